@@ -25,7 +25,8 @@ class CanvasGroup;
 //
 // Activation: SetActive(false) hides the node and its subtree; ActiveInHierarchy() is true when the
 // node and every ancestor are active. OnShown/OnHidden fire when ActiveInHierarchy changes while the
-// node is in a runtime's tree; hiding or destroying a node stops its tasks and kills its tweens.
+// node is in a runtime's tree; hiding or destroying a node stops its tasks; destroying it also kills
+// the tweens bound to it (through Runtime::onNodeDestroyed).
 //
 // Drawing order: children draw after (above) their parent, in sibling order (LocalDepth); a
 // SortingOrder override draws the subtree in a later layer above everything with a lower order.
@@ -152,7 +153,7 @@ public:
     CanvasGroup* GetCanvasGroup() const { return _canvasGroup; }
 
 protected:
-    // Internal hook run when ActiveInHierarchy flips; base stops tasks and kills tweens before OnHidden.
+    // Internal hook run when ActiveInHierarchy flips; base stops tasks before OnHidden.
     void PropagateActiveChange(bool wasActive);
 
 private:

@@ -87,6 +87,8 @@ public:
     Event<> onFixedStep;
     // Raised at the end of each frame, before rendering.
     Event<> onEndOfFrame;
+    // Raised when a node of this runtime's tree is about to be destroyed (tweens bound to it die).
+    Event<Node*> onNodeDestroyed;
 
 private:
     struct Impl;
