@@ -1,0 +1,197 @@
+#include "platform/secure/SecurePrefs.h"
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/engine/Log.h"
+#include "platform/secure/AtomicFile.h"
+
+namespace Toolkit {
+namespace {
+
+constexpr const char* LOG_PREFIX = "SecurePrefs: ";
+
+void InitSodium() {
+    if (sodium_init() < 0) {
+        throw std::runtime_error("SecurePrefs: libsodium failed to initialise");
+    }
+}
+
+// Creates the key file with owner-only permissions; it must not exist yet.
+void WriteNewKey(const std::filesystem::path& path, const unsigned char* key, std::size_t size) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        throw std::runtime_error(std::string(LOG_PREFIX) + "cannot create key file " + path.string() + ": " +
+                                 std::strerror(errno));
+    }
+    const bool ok =
+        ::fchmod(fd, 0600) == 0 && ::write(fd, key, size) == static_cast<ssize_t>(size) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!ok) {
+        ::unlink(path.c_str());
+        throw std::runtime_error(std::string(LOG_PREFIX) + "cannot write key file " + path.string() + ": " +
+                                 std::strerror(savedErrno));
+    }
+}
+
+void RequireValidUtf8(const std::string& key, const std::string& value) {
+    try {
+        (void)nlohmann::json(value).dump();
+    } catch (const nlohmann::json::exception&) {
+        throw std::invalid_argument(std::string(LOG_PREFIX) + "value for \"" + key + "\" is not valid UTF-8");
+    }
+}
+
+} // namespace
+
+SecurePrefs::SecurePrefs(std::filesystem::path dir)
+    : _dir(std::move(dir)), _dataPath(_dir / "secure_prefs.dat"), _keyPath(_dir / "secure_prefs.key") {
+    InitSodium();
+    std::error_code ignored;
+    std::filesystem::create_directories(_dir, ignored);
+    LoadKey();
+    Load();
+}
+
+void SecurePrefs::LoadKey() {
+    std::string bytes, error;
+    if (std::filesystem::exists(_keyPath)) {
+        if (!AtomicFile::Read(_keyPath, bytes, error)) {
+            throw std::runtime_error(std::string(LOG_PREFIX) + error);
+        }
+        if (bytes.size() == _key.size()) {
+            std::memcpy(_key.data(), bytes.data(), _key.size());
+            return;
+        }
+        // A damaged key cannot open the store anyway; keep it aside rather than destroy it.
+        std::filesystem::path aside = _keyPath;
+        aside += ".corrupt";
+        std::filesystem::rename(_keyPath, aside);
+        Engine::Log::Error(std::string(LOG_PREFIX) + "key file " + _keyPath.string() +
+                           " has the wrong size; it was moved to " + aside.string() + " and a new key made");
+    }
+    randombytes_buf(_key.data(), _key.size());
+    WriteNewKey(_keyPath, _key.data(), _key.size());
+}
+
+void SecurePrefs::Load() {
+    if (!std::filesystem::exists(_dataPath)) {
+        return;
+    }
+    std::string sealed, error;
+    std::optional<nlohmann::json> values;
+    if (AtomicFile::Read(_dataPath, sealed, error)) {
+        values = Open(sealed);
+    }
+    if (!values) {
+        _loadFailed = true;
+        Engine::Log::Error(std::string(LOG_PREFIX) + "cannot decrypt " + _dataPath.string() +
+                           "; the store is treated as empty and the file is kept until the next save");
+        return;
+    }
+    _values = std::move(*values);
+}
+
+std::optional<nlohmann::json> SecurePrefs::Open(const std::string& sealed) const {
+    constexpr std::size_t header = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+    if (sealed.size() < header) {
+        return std::nullopt;
+    }
+    const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.data());
+    const auto* box = nonce + crypto_secretbox_NONCEBYTES;
+    const std::size_t boxSize = sealed.size() - crypto_secretbox_NONCEBYTES;
+    std::string plain(boxSize - crypto_secretbox_MACBYTES, '\0');
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), box, boxSize, nonce,
+                                   _key.data()) != 0) {
+        return std::nullopt;
+    }
+    auto values = nlohmann::json::parse(plain, nullptr, false);
+    if (values.is_discarded() || !values.is_object()) {
+        return std::nullopt;
+    }
+    return values;
+}
+
+std::string SecurePrefs::Seal(const std::string& plain) const {
+    std::string sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), '\0');
+    auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char*>(plain.data()), plain.size(), nonce,
+                          _key.data());
+    return sealed;
+}
+
+bool SecurePrefs::KeepCorruptCopy() {
+    std::filesystem::path aside = _dataPath;
+    aside += ".corrupt";
+    std::error_code error;
+    if (std::filesystem::exists(_dataPath, error)) {
+        std::filesystem::copy_file(_dataPath, aside, std::filesystem::copy_options::overwrite_existing,
+                                   error);
+    }
+    if (error) {
+        Engine::Log::Error(std::string(LOG_PREFIX) + "cannot keep " + aside.string() + ": " +
+                           error.message() + "; not saving over the unreadable store");
+        return false;
+    }
+    return true;
+}
+
+bool SecurePrefs::Save() {
+    if (_loadFailed && !KeepCorruptCopy()) {
+        return false;
+    }
+    std::string error;
+    if (!AtomicFile::Write(_dataPath, Seal(_values.dump()), error)) {
+        Engine::Log::Error(std::string(LOG_PREFIX) + "save failed, previous store kept: " + error);
+        return false;
+    }
+    _loadFailed = false;
+    return true;
+}
+
+std::string SecurePrefs::GetString(const std::string& key, const std::string& fallback) const {
+    const auto it = _values.find(key);
+    return it != _values.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+void SecurePrefs::SetString(const std::string& key, const std::string& value) {
+    RequireValidUtf8(key, value);
+    _values[key] = value;
+}
+
+std::int32_t SecurePrefs::GetInt(const std::string& key, std::int32_t fallback) const {
+    const auto it = _values.find(key);
+    return it != _values.end() && it->is_number_integer() ? it->get<std::int32_t>() : fallback;
+}
+
+void SecurePrefs::SetInt(const std::string& key, std::int32_t value) {
+    _values[key] = value;
+}
+
+float SecurePrefs::GetFloat(const std::string& key, float fallback) const {
+    const auto it = _values.find(key);
+    return it != _values.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+void SecurePrefs::SetFloat(const std::string& key, float value) {
+    _values[key] = value;
+}
+
+bool SecurePrefs::HasKey(const std::string& key) const {
+    return _values.contains(key);
+}
+
+void SecurePrefs::DeleteKey(const std::string& key) {
+    _values.erase(key);
+}
+
+} // namespace Toolkit

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace Toolkit {
+
+// An encrypted key-value store for one installation. The whole store is one JSON object sealed with
+// libsodium's secretbox in `secure_prefs.dat` (24-byte nonce followed by the box); the 32-byte key is
+// random per installation and lives in `secure_prefs.key`, readable by its owner only. Saves write a
+// temporary file, flush it to disk and rename it over the old one, so a crash never leaves half a
+// store. A store that cannot be read or decrypted is logged, treated as empty, and kept on disk: the
+// first successful Save first copies it to `secure_prefs.dat.corrupt`.
+class SecurePrefs {
+public:
+    // Opens (or creates) the store in the directory, creating the directory and key file as needed.
+    // Throws std::runtime_error when the key file can neither be read nor created.
+    explicit SecurePrefs(std::filesystem::path dir);
+
+    // The string under the key, or the fallback when absent or not a string.
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    // Stores a string (in memory until Save).
+    void SetString(const std::string& key, const std::string& value);
+    // The integer under the key, or the fallback when absent or not an integer.
+    std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const;
+    // Stores an integer (in memory until Save).
+    void SetInt(const std::string& key, std::int32_t value);
+    // The float under the key, or the fallback when absent or not a number.
+    float GetFloat(const std::string& key, float fallback = 0.0f) const;
+    // Stores a float (in memory until Save).
+    void SetFloat(const std::string& key, float value);
+    // True when the key holds a value.
+    bool HasKey(const std::string& key) const;
+    // Removes the key (in memory until Save).
+    void DeleteKey(const std::string& key);
+    // Encrypts and writes the store; false (logged, old file untouched) when writing fails.
+    bool Save();
+
+    // True when the file found at start-up could not be read back (it is kept until a Save succeeds).
+    bool LoadFailed() const { return _loadFailed; }
+    // Path of the encrypted store.
+    const std::filesystem::path& DataPath() const { return _dataPath; }
+    // Path of the key file.
+    const std::filesystem::path& KeyPath() const { return _keyPath; }
+
+private:
+    using Key = std::array<unsigned char, 32>;
+
+    void LoadKey();
+    void Load();
+    std::optional<nlohmann::json> Open(const std::string& sealed) const;
+    std::string Seal(const std::string& plain) const;
+    bool KeepCorruptCopy();
+
+    std::filesystem::path _dir;
+    std::filesystem::path _dataPath;
+    std::filesystem::path _keyPath;
+    Key _key{};
+    nlohmann::json _values = nlohmann::json::object();
+    bool _loadFailed = false;
+};
+
+} // namespace Toolkit
