@@ -1,35 +1,26 @@
 #include "content/ContentCheck.h"
 
-#include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include "content/ContentLoader.h"
+#include "platform/engine/ContentError.h"
+#include "platform/engine/Resources.h"
 
 namespace Brannok {
 
 std::vector<std::string> CheckContent(const std::filesystem::path& contentDir) {
-    std::vector<std::string> problems;
     std::error_code ec;
     if (!std::filesystem::is_directory(contentDir, ec)) {
-        problems.push_back(contentDir.string() + ": content folder not found");
-        return problems;
+        return {contentDir.string() + ": content folder not found"};
     }
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(contentDir)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") {
-            files.push_back(entry.path());
+    try {
+        (void)ContentLoader::Load(Engine::Resources(contentDir));
+    } catch (const Engine::ContentError& error) {
+        std::vector<std::string> lines;
+        for (const auto& problem : error.Problems()) {
+            lines.push_back(problem.ToString());
         }
+        return lines;
     }
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        std::ifstream in(file);
-        try {
-            (void)nlohmann::json::parse(in);
-        } catch (const nlohmann::json::parse_error& e) {
-            problems.push_back(std::filesystem::relative(file, contentDir).string() + ": not valid JSON (" +
-                               e.what() + ")");
-        }
-    }
-    return problems;
+    return {};
 }
 
 } // namespace Brannok
