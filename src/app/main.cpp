@@ -1,26 +1,18 @@
-#include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
-#include "content/ContentCheck.h"
+#include "app/App.h"
+#include "app/AppOptions.h"
 
 int main(int argc, char** argv) {
-    std::string content = "data";
-    bool check = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--check-content") == 0) {
-            check = true;
-        } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
-            content = argv[++i];
-        }
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = Brannok::AppOptions::Parse(args, error);
+    if (!options) {
+        std::cerr << "brannok: " << error << "\n\n" << Brannok::AppOptions::Usage();
+        return 2;
     }
-    if (check) {
-        const auto problems = Brannok::CheckContent(content);
-        for (const auto& line : problems) {
-            std::cerr << line << '\n';
-        }
-        std::cout << (problems.empty() ? "content ok\n" : "content has errors\n");
-        return problems.empty() ? 0 : 1;
-    }
-    return 0;
+    Brannok::App app(std::move(*options), std::cout, std::cerr);
+    return app.Run();
 }

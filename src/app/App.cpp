@@ -1,0 +1,233 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include <SDL.h>
+
+#include "app/ScriptDriver.h"
+#include "app/SdlInputBridge.h"
+#include "content/ContentCheck.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Audio.h"
+#include "platform/engine/GatedRenderDevice.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SdlRenderDevice.h"
+#include "platform/localization/Localization.h"
+#include "ui/UILauncherScreen.h"
+
+namespace Brannok {
+namespace {
+
+constexpr int WINDOW_WIDTH = 450;
+constexpr int WINDOW_HEIGHT = 800;
+constexpr double MAX_FPS = 144.0;
+constexpr float MAX_FRAME_SECONDS = 0.25f; // a stalled frame (window drag, debugger) counts as this long
+constexpr double DEMO_SECONDS = 3.0;
+constexpr const char* DEMO_SCREENSHOT = "brannok-demo.png";
+
+using Clock = std::chrono::steady_clock;
+
+// Keeps SDL's core started for the run (subsystems are started by the device and the audio service).
+struct SdlSession {
+    SdlSession() { SDL_Init(0); }
+    ~SdlSession() { SDL_Quit(); }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+};
+
+// The launcher's "loading" word in the player's language, or English when the tables cannot be read.
+std::string LoadingWord(const std::filesystem::path& contentDir) {
+    try {
+        const Localization::Localization localization(contentDir / "Localization");
+        return localization.Translate("Launcher/loading");
+    } catch (const std::exception& e) {
+        Engine::Log::Warning(std::string("launcher text not translated: ") + e.what());
+        return "Loading";
+    }
+}
+
+} // namespace
+
+struct App::Impl {
+    AppOptions options;
+    std::ostream& out;
+    std::ostream& err;
+    std::function<void(AppContext&)> starter;
+
+    int CheckContentAndExit() const;
+    int RunGame();
+    bool RunScript(ScriptDriver& driver) const;
+    void RunHeadless(Engine::Runtime& runtime) const;
+    void RunWindow(Engine::Runtime& runtime, Engine::SdlRenderDevice& device) const;
+    bool SaveScreenshot(Engine::Runtime& runtime, Engine::RenderDevice& device,
+                        const std::string& path) const;
+};
+
+App::App(AppOptions options, std::ostream& out, std::ostream& err)
+    : _impl(std::make_unique<Impl>(Impl{std::move(options), out, err, {}})) {}
+
+App::~App() = default;
+
+void App::SetSceneStarter(std::function<void(AppContext&)> starter) {
+    _impl->starter = std::move(starter);
+}
+
+bool App::HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+int App::Run() {
+    if (_impl->options.help) {
+        _impl->out << AppOptions::Usage();
+        return 0;
+    }
+    if (_impl->options.checkContent) {
+        return _impl->CheckContentAndExit();
+    }
+    if (!_impl->options.headless && !HasDisplay()) {
+        _impl->out << "no display found (DISPLAY and WAYLAND_DISPLAY are not set): to open the window run "
+                      "`xvfb-run -a ./scripts/play.sh`; running the headless demo instead"
+                   << std::endl;
+        _impl->options.headless = true;
+        if (!_impl->options.frames && !_impl->options.seconds) {
+            _impl->options.seconds = DEMO_SECONDS;
+        }
+        if (_impl->options.screenshot.empty()) {
+            _impl->options.screenshot = DEMO_SCREENSHOT;
+        }
+    }
+    return _impl->RunGame();
+}
+
+int App::Impl::CheckContentAndExit() const {
+    const auto problems = CheckContent(options.contentDir);
+    for (const auto& line : problems) {
+        err << line << '\n';
+    }
+    out << (problems.empty() ? "content ok\n" : "content has errors\n");
+    return problems.empty() ? 0 : 1;
+}
+
+int App::Impl::RunGame() {
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    if (ec) {
+        err << "cannot create the data folder " << options.dataDir.string() << ": " << ec.message() << '\n';
+        return 1;
+    }
+    SdlSession sdl;
+    std::unique_ptr<Engine::SdlRenderDevice> device;
+    try {
+        device = options.headless
+                     ? Engine::SdlRenderDevice::CreateHeadless()
+                     : Engine::SdlRenderDevice::CreateWindowed("Brannok", WINDOW_WIDTH, WINDOW_HEIGHT);
+    } catch (const std::exception& e) {
+        err << "cannot start the renderer: " << e.what() << '\n';
+        return 1;
+    }
+    // Made before the runtime so that nodes being destroyed with the tree can still reach it.
+    Engine::Audio audio;
+    audio.Open();
+    // Headless frames are drawn only when a screenshot needs one.
+    Engine::GatedRenderDevice gated(*device);
+    Engine::RenderDevice* drawTo =
+        options.headless ? static_cast<Engine::RenderDevice*>(&gated) : device.get();
+    // Scripts and headless runs use the manual clock, so every run of the same input is the same.
+    Engine::Runtime runtime(options.headless || !options.script.empty());
+    runtime.SetRenderDevice(drawTo);
+    if (options.seed) {
+        Engine::Random::Shared().Seed(*options.seed);
+    }
+    Engine::Application::ResetQuit();
+
+    Engine::Node& canvas = runtime.Root().Add<Engine::Node>("Canvas");
+    canvas.Size = {Engine::SdlRenderDevice::CANVAS_WIDTH, Engine::SdlRenderDevice::CANVAS_HEIGHT};
+    auto& launcher = canvas.Add<UI::UILauncherScreen>(audio, LoadingWord(options.contentDir));
+    launcher.PlayLoadingLook();
+
+    std::unique_ptr<ScriptDriver> driver;
+    if (!options.script.empty()) {
+        driver = std::make_unique<ScriptDriver>(runtime, drawTo, out);
+    }
+    AppContext context{options, runtime, canvas, drawTo, audio, driver.get()};
+    if (starter) {
+        starter(context);
+    }
+
+    bool ok = true;
+    if (driver) {
+        ok = RunScript(*driver);
+    } else if (options.headless) {
+        RunHeadless(runtime);
+    } else {
+        RunWindow(runtime, *device);
+    }
+    if (ok && !options.screenshot.empty()) {
+        ok = SaveScreenshot(runtime, *drawTo, options.screenshot);
+    }
+    return ok ? 0 : 1;
+}
+
+bool App::Impl::RunScript(ScriptDriver& driver) const {
+    if (options.script == "-") {
+        return driver.Run(std::cin);
+    }
+    std::ifstream file(options.script);
+    if (!file) {
+        err << "cannot read the script " << options.script << '\n';
+        return false;
+    }
+    return driver.Run(file);
+}
+
+void App::Impl::RunHeadless(Engine::Runtime& runtime) const {
+    if (options.frames) {
+        runtime.AdvanceFrames(*options.frames);
+    } else if (options.seconds) {
+        runtime.Advance(*options.seconds);
+    } else {
+        runtime.AdvanceFrames(1);
+    }
+}
+
+void App::Impl::RunWindow(Engine::Runtime& runtime, Engine::SdlRenderDevice& device) const {
+    SdlInputBridge input(runtime.GetInput(), device);
+    const auto minFrame = std::chrono::duration<double>(1.0 / MAX_FPS);
+    auto last = Clock::now();
+    while (!Engine::Application::QuitRequested()) {
+        input.PumpEvents();
+        const auto start = Clock::now();
+        const float dt = std::min(std::chrono::duration<float>(start - last).count(), MAX_FRAME_SECONDS);
+        last = start;
+        runtime.Frame(dt);
+        const bool framesDone =
+            options.frames && runtime.FrameCount() >= static_cast<std::uint64_t>(*options.frames);
+        const bool secondsDone = options.seconds && runtime.Time() >= *options.seconds;
+        if (framesDone || secondsDone) {
+            break;
+        }
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(minFrame));
+    }
+}
+
+bool App::Impl::SaveScreenshot(Engine::Runtime& runtime, Engine::RenderDevice& device,
+                               const std::string& path) const {
+    if (!ScriptDriver::TakeScreenshot(runtime, device, path)) {
+        err << "cannot write the screenshot " << path << '\n';
+        return false;
+    }
+    out << "screenshot written to " << std::filesystem::absolute(path).string() << std::endl;
+    return true;
+}
+
+} // namespace Brannok

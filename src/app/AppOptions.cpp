@@ -1,0 +1,152 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace Brannok {
+namespace {
+
+using Setter = std::function<bool(AppOptions&, const std::string&)>;
+
+struct OptionSpec {
+    bool takesValue;
+    const char* expected; // what the value must be, for the error message
+    Setter set;
+};
+
+template <class T> bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool SetFlag(bool AppOptions::*field, AppOptions& o) {
+    o.*field = true;
+    return true;
+}
+
+const std::map<std::string, OptionSpec>& Specs() {
+    static const std::map<std::string, OptionSpec> specs = {
+        {"--help",
+         {false, "", [](AppOptions& o, const std::string&) { return SetFlag(&AppOptions::help, o); }}},
+        {"-h", {false, "", [](AppOptions& o, const std::string&) { return SetFlag(&AppOptions::help, o); }}},
+        {"--headless",
+         {false, "", [](AppOptions& o, const std::string&) { return SetFlag(&AppOptions::headless, o); }}},
+        {"--check-content",
+         {false, "",
+          [](AppOptions& o, const std::string&) { return SetFlag(&AppOptions::checkContent, o); }}},
+        {"--frames",
+         {true, "a whole number of frames above 0",
+          [](AppOptions& o, const std::string& v) {
+              int n = 0;
+              return ParseNumber(v, n) && n > 0 && (o.frames = n, true);
+          }}},
+        {"--seconds",
+         {true, "a number of seconds above 0",
+          [](AppOptions& o, const std::string& v) {
+              double s = 0;
+              return ParseNumber(v, s) && std::isfinite(s) && s > 0 && (o.seconds = s, true);
+          }}},
+        {"--seed",
+         {true, "a whole number from 0 to 18446744073709551615",
+          [](AppOptions& o, const std::string& v) {
+              std::uint64_t n = 0;
+              return ParseNumber(v, n) && (o.seed = n, true);
+          }}},
+        {"--screenshot",
+         {true, "a file name ending in .png",
+          [](AppOptions& o, const std::string& v) {
+              const bool png = v.size() > 4 && v.compare(v.size() - 4, 4, ".png") == 0;
+              return png && (o.screenshot = v, true);
+          }}},
+        {"--data-dir",
+         {true, "a folder",
+          [](AppOptions& o, const std::string& v) { return !v.empty() && (o.dataDir = v, true); }}},
+        {"--content",
+         {true, "a folder",
+          [](AppOptions& o, const std::string& v) { return !v.empty() && (o.contentDir = v, true); }}},
+        {"--script",
+         {true, "a script file, or - for standard input",
+          [](AppOptions& o, const std::string& v) { return !v.empty() && (o.script = v, true); }}},
+    };
+    return specs;
+}
+
+// Splits "--name=value" into its two halves; other arguments come back whole with no value.
+std::pair<std::string, std::optional<std::string>> SplitInline(const std::string& arg) {
+    const auto eq = arg.find('=');
+    if (arg.rfind("--", 0) != 0 || eq == std::string::npos) {
+        return {arg, std::nullopt};
+    }
+    return {arg.substr(0, eq), arg.substr(eq + 1)};
+}
+
+} // namespace
+
+std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    AppOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        auto [name, value] = SplitInline(args[i]);
+        const auto spec = Specs().find(name);
+        if (spec == Specs().end()) {
+            error = "unknown option " + args[i];
+            return std::nullopt;
+        }
+        if (spec->second.takesValue && !value) {
+            if (i + 1 >= args.size()) {
+                error = name + " needs " + spec->second.expected;
+                return std::nullopt;
+            }
+            value = args[++i];
+        }
+        if (!spec->second.takesValue && value) {
+            error = name + " takes no value";
+            return std::nullopt;
+        }
+        if (!spec->second.set(options, value.value_or(""))) {
+            error = name + " needs " + spec->second.expected + ", not \"" + *value + "\"";
+            return std::nullopt;
+        }
+    }
+    if (options.frames && options.seconds) {
+        error = "--frames and --seconds cannot be used together";
+        return std::nullopt;
+    }
+    if (options.dataDir.empty()) {
+        options.dataDir = DefaultDataDir();
+    }
+    return options;
+}
+
+std::string AppOptions::Usage() {
+    return "usage: brannok [options]\n"
+           "  --headless            run without a window on a manual clock\n"
+           "  --frames N            stop after N frames\n"
+           "  --seconds S           stop after S seconds of game time\n"
+           "  --screenshot FILE.png write a 720 x 1280 screenshot when the run ends\n"
+           "  --seed N              seed the random source (same seed, same run)\n"
+           "  --data-dir DIR        where saves and preferences live (default " +
+           DefaultDataDir().string() +
+           ")\n"
+           "  --content DIR         the game content (default data)\n"
+           "  --check-content       validate the content, print every problem, and exit\n"
+           "  --script FILE         run driver commands from FILE (- for standard input)\n"
+           "  --help                print this text\n";
+}
+
+std::filesystem::path AppOptions::DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) {
+        return std::filesystem::path(xdg) / "brannok";
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "brannok";
+    }
+    return "brannok-data";
+}
+
+} // namespace Brannok

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Brannok {
+
+// The command line of the brannok executable, parsed and checked.
+struct AppOptions {
+    bool help = false;                         // --help: print the usage and exit
+    bool headless = false;                     // --headless: no window, manual clock
+    std::optional<int> frames;                 // --frames N: stop after N frames
+    std::optional<double> seconds;             // --seconds S: stop after S seconds of game time
+    std::string screenshot;                    // --screenshot FILE.png: written when the run ends
+    std::optional<std::uint64_t> seed;         // --seed N: seeds the shared random source
+    std::filesystem::path dataDir;             // --data-dir DIR: saves and preferences
+    std::filesystem::path contentDir = "data"; // --content DIR: the designer content
+    bool checkContent = false;                 // --check-content: validate the content and exit
+    std::string script;                        // --script FILE, "-" for standard input
+
+    // Parses the arguments after the program name; on bad input returns nothing and sets error to a
+    // sentence naming the option and what was expected.
+    static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    // The usage text printed by --help and after a bad option.
+    static std::string Usage();
+    // $XDG_DATA_HOME/brannok, else $HOME/.local/share/brannok, else ./brannok-data.
+    static std::filesystem::path DefaultDataDir();
+};
+
+} // namespace Brannok

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace Engine {
+class Node;
+class Runtime;
+class RenderDevice;
+} // namespace Engine
+
+namespace Brannok {
+
+// Runs driver commands, one a line, against a live node tree on a manual clock: the way end-to-end
+// tests and QA drive the game. Each command prints "ok <command>" (with " -> <value>" where it reads
+// something) or "fail <line number>: <why>"; the run stops at the first failure. Blank lines and lines
+// starting with '#' are skipped. Game code adds its own commands with RegisterCommand.
+class ScriptDriver {
+public:
+    // One parsed command line.
+    struct Command {
+        std::string name;              // the first word
+        std::vector<std::string> args; // the following words
+        std::string line;              // the whole line, trimmed
+        // The text after the first n arguments (spaces inside kept), for free-text arguments.
+        std::string RestAfter(std::size_t n) const;
+    };
+
+    // Thrown by a handler to fail its command with a reason.
+    class Failure : public std::runtime_error {
+    public:
+        // Makes a failure with the reason printed after "fail LINE: ".
+        explicit Failure(const std::string& why) : std::runtime_error(why) {}
+    };
+
+    // A command: returns a value to print after the "ok" line (empty for none) or throws Failure.
+    using Handler = std::function<std::string(const Command&)>;
+
+    // Drives the runtime's tree, drawing screenshots on the device (may be null), printing to out.
+    ScriptDriver(Engine::Runtime& runtime, Engine::RenderDevice* device, std::ostream& out);
+
+    // Adds or replaces a command.
+    void RegisterCommand(const std::string& name, Handler handler);
+    // True when a command of that name is known.
+    bool HasCommand(const std::string& name) const { return _commands.contains(name); }
+
+    // Runs every line of the stream; true when all commands passed (or "quit" was reached).
+    bool Run(std::istream& in);
+    // Runs one line (numbered for messages); false when it failed.
+    bool RunLine(const std::string& line, int lineNumber);
+    // True once "quit" was run.
+    bool QuitRequested() const { return _quit; }
+
+    // The node at a slash-separated path of names below the root ("Canvas/LauncherScreen"); throws
+    // Failure when there is none.
+    Engine::Node& Resolve(const std::string& path) const;
+    // Throws Failure unless the command has at least n arguments.
+    static void Need(const Command& command, std::size_t n, const char* usage);
+    // Draws the current frame on the device (opening a gated device for it) and saves it as a PNG.
+    static bool TakeScreenshot(Engine::Runtime& runtime, Engine::RenderDevice& device,
+                               const std::string& path);
+    // Where command output goes (game commands print through it).
+    std::ostream& Out() { return _out; }
+    // The runtime being driven.
+    Engine::Runtime& GetRuntime() { return _runtime; }
+
+private:
+    void RegisterBuiltins();
+    void Click(Engine::Node& node);
+    Engine::Vec2 CheckClickable(Engine::Node& node) const;
+    void PointerDown(Engine::Vec2 at);
+    void PointerUp(Engine::Vec2 at);
+    static std::string TextOf(const Engine::Node& node);
+    void PrintTree(const Engine::Node& node, int depth);
+
+    Engine::Runtime& _runtime;
+    Engine::RenderDevice* _device;
+    std::ostream& _out;
+    std::map<std::string, Handler, std::less<>> _commands;
+    bool _quit = false;
+};
+
+} // namespace Brannok

@@ -1,0 +1,336 @@
+#include "platform/engine/SdlRenderDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Sprite.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t MAX_SPRITE_TEXTURES = 2048;
+constexpr std::size_t MAX_TEXT_TEXTURES = 1024;
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// Canvas rect (lower-left origin at the centre, y up) to canvas-image pixels (top-left origin, y down).
+SDL_FRect ToPixels(const Rect& rect) {
+    return {rect.x + SdlRenderDevice::CANVAS_WIDTH * 0.5f,
+            SdlRenderDevice::CANVAS_HEIGHT * 0.5f - (rect.y + rect.height), rect.width, rect.height};
+}
+
+SDL_FPoint ToPixels(Vec2 p) {
+    return {p.x + SdlRenderDevice::CANVAS_WIDTH * 0.5f, SdlRenderDevice::CANVAS_HEIGHT * 0.5f - p.y};
+}
+
+int PixelSize(float fontSize) {
+    return std::max(1, static_cast<int>(std::lround(fontSize)));
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+SDL_Texture* MakeWhiteTexture(SDL_Renderer* renderer) {
+    SDL_Texture* white =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white == nullptr) {
+        Fail("cannot create a texture");
+    }
+    const Uint32 pixel = 0xFFFFFFFFu;
+    SDL_UpdateTexture(white, nullptr, &pixel, 4);
+    SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
+    return white;
+}
+
+} // namespace
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindowed(const std::string& title, int width,
+                                                                 int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("SDL video failed to start");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        Fail("cannot open the window");
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (renderer == nullptr) {
+        SDL_DestroyWindow(window);
+        Fail("cannot create a renderer for the window");
+    }
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(window, renderer, nullptr));
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless() {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, CANVAS_WIDTH, CANVAS_HEIGHT, 32, SDL_PIXELFORMAT_RGB888);
+    if (surface == nullptr) {
+        Fail("cannot create the canvas surface");
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        SDL_FreeSurface(surface);
+        Fail("cannot create the software renderer");
+    }
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(nullptr, renderer, surface));
+}
+
+SdlRenderDevice::SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface)
+    : _window(window), _renderer(renderer), _surface(surface),
+      _sprites(MAX_SPRITE_TEXTURES, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }),
+      _texts(MAX_TEXT_TEXTURES, [](TextTextureEntry& e) { SDL_DestroyTexture(e.texture); }) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _white = MakeWhiteTexture(_renderer);
+    if (_window != nullptr) {
+        _canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, CANVAS_WIDTH,
+                                    CANVAS_HEIGHT);
+        if (_canvas == nullptr) {
+            Fail("cannot create the canvas render target");
+        }
+    }
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    _sprites.Clear();
+    _texts.Clear();
+    SDL_DestroyTexture(_white);
+    if (_canvas != nullptr) {
+        SDL_DestroyTexture(_canvas);
+    }
+    SDL_DestroyRenderer(_renderer);
+    if (_surface != nullptr) {
+        SDL_FreeSurface(_surface);
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+}
+
+void SdlRenderDevice::BeginFrame(Color clear) {
+    if (_canvas != nullptr) {
+        SDL_SetRenderTarget(_renderer, _canvas);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+    SDL_RenderClear(_renderer);
+}
+
+void SdlRenderDevice::EndFrame() {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    if (_window == nullptr) {
+        SDL_RenderFlush(_renderer);
+        return;
+    }
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    const PixelRect box = Letterbox(w, h);
+    const SDL_Rect dst{box.x, box.y, box.w, box.h};
+    SDL_RenderCopy(_renderer, _canvas, nullptr, &dst);
+    SDL_RenderPresent(_renderer);
+}
+
+void SdlRenderDevice::FillRect(const Rect& rect, Color color, float rotationDeg, Vec2 pivot) {
+    if (rotationDeg == 0.0f) {
+        const SDL_FRect r = ToPixels(rect);
+        SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
+                               Channel(color.a));
+        SDL_RenderFillRectF(_renderer, &r);
+        return;
+    }
+    DrawTexture(_white, rect, color, rotationDeg, pivot, nullptr);
+}
+
+void SdlRenderDevice::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float rotationDeg,
+                                 Vec2 pivot, float u0, float v0, float u1, float v1) {
+    SDL_Texture* texture = SpriteTexture(sprite);
+    if (texture == nullptr) {
+        return;
+    }
+    const SDL_Rect source{static_cast<int>(std::lround(u0 * sprite.Width())),
+                          static_cast<int>(std::lround(v0 * sprite.Height())),
+                          static_cast<int>(std::lround((u1 - u0) * sprite.Width())),
+                          static_cast<int>(std::lround((v1 - v0) * sprite.Height()))};
+    if (source.w <= 0 || source.h <= 0) {
+        return;
+    }
+    DrawTexture(texture, rect, tint, rotationDeg, pivot, &source);
+}
+
+void SdlRenderDevice::DrawText(std::string_view utf8, Vec2 topLeft, float fontSize, bool bold, Color color) {
+    if (utf8.empty() || color.a <= 0.0f) {
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_Texture* texture = TextTexture(utf8, PixelSize(fontSize), bold, w, h);
+    if (texture == nullptr) {
+        return;
+    }
+    const Rect rect{topLeft.x, topLeft.y - static_cast<float>(h), static_cast<float>(w),
+                    static_cast<float>(h)};
+    DrawTexture(texture, rect, color, 0.0f, {}, nullptr);
+}
+
+Vec2 SdlRenderDevice::MeasureText(std::string_view utf8, float fontSize, bool bold) {
+    if (utf8.empty()) {
+        return {0, 0};
+    }
+    TTF_Font* font = _fonts.Get(PixelSize(fontSize), bold);
+    if (font == nullptr) {
+        return {0, 0};
+    }
+    const std::string text(utf8);
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlRenderDevice::SetClip(const Rect& rect) {
+    if (rect.width <= 0 || rect.height <= 0) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const SDL_FRect r = ToPixels(rect);
+    const SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                        static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+    SDL_RenderSetClipRect(_renderer, &clip);
+}
+
+bool SdlRenderDevice::SaveScreenshot(const std::string& path) {
+    SDL_Surface* shot = _surface;
+    if (_window != nullptr) {
+        shot = SDL_CreateRGBSurfaceWithFormat(0, CANVAS_WIDTH, CANVAS_HEIGHT, 32, SDL_PIXELFORMAT_RGB888);
+        if (shot == nullptr) {
+            Log::Error(std::string("screenshot failed: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetRenderTarget(_renderer, _canvas);
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels, shot->pitch);
+        SDL_SetRenderTarget(_renderer, nullptr);
+    } else {
+        SDL_RenderFlush(_renderer);
+    }
+    const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) {
+        Log::Error("cannot write screenshot " + path + ": " + IMG_GetError());
+    }
+    if (shot != _surface) {
+        SDL_FreeSurface(shot);
+    }
+    return ok;
+}
+
+Vec2 SdlRenderDevice::WindowToCanvas(float windowX, float windowY) const {
+    if (_window == nullptr) {
+        return WindowToCanvas(windowX, windowY, {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT});
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    return WindowToCanvas(windowX, windowY, Letterbox(w, h));
+}
+
+SdlRenderDevice::PixelRect SdlRenderDevice::Letterbox(int targetWidth, int targetHeight) {
+    if (targetWidth <= 0 || targetHeight <= 0) {
+        return {0, 0, 0, 0};
+    }
+    // Widest 9:16 box that fits: limited by the height unless the window is narrower than 9:16.
+    int w = targetHeight * CANVAS_WIDTH / CANVAS_HEIGHT;
+    int h = targetHeight;
+    if (w > targetWidth) {
+        w = targetWidth;
+        h = targetWidth * CANVAS_HEIGHT / CANVAS_WIDTH;
+    }
+    return {(targetWidth - w) / 2, (targetHeight - h) / 2, w, h};
+}
+
+Vec2 SdlRenderDevice::WindowToCanvas(float windowX, float windowY, const PixelRect& box) {
+    if (box.w <= 0 || box.h <= 0) {
+        return {0, 0};
+    }
+    const float u = (windowX - static_cast<float>(box.x)) / static_cast<float>(box.w);
+    const float v = (windowY - static_cast<float>(box.y)) / static_cast<float>(box.h);
+    return {(u - 0.5f) * CANVAS_WIDTH, (0.5f - v) * CANVAS_HEIGHT};
+}
+
+SDL_Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite) {
+    if (SDL_Texture** found = _sprites.Find(sprite.Id())) {
+        return *found;
+    }
+    if (sprite.Width() <= 0 || sprite.Height() <= 0) {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                                             sprite.Width(), sprite.Height());
+    if (texture == nullptr) {
+        Log::Error("cannot upload sprite " + sprite.Name() + ": " + SDL_GetError());
+        return nullptr;
+    }
+    // 0xRRGGBBAA words are exactly SDL's packed RGBA8888 layout.
+    SDL_UpdateTexture(texture, nullptr, sprite.Pixels().data(), sprite.Width() * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return _sprites.Insert(sprite.Id(), texture);
+}
+
+SDL_Texture* SdlRenderDevice::TextTexture(std::string_view utf8, int pixelSize, bool bold, int& w, int& h) {
+    TextKey key{std::string(utf8), pixelSize, bold};
+    if (TextTextureEntry* found = _texts.Find(key)) {
+        w = found->w;
+        h = found->h;
+        return found->texture;
+    }
+    TTF_Font* font = _fonts.Get(pixelSize, bold);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    // Rendered white once; the colour is applied as a modulation at draw time.
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr) {
+        Log::Error(std::string("cannot render text: ") + TTF_GetError());
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    w = surface->w;
+    h = surface->h;
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    _texts.Insert(std::move(key), TextTextureEntry{texture, w, h});
+    return texture;
+}
+
+void SdlRenderDevice::DrawTexture(SDL_Texture* texture, const Rect& rect, Color tint, float rotationDeg,
+                                  Vec2 pivot, const SDL_Rect* source) {
+    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+    const SDL_FRect dst = ToPixels(rect);
+    if (rotationDeg == 0.0f) {
+        SDL_RenderCopyF(_renderer, texture, source, &dst);
+        return;
+    }
+    const SDL_FPoint p = ToPixels(pivot);
+    const SDL_FPoint centre{p.x - dst.x, p.y - dst.y};
+    // Canvas rotation is counter-clockwise with y up; SDL turns clockwise with y down.
+    SDL_RenderCopyExF(_renderer, texture, source, &dst, -rotationDeg, &centre, SDL_FLIP_NONE);
+}
+
+} // namespace Engine

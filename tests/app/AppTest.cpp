@@ -1,0 +1,145 @@
+#include "app/App.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "app/AppContext.h"
+#include "app/AppOptions.h"
+#include "platform/engine/Node.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A temporary working folder, removed afterwards; the process's current folder moves into it.
+struct TempDir {
+    fs::path path;
+    fs::path previous = fs::current_path();
+    TempDir() {
+        path =
+            fs::temp_directory_path() /
+            ("brannok-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(path);
+        fs::create_directories(path);
+        fs::current_path(path);
+    }
+    ~TempDir() {
+        fs::current_path(previous);
+        fs::remove_all(path);
+    }
+};
+
+// Unsets an environment variable for the scope, restoring it afterwards.
+struct UnsetEnv {
+    std::string name;
+    std::optional<std::string> saved;
+    explicit UnsetEnv(std::string n) : name(std::move(n)) {
+        if (const char* v = std::getenv(name.c_str())) {
+            saved = v;
+        }
+        unsetenv(name.c_str());
+    }
+    ~UnsetEnv() {
+        if (saved) {
+            setenv(name.c_str(), saved->c_str(), 1);
+        }
+    }
+};
+
+Brannok::AppOptions Options(const TempDir& dir, std::vector<std::string> args) {
+    args.push_back("--data-dir");
+    args.push_back((dir.path / "data").string());
+    std::string error;
+    auto options = Brannok::AppOptions::Parse(args, error);
+    EXPECT_TRUE(options) << error;
+    return *options;
+}
+
+} // namespace
+
+TEST(App, WithoutADisplaySaysHowToGetOneAndWritesTheDemoScreenshot) {
+    TempDir dir;
+    UnsetEnv display("DISPLAY"), wayland("WAYLAND_DISPLAY");
+    std::ostringstream out, err;
+    Brannok::App app(Options(dir, {"--frames", "5"}), out, err);
+    EXPECT_EQ(app.Run(), 0) << err.str();
+    EXPECT_NE(out.str().find("no display found"), std::string::npos);
+    EXPECT_NE(out.str().find("xvfb-run -a ./scripts/play.sh"), std::string::npos);
+    const fs::path demo = dir.path / "brannok-demo.png";
+    EXPECT_NE(out.str().find(demo.string()), std::string::npos) << out.str();
+    SDL_Surface* shot = IMG_Load(demo.string().c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 720);
+    EXPECT_EQ(shot->h, 1280);
+    // Headless frames are drawn only for the screenshot; an undrawn surface is all zeros, while the
+    // launcher, even under its fading black cover, leaves no pixel exactly black.
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGB888, 0);
+    const auto* px = static_cast<const Uint32*>(rgb->pixels);
+    int lit = 0;
+    for (int i = 0; i < rgb->w * rgb->h; ++i) {
+        lit += (px[i] & 0xFFFFFFu) != 0 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 720 * 1280 / 2);
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(shot);
+    EXPECT_TRUE(fs::is_directory(dir.path / "data"));
+}
+
+TEST(App, ScriptRunsAgainstTheLauncherAndFailuresExitNonZero) {
+    TempDir dir;
+    struct Case {
+        std::string script;
+        int status;
+        std::string lastLine;
+    };
+    const Case cases[] = {
+        {"wait 0.5\nclick Canvas/LauncherScreen/SoundButton\nexpect-text "
+         "Canvas/LauncherScreen/SoundButton/Label "
+         "Sound: off\n",
+         0, "ok expect-text Canvas/LauncherScreen/SoundButton/Label Sound: off"},
+        {"expect-text Canvas/LauncherScreen/SoundButton/Label Sound: off\n", 1,
+         "fail 1: Canvas/LauncherScreen/SoundButton/Label shows \"Sound: on\", expected \"Sound: off\""},
+        {"tap-dance\n", 1, "fail 1: unknown command \"tap-dance\""},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(dir.path / "run.txt") << c.script;
+        std::ostringstream out, err;
+        Brannok::App app(Options(dir, {"--headless", "--script", (dir.path / "run.txt").string()}), out, err);
+        EXPECT_EQ(app.Run(), c.status) << out.str() << err.str();
+        std::string last, line;
+        for (std::istringstream lines(out.str()); std::getline(lines, line);) {
+            last = line;
+        }
+        EXPECT_EQ(last, c.lastLine);
+    }
+    std::ostringstream out, err;
+    Brannok::App missing(Options(dir, {"--headless", "--script", "no-such-script.txt"}), out, err);
+    EXPECT_EQ(missing.Run(), 1);
+    EXPECT_EQ(err.str(), "cannot read the script no-such-script.txt\n");
+}
+
+TEST(App, SceneStarterRunsOnceWithTheCanvasBeforeTheFirstFrame) {
+    TempDir dir;
+    std::ostringstream out, err;
+    Brannok::App app(Options(dir, {"--headless", "--frames", "3", "--screenshot", "shot.png"}), out, err);
+    int calls = 0;
+    app.SetSceneStarter([&](Brannok::AppContext& context) {
+        ++calls;
+        EXPECT_EQ(context.canvas.Name(), "Canvas");
+        EXPECT_NE(context.canvas.Find("LauncherScreen"), nullptr);
+        EXPECT_EQ(context.script, nullptr);
+        EXPECT_NE(context.device, nullptr);
+        context.canvas.Add<Engine::Node>("GameScene");
+    });
+    EXPECT_EQ(app.Run(), 0) << err.str();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(fs::exists(dir.path / "shot.png"));
+}
