@@ -34,6 +34,8 @@ struct Color {
 };
 
 // Linear interpolation between two floats.
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 } // namespace Engine

@@ -8,13 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/CanvasGroup.h"
 #include "platform/engine/Math.h"
 
 namespace Engine {
 
 class Task;
 class RenderDevice;
-class CanvasGroup;
+class Runtime;
+class TaskScheduler;
+struct PointerEvent;
 
 // One object of the scene tree, laid out like a UI rect on the 720 x 1280 portrait canvas.
 //
@@ -28,10 +31,18 @@ class CanvasGroup;
 // node is in a runtime's tree; hiding or destroying a node stops its tasks; destroying it also kills
 // the tweens bound to it (through Runtime::onNodeDestroyed).
 //
-// Drawing order: children draw after (above) their parent, in sibling order (LocalDepth); a
-// SortingOrder override draws the subtree in a later layer above everything with a lower order.
+// Drawing order: children draw after (above) their parent, in sibling order (LocalDepth); subtrees with
+// a SortingOrder are drawn after everything else, in layers sorted by order (equal orders in tree order).
+//
+// Destruction: Destroy() in a runtime's tree detaches and deletes the node at the end of the frame;
+// first every node of the subtree has its tasks stopped, gets OnHidden (if shown), then OnDestroyed.
 class Node {
 public:
+    // Size of the portrait canvas in canvas units.
+    static constexpr Vec2 CANVAS_SIZE{720, 1280};
+    // The canvas rectangle (centre origin), the parent rect of a node without a parent.
+    static constexpr Rect CANVAS_RECT{-360, -640, 720, 1280};
+
     // Creates a detached, active node.
     explicit Node(std::string name);
     virtual ~Node();
@@ -58,12 +69,17 @@ public:
     Node& AddChild(std::unique_ptr<Node> child);
     // Detaches a child and hands it back (OnHidden fires if it was shown).
     std::unique_ptr<Node> RemoveChild(Node& child);
-    // Marks this node for destruction at the end of the frame (immediately when detached).
+    // Marks this node for destruction at the end of the frame; outside a runtime's tree it is removed
+    // from its parent and deleted now (a detached node only gets its notifications; its owner frees it).
     void Destroy();
     // True once Destroy() was called.
     bool IsDestroyed() const { return _destroyed; }
-    // Removes every child (destroying them).
+    // Destroys and deletes every child now (notifications first, as for Destroy()).
     void ClearChildren();
+    // The runtime whose tree holds this node, null for a node outside every runtime's tree.
+    Runtime* GetRuntime() const;
+    // A token that expires when the node is deleted, for code that must check a node still exists.
+    std::weak_ptr<const void> Lifetime() const { return _lifetime; }
 
     // Index among siblings; changing it changes the drawing order.
     int LocalDepth() const;
@@ -110,6 +126,11 @@ public:
     Vec2 WorldPivot() const;
     // Product of the node's and its ancestors' scales.
     Vec2 WorldScale() const;
+    // Sum of the node's and its ancestors' rotations in degrees (each node is drawn turned around its
+    // own pivot; rects of children are not carried around a rotated parent).
+    float WorldRotation() const;
+    // Maps a point of this node's layout space (where LocalRect() lives) to canvas space.
+    Vec2 LocalToWorld(Vec2 point) const;
 
     // Per-frame work while active in hierarchy; dt is game time.
     virtual void Update(float dt);
@@ -125,8 +146,30 @@ public:
     virtual bool HitTest(Vec2 canvasPoint) const;
     // True for nodes that receive pointer events (buttons, sliders, scroll views, tap areas).
     virtual bool ReceivesPointer() const { return false; }
+    // A pointer pressed on this node (see Input for which node is hit).
+    virtual void OnPointerDown(const PointerEvent&) {}
+    // The pointer that pressed this node was released or cancelled (event.canceled).
+    virtual void OnPointerUp(const PointerEvent&) {}
+    // The pointer that pressed this node was released over it.
+    virtual void OnPointerClick(const PointerEvent&) {}
+    // True for nodes that take over a moving press (scroll views, sliders).
+    virtual bool HandlesDrag() const { return false; }
+    // A drag handed to this node started.
+    virtual void OnBeginDrag(const PointerEvent&) {}
+    // A drag handed to this node moved.
+    virtual void OnDrag(const PointerEvent&) {}
+    // A drag handed to this node ended (released or cancelled).
+    virtual void OnEndDrag(const PointerEvent&) {}
+    // The wheel turned over this node; returns true when it used the scroll (else it goes to the parent).
+    virtual bool OnScroll(float) { return false; }
+    // Canvas rect the children are clipped to when drawn and hit (scroll views); empty for none.
+    virtual Rect ChildClip() const { return {}; }
+    // Arranges children or own size before input and drawing (layout groups, scroll views); called for
+    // active nodes children first.
+    virtual void Layout() {}
 
-    // Starts a coroutine owned by this node; it stops when the node is hidden or destroyed.
+    // Starts a coroutine owned by this node, running it at once to its first wait; it stops when the node
+    // is hidden or destroyed. On a node that is not active in hierarchy the task is dropped unrun (warning).
     void StartTask(Task task);
     // Stops every coroutine of this node.
     void StopAllTasks();
@@ -146,24 +189,42 @@ public:
     float EffectiveAlpha() const;
     // False when some CanvasGroup from here to the root is not interactable.
     bool EffectiveInteractable() const;
+    // False when some CanvasGroup from here to the root lets pointers pass through.
+    bool EffectiveBlocksInput() const;
 
-    // Internal: attaches a CanvasGroup component to this node (done by CanvasGroup's constructor).
-    void SetCanvasGroup(CanvasGroup* group) { _canvasGroup = group; }
+    // This node's CanvasGroup, created (alpha 1, interactable, blocking) on the first call.
+    CanvasGroup& AddCanvasGroup();
     // This node's own CanvasGroup, null if none.
-    CanvasGroup* GetCanvasGroup() const { return _canvasGroup; }
-
-protected:
-    // Internal hook run when ActiveInHierarchy flips; base stops tasks before OnHidden.
-    void PropagateActiveChange(bool wasActive);
+    CanvasGroup* GetCanvasGroup() const { return _canvasGroup.get(); }
 
 private:
     friend class Runtime;
+    // The parent's layout rect, or the canvas for a node without a parent.
+    Rect ParentRect() const;
+    // Brings the subtree's shown state in line with its activity (OnShown/OnHidden, tasks stopped when
+    // hidden); parentShown tells whether the parent is shown (or, for a root, whether a runtime owns it).
+    void RefreshShown(bool parentShown);
+    // Whether the parent (or the owning runtime, for a root) lets this node be shown.
+    bool ParentShown() const;
+    // The scheduler that runs this node's tasks, null when there is no runtime.
+    TaskScheduler* Scheduler() const;
+    // Stops tasks and runs OnHidden/OnDestroyed over the subtree, once per node.
+    void NotifyDestroyed(Runtime* runtime);
+    // Deletes a child now, after its destroy notifications.
+    void DeleteChildNow(Node& child);
+    // Index of a child in _children, or -1.
+    int IndexOf(const Node& child) const;
+
     std::string _name;
     Node* _parent = nullptr;
     std::vector<std::unique_ptr<Node>> _children;
     bool _activeSelf = true;
     bool _destroyed = false;
-    CanvasGroup* _canvasGroup = nullptr;
+    bool _destroyNotified = false;
+    bool _shown = false;
+    Runtime* _ownerRuntime = nullptr; // set on a runtime's root only
+    std::unique_ptr<CanvasGroup> _canvasGroup;
+    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
     std::map<std::string, std::function<void()>, std::less<>> _triggers;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/Math.h"
 
 namespace Engine {
 
@@ -20,14 +21,19 @@ class TaskScheduler;
 // deterministic. One Runtime is "current" at a time (the most recently created that still lives);
 // nodes, tasks and tweens reach it through Current().
 //
-// One frame, in order: input and pointer events -> Update of active nodes in tree order -> coroutines
-// -> late update (tweens) -> fixed steps of 0.02 s of game time -> end-of-frame work -> render.
+// One frame, in order: work posted from other threads -> layout and input dispatch -> Update of active
+// nodes in tree order (nodes added during the pass wait for the next frame) -> coroutines -> late update
+// (tweens) -> fixed steps of 0.02 s of game time -> end-of-frame tasks and onEndOfFrame -> deferred
+// destroys -> layout and render. On the real clock a frame counts at most MAX_FRAME seconds of game time
+// (a stall does not replay seconds of fixed steps); real time always counts in full.
 class Runtime {
 public:
     // Length of one fixed (physics) step in game seconds.
     static constexpr float FIXED_STEP = 0.02f;
     // Frame length used by Advance() on a manual clock (60 frames a second).
     static constexpr float MANUAL_FRAME = 1.0f / 60.0f;
+    // Longest frame the real clock turns into game time.
+    static constexpr float MAX_FRAME = 1.0f / 3.0f;
 
     // Creates a runtime with a manual clock (true) or the real monotonic clock (false) and makes it current.
     explicit Runtime(bool manualClock);
@@ -80,6 +86,10 @@ public:
     RenderDevice* GetRenderDevice() const;
     // Draws the node tree once to the render device (called at the end of every frame).
     void Render();
+    // Colour the frame is cleared to before the tree is drawn.
+    void SetClearColor(Color color);
+    // Runs Layout() of the active nodes, children first (done before input and before drawing).
+    void LayoutTree();
 
     // Raised after coroutines each frame with the game delta time; the tween engine steps here.
     Event<float> onLateUpdate;
@@ -91,6 +101,14 @@ public:
     Event<Node*> onNodeDestroyed;
 
 private:
+    friend class Node;
+    // Queues a node of the tree for deletion at the end of the frame.
+    void QueueDestroy(Node& node);
+    // Forgets queued deletions of the node and its subtree (it is being deleted or detached now).
+    void ForgetQueued(const Node& node);
+    // Deletes the queued nodes, after their destroy notifications.
+    void RunDeferredDestroys();
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

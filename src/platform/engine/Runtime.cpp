@@ -1,0 +1,275 @@
+#include "platform/engine/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/engine/DrawList.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/RenderDevice.h"
+#include "platform/engine/Task.h"
+
+namespace Engine {
+namespace {
+
+// Runtimes alive, oldest first; the last is current.
+std::vector<Runtime*>& LiveRuntimes() {
+    static std::vector<Runtime*> live;
+    return live;
+}
+
+// Slack for adding float frame lengths up to whole fixed steps and manual frames.
+constexpr double STEP_EPSILON = 1e-6;
+
+void LayoutSubtree(Node& node) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) {
+        return;
+    }
+    for (std::size_t i = 0; i < node.Children().size(); ++i) {
+        LayoutSubtree(*node.Children()[i]);
+    }
+    node.Layout();
+}
+
+// Active nodes in tree order, each with a token telling whether it still exists when its turn comes.
+void CollectUpdates(Node& node, std::vector<std::pair<Node*, std::weak_ptr<const void>>>& out) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) {
+        return;
+    }
+    out.emplace_back(&node, node.Lifetime());
+    for (const auto& child : node.Children()) {
+        CollectUpdates(*child, out);
+    }
+}
+
+} // namespace
+
+struct Runtime::Impl {
+    bool manual = true;
+    std::unique_ptr<Node> root;
+    std::unique_ptr<Input> input;
+    TaskScheduler tasks;
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    double time = 0;
+    double realtime = 0;
+    std::uint64_t frames = 0;
+    float timeScale = 1;
+    double fixedAccumulator = 0;
+    double manualPending = 0;
+    std::mutex postedMutex;
+    std::vector<std::function<void()>> posted;
+    RenderDevice* device = nullptr;
+    Color clearColor{0, 0, 0, 1};
+    std::vector<Node*> queuedDestroys;
+};
+
+Runtime::Runtime(bool manualClock) : _impl(std::make_unique<Impl>()) {
+    _impl->manual = manualClock;
+    _impl->root = std::make_unique<Node>("Root");
+    _impl->root->_ownerRuntime = this;
+    _impl->input = std::make_unique<Input>(*_impl->root);
+    LiveRuntimes().push_back(this);
+    _impl->root->RefreshShown(true);
+}
+
+Runtime::~Runtime() {
+    _impl->tasks.StopAll();
+    _impl->queuedDestroys.clear();
+    _impl->input.reset();
+    _impl->root.reset();
+    std::erase(LiveRuntimes(), this);
+}
+
+Runtime* Runtime::Current() {
+    auto& live = LiveRuntimes();
+    return live.empty() ? nullptr : live.back();
+}
+
+Node& Runtime::Root() {
+    return *_impl->root;
+}
+
+Input& Runtime::GetInput() {
+    return *_impl->input;
+}
+
+TaskScheduler& Runtime::Tasks() {
+    return _impl->tasks;
+}
+
+float Runtime::DeltaTime() const {
+    return _impl->deltaTime;
+}
+
+float Runtime::UnscaledDeltaTime() const {
+    return _impl->unscaledDeltaTime;
+}
+
+double Runtime::Time() const {
+    return _impl->time;
+}
+
+double Runtime::RealtimeSinceStartup() const {
+    return _impl->realtime;
+}
+
+std::uint64_t Runtime::FrameCount() const {
+    return _impl->frames;
+}
+
+float Runtime::TimeScale() const {
+    return _impl->timeScale;
+}
+
+void Runtime::SetTimeScale(float scale) {
+    _impl->timeScale = std::max(0.0f, scale);
+}
+
+bool Runtime::IsManualClock() const {
+    return _impl->manual;
+}
+
+void Runtime::Frame(float realSeconds) {
+    Impl& s = *_impl;
+    const float real = std::max(0.0f, realSeconds);
+    const float counted = s.manual ? real : std::min(real, MAX_FRAME);
+    ++s.frames;
+    s.realtime += real;
+    s.unscaledDeltaTime = counted;
+    s.deltaTime = counted * s.timeScale;
+    s.time += s.deltaTime;
+
+    DrainPosted();
+    LayoutTree();
+    s.input->Dispatch();
+
+    std::vector<std::pair<Node*, std::weak_ptr<const void>>> updates;
+    CollectUpdates(*s.root, updates);
+    for (const auto& [node, alive] : updates) {
+        if (!alive.expired() && !node->IsDestroyed() && node->ActiveInHierarchy()) {
+            node->Update(s.deltaTime);
+        }
+    }
+
+    s.tasks.StepFrame(s.frames, s.time, s.realtime);
+    onLateUpdate.Raise(s.deltaTime);
+
+    s.fixedAccumulator += s.deltaTime;
+    while (s.fixedAccumulator + STEP_EPSILON >= FIXED_STEP) {
+        s.fixedAccumulator -= FIXED_STEP;
+        onFixedStep.Raise();
+        s.tasks.StepFixed();
+    }
+
+    s.tasks.StepEndOfFrame();
+    onEndOfFrame.Raise();
+    RunDeferredDestroys();
+    Render();
+}
+
+void Runtime::Advance(double realSeconds) {
+    _impl->manualPending += std::max(0.0, realSeconds);
+    while (_impl->manualPending + STEP_EPSILON >= MANUAL_FRAME) {
+        _impl->manualPending -= MANUAL_FRAME;
+        Frame(MANUAL_FRAME);
+    }
+}
+
+void Runtime::AdvanceFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+        Frame(MANUAL_FRAME);
+    }
+}
+
+void Runtime::Post(std::function<void()> work) {
+    if (!work) {
+        return;
+    }
+    std::lock_guard lock(_impl->postedMutex);
+    _impl->posted.push_back(std::move(work));
+}
+
+void Runtime::DrainPosted() {
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard lock(_impl->postedMutex);
+        work.swap(_impl->posted);
+    }
+    for (auto& item : work) {
+        item();
+    }
+}
+
+void Runtime::SetRenderDevice(RenderDevice* device) {
+    _impl->device = device;
+}
+
+RenderDevice* Runtime::GetRenderDevice() const {
+    return _impl->device;
+}
+
+void Runtime::SetClearColor(Color color) {
+    _impl->clearColor = color;
+}
+
+void Runtime::LayoutTree() {
+    LayoutSubtree(*_impl->root);
+}
+
+void Runtime::Render() {
+    RenderDevice* device = _impl->device;
+    if (device == nullptr) {
+        return;
+    }
+    LayoutTree();
+    device->BeginFrame(_impl->clearColor);
+    bool clipping = false;
+    Rect clip;
+    for (const DrawList::Item& item : DrawList::Collect(*_impl->root)) {
+        if (item.clipped && (item.clip.width <= 0 || item.clip.height <= 0)) {
+            continue; // clipped away entirely
+        }
+        if (item.clipped != clipping || (item.clipped && !(item.clip == clip))) {
+            clipping = item.clipped;
+            clip = item.clipped ? item.clip : Rect{};
+            device->SetClip(clip);
+        }
+        item.node->Draw(*device);
+    }
+    if (clipping) {
+        device->SetClip({});
+    }
+    device->EndFrame();
+}
+
+void Runtime::QueueDestroy(Node& node) {
+    _impl->queuedDestroys.push_back(&node);
+}
+
+void Runtime::ForgetQueued(const Node& node) {
+    std::erase_if(_impl->queuedDestroys, [&node](const Node* queued) {
+        for (const Node* n = queued; n != nullptr; n = n->Parent()) {
+            if (n == &node) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+void Runtime::RunDeferredDestroys() {
+    // Handlers may destroy more nodes; those are picked up by the next round.
+    while (!_impl->queuedDestroys.empty()) {
+        const Node* node = _impl->queuedDestroys.front();
+        Node* parent = node->Parent();
+        if (parent == nullptr) {
+            std::erase(_impl->queuedDestroys, node);
+            continue;
+        }
+        parent->DeleteChildNow(*const_cast<Node*>(node));
+        std::erase(_impl->queuedDestroys, node);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,212 @@
+#include "platform/engine/Text.h"
+
+#include <optional>
+
+#include "platform/engine/RichText.h"
+
+namespace Engine {
+namespace {
+
+// A word, a run of spaces or a line break, in one colour.
+struct Piece {
+    std::string text;
+    std::optional<Color> color;
+    bool space = false;
+    bool lineBreak = false;
+};
+
+struct Line {
+    std::vector<Piece> pieces;
+    float width = 0;
+};
+
+std::vector<Piece> SplitPieces(const std::vector<RichText::Span>& spans) {
+    std::vector<Piece> pieces;
+    for (const RichText::Span& span : spans) {
+        std::size_t i = 0;
+        while (i < span.text.size()) {
+            const char c = span.text[i];
+            if (c == '\n') {
+                pieces.push_back({"", span.color, false, true});
+                ++i;
+                continue;
+            }
+            const bool space = c == ' ';
+            std::size_t j = i;
+            while (j < span.text.size() && span.text[j] != '\n' && (span.text[j] == ' ') == space) {
+                ++j;
+            }
+            pieces.push_back({span.text.substr(i, j - i), span.color, space, false});
+            i = j;
+        }
+    }
+    return pieces;
+}
+
+// Length in bytes of the UTF-8 code point starting at text[i].
+std::size_t CodePointLength(const std::string& text, std::size_t i) {
+    std::size_t j = i + 1;
+    while (j < text.size() && (static_cast<unsigned char>(text[j]) & 0xC0) == 0x80) {
+        ++j;
+    }
+    return j - i;
+}
+
+class LineBreaker {
+public:
+    LineBreaker(RenderDevice& device, float fontSize, bool bold, float maxWidth, bool wrap)
+        : _device(device), _fontSize(fontSize), _bold(bold), _maxWidth(maxWidth), _wrap(wrap) {
+        _lines.emplace_back();
+    }
+
+    void Add(const Piece& piece) {
+        if (piece.lineBreak) {
+            NewLine();
+        } else if (piece.space) {
+            _pendingSpaces.push_back(piece);
+        } else {
+            AddWord(piece);
+        }
+    }
+
+    std::vector<Line> Finish() { return std::move(_lines); }
+
+private:
+    float Width(const std::string& text) const { return _device.MeasureText(text, _fontSize, _bold).x; }
+
+    void NewLine() {
+        _pendingSpaces.clear();
+        _lines.emplace_back();
+    }
+
+    void AddWord(const Piece& word) {
+        float spaces = 0;
+        for (const Piece& s : _pendingSpaces) {
+            spaces += Width(s.text);
+        }
+        const float width = Width(word.text);
+        Line& line = _lines.back();
+        const bool fits = line.pieces.empty() || line.width + spaces + width <= _maxWidth;
+        if (_wrap && !fits) {
+            NewLine();
+            spaces = 0;
+        }
+        if (_wrap && width > _maxWidth && _lines.back().pieces.empty()) {
+            AddSplitWord(word);
+            return;
+        }
+        Place(word, spaces, width);
+    }
+
+    // Places pending spaces (unless the line is empty) and then the word.
+    void Place(const Piece& word, float spaces, float width) {
+        Line& line = _lines.back();
+        if (!line.pieces.empty()) {
+            line.pieces.insert(line.pieces.end(), _pendingSpaces.begin(), _pendingSpaces.end());
+            line.width += spaces;
+        }
+        _pendingSpaces.clear();
+        line.pieces.push_back(word);
+        line.width += width;
+    }
+
+    // A word wider than a whole line is cut between characters.
+    void AddSplitWord(const Piece& word) {
+        std::string part;
+        for (std::size_t i = 0; i < word.text.size();) {
+            const std::size_t n = CodePointLength(word.text, i);
+            const std::string next = part + word.text.substr(i, n);
+            if (!part.empty() && Width(next) > _maxWidth) {
+                Place({part, word.color}, 0, Width(part));
+                NewLine();
+                part = word.text.substr(i, n);
+            } else {
+                part = next;
+            }
+            i += n;
+        }
+        if (!part.empty()) {
+            Place({part, word.color}, 0, Width(part));
+        }
+    }
+
+    RenderDevice& _device;
+    float _fontSize;
+    bool _bold;
+    float _maxWidth;
+    bool _wrap;
+    std::vector<Line> _lines;
+    std::vector<Piece> _pendingSpaces;
+};
+
+} // namespace
+
+Text::Text(std::string name) : Node(std::move(name)) {}
+
+std::string Text::PlainText() const {
+    return _richText ? RichText::Strip(_text) : _text;
+}
+
+std::vector<Text::Run> Text::LayoutRuns(RenderDevice& device) const {
+    const Rect rect = WorldRect();
+    const float size = _fontSize * WorldScale().y;
+    const std::vector<RichText::Span> spans =
+        _richText ? RichText::Parse(_text) : std::vector<RichText::Span>{{_text, std::nullopt}};
+    LineBreaker breaker(device, size, _bold, rect.width, _wrap);
+    for (const Piece& piece : SplitPieces(spans)) {
+        breaker.Add(piece);
+    }
+    const std::vector<Line> lines = breaker.Finish();
+    const float lineHeight = device.MeasureText("Ag", size, _bold).y;
+    const float block = lineHeight * static_cast<float>(lines.size());
+    float top = rect.y + rect.height;
+    if (_valign == TextVAlign::Middle) {
+        top = rect.y + (rect.height + block) * 0.5f;
+    } else if (_valign == TextVAlign::Bottom) {
+        top = rect.y + block;
+    }
+    std::vector<Run> runs;
+    for (const Line& line : lines) {
+        float x = rect.x;
+        if (_align == TextAlign::Center) {
+            x = rect.x + (rect.width - line.width) * 0.5f;
+        } else if (_align == TextAlign::Right) {
+            x = rect.x + rect.width - line.width;
+        }
+        // Neighbouring pieces of one colour are drawn as one run.
+        std::size_t i = 0;
+        while (i < line.pieces.size()) {
+            std::string text;
+            const std::optional<Color> color = line.pieces[i].color;
+            for (; i < line.pieces.size() && line.pieces[i].color == color; ++i) {
+                text += line.pieces[i].text;
+            }
+            const float width = device.MeasureText(text, size, _bold).x;
+            // A tag's colour keeps the text's own alpha, so fading the text fades its coloured parts too.
+            Color drawn = color.value_or(_color);
+            if (color) {
+                drawn.a *= _color.a;
+            }
+            runs.push_back({text, {x, top}, drawn});
+            x += width;
+        }
+        top -= lineHeight;
+    }
+    return runs;
+}
+
+void Text::Draw(RenderDevice& device) const {
+    const float alpha = EffectiveAlpha();
+    if (_text.empty() || alpha <= 0) {
+        return;
+    }
+    const float size = _fontSize * WorldScale().y;
+    for (Run& run : LayoutRuns(device)) {
+        run.color.a *= alpha;
+        if (run.color.a > 0 && !run.text.empty()) {
+            device.DrawText(run.text, run.topLeft, size, _bold, run.color);
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Node.h"
+#include "platform/engine/RenderDevice.h"
+
+namespace Engine {
+
+// A label: rich text (see RichText) laid out inside the node's rect, wrapped at spaces when wider than
+// the rect (a word longer than a line is split between characters), lines stacked from the top, each
+// line placed by the horizontal alignment and the block by the vertical one. Explicit "\n" breaks a line.
+class Text : public Node {
+public:
+    // One run of text placed on the canvas by LayoutRuns().
+    struct Run {
+        std::string text;
+        Vec2 topLeft;
+        Color color;
+    };
+
+    // Creates an empty white text of font size 32, centred.
+    explicit Text(std::string name);
+
+    // The text as set, tags included.
+    const std::string& GetText() const { return _text; }
+    // Sets the text (rich-text tags allowed).
+    void SetText(std::string text) { _text = std::move(text); }
+    // The characters shown, without tags (what a player reads).
+    std::string PlainText() const;
+    // Font size in canvas units.
+    float FontSize() const { return _fontSize; }
+    // Sets the font size.
+    void SetFontSize(float size) { _fontSize = size; }
+    // True for the bold face.
+    bool Bold() const { return _bold; }
+    // Chooses the bold face.
+    void SetBold(bool bold) { _bold = bold; }
+    // Colour of text outside colour tags.
+    Color GetColor() const { return _color; }
+    // Sets the colour of text outside colour tags.
+    void SetColor(Color color) { _color = color; }
+    // Horizontal alignment of each line.
+    TextAlign Alignment() const { return _align; }
+    // Sets the horizontal alignment.
+    void SetAlignment(TextAlign align) { _align = align; }
+    // Vertical alignment of the block of lines.
+    TextVAlign VerticalAlignment() const { return _valign; }
+    // Sets the vertical alignment.
+    void SetVerticalAlignment(TextVAlign valign) { _valign = valign; }
+    // True when long lines wrap inside the rect (default); false keeps each line whole.
+    bool Wrap() const { return _wrap; }
+    // Turns wrapping on or off.
+    void SetWrap(bool wrap) { _wrap = wrap; }
+    // True when tags are understood (default); false shows them as typed.
+    bool RichTextEnabled() const { return _richText; }
+    // Turns tag parsing on or off.
+    void SetRichTextEnabled(bool enabled) { _richText = enabled; }
+
+    // Places every run of the text in canvas space with the device's measurements (colours before alpha).
+    std::vector<Run> LayoutRuns(RenderDevice& device) const;
+    // Draws the runs with their colours times the CanvasGroup alpha.
+    void Draw(RenderDevice& device) const override;
+
+private:
+    std::string _text;
+    float _fontSize = 32;
+    bool _bold = false;
+    Color _color;
+    TextAlign _align = TextAlign::Center;
+    TextVAlign _valign = TextVAlign::Middle;
+    bool _wrap = true;
+    bool _richText = true;
+};
+
+} // namespace Engine

@@ -1,0 +1,84 @@
+#include "platform/engine/Text.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/NullRenderDevice.h"
+
+namespace Engine {
+namespace {
+
+// A 10-unit font on the null device measures 5.5 units per character and 10 per line; the text box is
+// 110 x 100 with its lower-left corner at the canvas origin, so 20 characters fit on a line.
+struct TextFixture : ::testing::Test {
+    NullRenderDevice device;
+    Text text{"Label"};
+
+    TextFixture() {
+        text.Pivot = {0, 0};
+        text.Size = {110, 100};
+        text.SetFontSize(10);
+        text.SetAlignment(TextAlign::Left);
+        text.SetVerticalAlignment(TextVAlign::Top);
+    }
+    std::vector<std::string> Lines() {
+        std::vector<std::string> lines;
+        float y = 1e9f;
+        for (const Text::Run& run : text.LayoutRuns(device)) {
+            if (run.topLeft.y != y) {
+                lines.emplace_back();
+                y = run.topLeft.y;
+            }
+            lines.back() += run.text;
+        }
+        return lines;
+    }
+};
+
+TEST_F(TextFixture, WrapsAtSpacesBreaksLinesAndSplitsLongWords) {
+    text.SetText("one two three four xy\nsix abcdefghijklmnopqrstuvwxyz"); // "xy" fits only without its space
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"one two three four", "xy", "six", "abcdefghijklmnopqrst",
+                                                 "uvwxyz"}));
+    text.SetWrap(false);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"one two three four xy", "six abcdefghijklmnopqrstuvwxyz"}));
+}
+
+TEST_F(TextFixture, AlignmentPlacesLinesInTheBox) {
+    text.SetText("abcd"); // 22 wide, 10 high
+    struct Case {
+        TextAlign align;
+        TextVAlign valign;
+        Vec2 topLeft;
+    };
+    for (const Case& c : {Case{TextAlign::Left, TextVAlign::Top, {0, 100}},
+                          Case{TextAlign::Center, TextVAlign::Middle, {44, 55}},
+                          Case{TextAlign::Right, TextVAlign::Bottom, {88, 10}}}) {
+        text.SetAlignment(c.align);
+        text.SetVerticalAlignment(c.valign);
+        const auto runs = text.LayoutRuns(device);
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_FLOAT_EQ(runs[0].topLeft.x, c.topLeft.x);
+        EXPECT_FLOAT_EQ(runs[0].topLeft.y, c.topLeft.y);
+    }
+}
+
+TEST_F(TextFixture, ColourSpansBecomeRunsSideBySideAndFadeWithTheText) {
+    text.SetText("ab<color=#FF0000>cd</color>e");
+    text.SetColor({1, 1, 1, 0.5f});
+    device.BeginFrame({});
+    text.Draw(device);
+    const auto& calls = device.Calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[1].text, "cd");
+    EXPECT_FLOAT_EQ(calls[1].rect.x, 11);
+    EXPECT_FLOAT_EQ(calls[2].rect.x, 22);
+    EXPECT_EQ(calls[1].color, (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(text.PlainText(), "abcde");
+    text.SetRichTextEnabled(false);
+    EXPECT_EQ(text.PlainText(), "ab<color=#FF0000>cd</color>e");
+}
+
+} // namespace
+} // namespace Engine
