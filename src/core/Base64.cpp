@@ -1,0 +1,85 @@
+#include "core/Base64.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace Brannok {
+
+namespace {
+
+constexpr char ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+constexpr std::array<int, 256> MakeReverse() {
+    std::array<int, 256> table{};
+    for (int& entry : table) {
+        entry = -1;
+    }
+    for (int i = 0; i < 64; ++i) {
+        table[static_cast<unsigned char>(ALPHABET[i])] = i;
+    }
+    return table;
+}
+
+constexpr std::array<int, 256> REVERSE = MakeReverse();
+
+int Sextet(char c, std::size_t position) {
+    const int value = REVERSE[static_cast<unsigned char>(c)];
+    if (value < 0) {
+        throw std::invalid_argument("Base64: invalid character at position " + std::to_string(position));
+    }
+    return value;
+}
+
+} // namespace
+
+std::string Base64::Encode(const std::vector<std::uint8_t>& bytes) {
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3) {
+        const std::uint32_t word = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
+        text += ALPHABET[(word >> 18) & 63];
+        text += ALPHABET[(word >> 12) & 63];
+        text += ALPHABET[(word >> 6) & 63];
+        text += ALPHABET[word & 63];
+    }
+    const std::size_t rest = bytes.size() - i;
+    if (rest > 0) {
+        const std::uint32_t word = (bytes[i] << 16) | (rest == 2 ? bytes[i + 1] << 8 : 0);
+        text += ALPHABET[(word >> 18) & 63];
+        text += ALPHABET[(word >> 12) & 63];
+        text += rest == 2 ? ALPHABET[(word >> 6) & 63] : '=';
+        text += '=';
+    }
+    return text;
+}
+
+std::vector<std::uint8_t> Base64::Decode(const std::string& text) {
+    if (text.size() % 4 != 0) {
+        throw std::invalid_argument("Base64: length " + std::to_string(text.size()) +
+                                    " is not a multiple of 4");
+    }
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(text.size() / 4 * 3);
+    for (std::size_t i = 0; i < text.size(); i += 4) {
+        const bool last = i + 4 == text.size();
+        const int padding = last ? (text[i + 3] == '=') + (text[i + 2] == '=') : 0;
+        if (padding == 1 && text[i + 2] == '=') {
+            throw std::invalid_argument("Base64: misplaced padding at position " + std::to_string(i + 2));
+        }
+        std::uint32_t word = 0;
+        for (int k = 0; k < 4 - padding; ++k) {
+            word |= static_cast<std::uint32_t>(Sextet(text[i + k], i + k)) << (18 - 6 * k);
+        }
+        bytes.push_back(static_cast<std::uint8_t>(word >> 16));
+        if (padding < 2) {
+            bytes.push_back(static_cast<std::uint8_t>(word >> 8));
+        }
+        if (padding < 1) {
+            bytes.push_back(static_cast<std::uint8_t>(word));
+        }
+    }
+    return bytes;
+}
+
+} // namespace Brannok

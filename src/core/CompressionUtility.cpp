@@ -1,0 +1,138 @@
+#include "core/CompressionUtility.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <zlib.h>
+
+#include "platform/engine/Log.h"
+
+namespace Brannok {
+
+namespace {
+
+// gzip framing for deflateInit2 / inflateInit2: 15 window bits plus 16.
+constexpr int GZIP_WINDOW_BITS = 15 + 16;
+constexpr std::size_t CHUNK = 64 * 1024;
+
+bool failNextCompression = false;
+
+// A zlib failure with the call that produced it.
+class ZlibError : public std::runtime_error {
+public:
+    ZlibError(const std::string& message, std::string context)
+        : std::runtime_error(message), Context(std::move(context)) {}
+    std::string Context;
+};
+
+std::string ZlibMessage(int code, const z_stream& stream) {
+    if (stream.msg != nullptr) {
+        return stream.msg;
+    }
+    switch (code) {
+    case Z_BUF_ERROR:
+        return "unexpected end of data";
+    case Z_MEM_ERROR:
+        return "out of memory";
+    case Z_DATA_ERROR:
+        return "invalid compressed data";
+    case Z_STREAM_ERROR:
+        return "invalid stream state";
+    default:
+        return "zlib error " + std::to_string(code);
+    }
+}
+
+std::vector<std::uint8_t> Deflate(const std::string& text) {
+    if (failNextCompression) {
+        failNextCompression = false;
+        throw ZlibError("compressor unavailable", "CompressionUtility::CompressString deflateInit2");
+    }
+    z_stream stream{};
+    int code =
+        deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY);
+    if (code != Z_OK) {
+        throw ZlibError(ZlibMessage(code, stream), "CompressionUtility::CompressString deflateInit2");
+    }
+    std::vector<std::uint8_t> out(deflateBound(&stream, static_cast<uLong>(text.size())));
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    code = deflate(&stream, Z_FINISH);
+    const std::size_t written = stream.total_out;
+    const std::string message = ZlibMessage(code, stream);
+    deflateEnd(&stream);
+    if (code != Z_STREAM_END) {
+        throw ZlibError(message, "CompressionUtility::CompressString deflate");
+    }
+    out.resize(written);
+    return out;
+}
+
+std::string Inflate(const std::vector<std::uint8_t>& data) {
+    if (data.empty()) {
+        throw ZlibError("no data", "CompressionUtility::DecompressString input");
+    }
+    z_stream stream{};
+    int code = inflateInit2(&stream, GZIP_WINDOW_BITS);
+    if (code != Z_OK) {
+        throw ZlibError(ZlibMessage(code, stream), "CompressionUtility::DecompressString inflateInit2");
+    }
+    stream.next_in = const_cast<Bytef*>(data.data());
+    stream.avail_in = static_cast<uInt>(data.size());
+    std::string text;
+    std::vector<std::uint8_t> buffer(CHUNK);
+    do {
+        stream.next_out = buffer.data();
+        stream.avail_out = static_cast<uInt>(buffer.size());
+        code = inflate(&stream, Z_NO_FLUSH);
+        if (code != Z_OK && code != Z_STREAM_END) {
+            const std::string message = ZlibMessage(code, stream);
+            inflateEnd(&stream);
+            throw ZlibError(message, "CompressionUtility::DecompressString inflate");
+        }
+        text.append(reinterpret_cast<const char*>(buffer.data()), buffer.size() - stream.avail_out);
+    } while (code != Z_STREAM_END);
+    const bool trailing = stream.avail_in != 0;
+    inflateEnd(&stream);
+    if (trailing) {
+        throw ZlibError("data after the end of the gzip stream",
+                        "CompressionUtility::DecompressString inflate");
+    }
+    return text;
+}
+
+void Warn(std::string_view what, const std::exception& e, std::string_view context) {
+    Engine::Log::Warning(std::string(what) + e.what() + " : " + std::string(context));
+}
+
+} // namespace
+
+std::vector<std::uint8_t> CompressionUtility::CompressString(const std::string& text) {
+    try {
+        return Deflate(text);
+    } catch (const ZlibError& e) {
+        Warn("Can't CompressString: ", e, e.Context);
+    } catch (const std::exception& e) {
+        Warn("Can't CompressString: ", e, "CompressionUtility::CompressString");
+    }
+    return {};
+}
+
+std::string CompressionUtility::DecompressString(const std::vector<std::uint8_t>& compressedData) {
+    try {
+        return Inflate(compressedData);
+    } catch (const ZlibError& e) {
+        Warn("Can't DecompressString: ", e, e.Context);
+    } catch (const std::exception& e) {
+        Warn("Can't DecompressString: ", e, "CompressionUtility::DecompressString");
+    }
+    return {};
+}
+
+void CompressionUtility::FailNextCompression_ForTests() {
+    failNextCompression = true;
+}
+
+} // namespace Brannok

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Brannok {
+
+// In-memory gzip (RFC 1952, deflate, default level) of save text. Failures never throw: they are logged
+// as a warning "Can't CompressString: <message> : <context>" (or DecompressString) and give an empty
+// result. The context names the zlib call that failed, standing in for a stack trace.
+class CompressionUtility {
+public:
+    // The text's UTF-8 bytes as one gzip stream; empty (and a warning) on failure.
+    static std::vector<std::uint8_t> CompressString(const std::string& text);
+    // The text inside a whole gzip stream; empty (and a warning) when the input is not gzip, truncated
+    // or corrupt.
+    static std::string DecompressString(const std::vector<std::uint8_t>& compressedData);
+
+    // Makes the next CompressString fail as a broken compressor would; only tests call this.
+    static void FailNextCompression_ForTests();
+};
+
+} // namespace Brannok

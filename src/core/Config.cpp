@@ -1,0 +1,61 @@
+#include "core/Config.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+namespace Brannok {
+
+namespace {
+
+[[noreturn]] void Fail(const std::filesystem::path& file, const std::string& why) {
+    throw std::runtime_error(file.string() + ": " + why);
+}
+
+std::string ReadString(const nlohmann::json& j, const char* key, const std::filesystem::path& file,
+                       const std::string& fallback) {
+    const auto it = j.find(key);
+    if (it == j.end()) {
+        return fallback;
+    }
+    if (!it->is_string()) {
+        Fail(file, std::string("/") + key + ": expected a string");
+    }
+    return it->get<std::string>();
+}
+
+} // namespace
+
+bool Config::IsValidHash(const std::string& hash) {
+    return hash.size() == 36 &&
+           hash.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") == std::string::npos;
+}
+
+Config Config::Load(const std::filesystem::path& file) {
+    Config config;
+    std::error_code code;
+    if (!std::filesystem::exists(file, code)) {
+        return config;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Fail(file, "cannot be read");
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto j = nlohmann::json::parse(text.str(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Fail(file, "expected a JSON object");
+    }
+    config.TimeServiceUrl = ReadString(j, "timeServiceUrl", file, config.TimeServiceUrl);
+    config.Hash = ReadString(j, "hash", file, config.Hash);
+    if (!IsValidHash(config.Hash)) {
+        Fail(file, "/hash: expected 36 lower-case letters and digits");
+    }
+    return config;
+}
+
+} // namespace Brannok

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameManagerServices.h"
+#include "core/GameState.h"
+#include "core/GraphicsQuality.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Task.h"
+
+namespace Brannok {
+
+class CaveController;
+class Pickaxe;
+class UIManager;
+struct ItemData;
+struct ResourceItemData;
+struct BlockData;
+struct CaveData;
+struct TaskData;
+struct RebirthUpgrade;
+struct DailyRewardDataBase;
+struct SoundData;
+namespace Settings {
+struct GameData;
+}
+
+// The one object of the game scene that owns the live GameState: it loads the best saved copy (or makes
+// a new game), repairs it, counts play time, saves every 20 seconds (locally every time, to both clouds
+// every third time), pays storage experience every second, re-checks achievement counters every five
+// seconds and raises the change notifications the panels listen to.
+class GameManager : public Engine::Node {
+public:
+    // Seconds of play between autosaves.
+    static constexpr float _timeToAutoSave = 20.0f;
+    // Local saves per cloud save.
+    static constexpr int _saveCountToCloudSave = 3;
+    // The local store's key of the saved game.
+    static constexpr const char* SAVE_KEY = "game_state";
+
+    // Works with the services; nothing is loaded until Start.
+    explicit GameManager(GameManagerServices services);
+    ~GameManager() override;
+
+    // Start-up: loads or creates the game (the scene controllers are attached by later steps).
+    void Start();
+    // Chooses a saved copy (or a new game), repairs it, starts the periodic routines and saves.
+    void LoadOrCreateNewGame();
+    // A fresh new-game state: cave "C001" opened, one level-0 state per rebirth upgrade, pickaxe 1/1/1/0.
+    Brannok::GameState NewGameState() const;
+    // Writes the state locally, and on every third call to both clouds; nothing while cheating is detected.
+    void SaveGame();
+
+    // Adds money (negative spends) and raises onMoneyChanged with the new amount.
+    void AddMoney(int count);
+    // Adds experience (negative spends) and raises onExperienceChanged with the new amount.
+    void AddExperience(int count);
+    // Stores the graphics quality and raises onGraphicsQualityChanged; does not save.
+    void SetGraphicsQuality(GraphicsQuality quality);
+    // Records a finished tutorial once and saves.
+    void OnTutorialCompleted(const std::string& tutorialId);
+
+    // Adds the frame time to the play time and autosaves every 20 seconds.
+    void Update(float dt) override;
+
+    // True once a game was loaded or created.
+    bool HasGameState() const { return _gameState != nullptr; }
+    // The live saved state; only valid once HasGameState() is true.
+    Brannok::GameState& GameState() const { return *_gameState; }
+    // The pickaxe record of the live state.
+    Brannok::PickaxeState& PickaxeState() const { return *_gameState->PlayerState.PickaxeState; }
+
+    // Non-resource item definitions, in load order.
+    const std::vector<const ItemData*>& Items() const;
+    // Resource item definitions, in load order.
+    const std::vector<const ResourceItemData*>& ResourceItems() const;
+    // Block definitions.
+    const std::vector<BlockData>& BlockDatas() const;
+    // Caves in cave order: element n - 1 opens at player level n.
+    const std::vector<CaveData>& Caves() const;
+    // Task definitions.
+    const std::vector<TaskData>& Tasks() const;
+    // Rebirth upgrade definitions.
+    const std::vector<RebirthUpgrade>& RebirthUpgrades() const;
+    // The daily reward calendar, sorted by day.
+    const std::vector<const DailyRewardDataBase*>& DailyRewards() const;
+    // Global tuning.
+    const Settings::GameData& GameData() const;
+    // Sound slots.
+    const Brannok::SoundData& SoundData() const;
+    // All content, with its look-ups by id.
+    const GameContent& Content() const { return _services.content; }
+    // The services the manager was built with.
+    const GameManagerServices& Services() const { return _services; }
+    // The game's random source (float draws include both ends, integer draws exclude the upper one).
+    Engine::Random& Random() const { return _services.random; }
+
+    // 1 + value x level / 100 of the rebirth upgrade "eps_multiplier".
+    float ExperiencePerSecondMultiplier = 1.0f;
+    // The mining controller; set by the scene once it exists.
+    Brannok::CaveController* CaveController = nullptr;
+    // The pickaxe; set by the scene once it exists.
+    Brannok::Pickaxe* Pickaxe = nullptr;
+    // The UI root; set by the scene once it exists.
+    UIManager* _uiManager = nullptr;
+    // The achievement manager's checks of the block-destroyed, click-count and dynamite-count
+    // conditions, called by the achievement routine; unset, the routine only waits.
+    std::function<void(int blockDestroyed, int clickCount, int dynamiteCount)> PeriodicAchievementCheck;
+
+    Engine::Event<int> onMoneyChanged;                           // new Money, raised by AddMoney
+    Engine::Event<int> onExperienceChanged;                      // new Experience, raised by AddExperience
+    Engine::Event<int> onRebirthPointsChanged;                   // new RebirthPoints
+    Engine::Event<std::string> onAddedRebirthUpgradeLevel;       // the upgrade id that gained a level
+    Engine::Event<const ItemState&> onItemAdded;                 // the inventory stack that grew
+    Engine::Event<const ResourceItemState&> onResourceItemAdded; // the resource stack that changed
+    Engine::Event<std::string> onCaveLevelChanged;               // the cave id whose level changed
+    Engine::Event<GraphicsQuality> onGraphicsQualityChanged;     // raised by SetGraphicsQuality
+    Engine::Event<> onCaveDifficultyMultiplierChanged;           // the current cave got harder
+    Engine::Event<> onStorageLevelChanged;                       // the storage was upgraded
+    Engine::Event<> onCaveChanged;                               // another cave was selected
+    Engine::Event<> onKeyChanged;                                // a key count changed
+    Engine::Event<> onActiveBoostersChanged;                     // a booster started or ended
+    Engine::Event<> onExperiencePerSecondChanged;                // the storage's yield changed
+
+    // Saves made since the last cloud save.
+    int CurrentSaveCount() const { return _currentSaveCount; }
+
+private:
+    void RepairLoadedState(Brannok::GameState& state) const;
+    void DropUnknownItemsAndTasks();
+    void UpdateExperiencePerSecondMultiplier();
+    Engine::Task StorageExperienceRoutine(StorageState& storage);
+    Engine::Task AchievementRoutine();
+
+    GameManagerServices _services;
+    std::unique_ptr<Brannok::GameState> _gameState;
+    float _time = 0.0f;
+    int _currentSaveCount = 0;
+};
+
+} // namespace Brannok

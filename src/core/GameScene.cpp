@@ -1,0 +1,95 @@
+#include "core/GameScene.h"
+
+#include <stdexcept>
+
+#include "content/ContentLoader.h"
+#include "content/GameContent.h"
+#include "core/AntiCheatManager.h"
+#include "core/GameManager.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
+#include "platform/net/HttpClient.h"
+#include "platform/sdk/DeviceId.h"
+#include "platform/sdk/LocalCloudStore.h"
+#include "platform/sdk/LocalGameServices.h"
+#include "platform/secure/SecurePrefs.h"
+#include "services/BackendManager.h"
+#include "services/GameServicesManager.h"
+#include "services/ServerTimeManager.h"
+
+namespace Brannok {
+
+namespace {
+
+TimeSource ChooseTimeSource(const GameSceneOptions& options, const Brannok::Config& config) {
+    const std::string text = !options.timeSource.empty()      ? options.timeSource
+                             : !config.TimeServiceUrl.empty() ? config.TimeServiceUrl
+                                                              : "local";
+    std::string error;
+    std::optional<TimeSource> source = TimeSource::Parse(text, error);
+    if (!source) {
+        throw std::runtime_error(error);
+    }
+    return *source;
+}
+
+} // namespace
+
+GameScene& GameScene::Create(Engine::Node& parent, const GameSceneOptions& options) {
+    GameScene& scene = parent.Add<GameScene>(options);
+    scene.Begin();
+    return scene;
+}
+
+GameScene::GameScene(const GameSceneOptions& options)
+    : Engine::Node("GameScene"), _options(options),
+      _config(
+          Config::Load(options.configFile.empty() ? options.dataDir / "config.json" : options.configFile)) {
+    Secure::AntiCheatManager::SetHash(_config.Hash);
+    const TimeSource timeSource = ChooseTimeSource(options, _config);
+    _content = std::make_unique<GameContent>(ContentLoader::Load(Engine::Resources(options.contentDir)));
+    _prefs = std::make_unique<Toolkit::SecurePrefs>(options.dataDir);
+    _cloudStore = std::make_unique<Sdk::LocalCloudStore>(options.dataDir / "cloud");
+    _localGameServices = std::make_unique<Sdk::LocalGameServices>(options.dataDir / "gameservices");
+    _http = std::make_unique<Net::HttpClient>(Engine::Runtime::Current());
+
+    _antiCheat = &Add<Secure::AntiCheatManager>();
+    _serverTime = &Add<ServerTimeManager>(timeSource, _http.get());
+    _backend = &Add<BackendManager>(*_cloudStore, Sdk::DeviceId::Get(options.dataDir));
+    _gameServices = &Add<GameServicesManager>(*_localGameServices);
+    _gameManager = &Add<GameManager>(GameManagerServices{
+        *_content, *_prefs, *_backend, *_gameServices, *_serverTime, *_antiCheat, Engine::Random::Shared()});
+    _antiCheat->Awake();
+    _serverTime->Awake();
+    _backend->Awake();
+    _gameServices->Awake();
+}
+
+GameScene::~GameScene() {
+    // The manager nodes refer to the services owned here, so they go first.
+    ClearChildren();
+}
+
+void GameScene::Begin() {
+    _serverTime->SendRequest([this] { OnTrustedTime(); });
+}
+
+void GameScene::OnTrustedTime() {
+    _backend->Init();
+    _backend->LoadAppVersion([] {});
+    _backend->SignIn([this](bool signedIn) {
+        if (signedIn) {
+            _backend->OpenSavedGame([] {});
+        }
+    });
+    _gameServices->SignIn([this](bool signedIn) {
+        if (signedIn) {
+            _gameServices->OpenSavedGame("game_state", [] {});
+        }
+    });
+    _gameManager->Start();
+    _started = true;
+}
+
+} // namespace Brannok

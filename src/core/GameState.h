@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "core/GraphicsQuality.h"
+#include "core/PlayerState.h"
+#include "core/RecordJson.h"
+
+namespace Brannok {
+
+// The root of the saved tree: device-wide settings and flags, and the player's progress.
+struct GameState {
+    // Haptic feedback on.
+    bool VibrationIsOn = true;
+    // Sound effects on.
+    bool SoundsIsOn = true;
+    // Chests open without the opening animation.
+    bool QuickOpeningIsOn = false;
+    // The player has finished the review flow.
+    bool IsRated = false;
+    // Application version whose updates panel the player has closed.
+    std::string ViewedVersionUpdate;
+    // Chosen visual quality.
+    Brannok::GraphicsQuality GraphicsQuality = Brannok::GraphicsQuality::High;
+    // The player's progress.
+    Brannok::PlayerState PlayerState;
+
+    // The saved object (or its plain view), fields in declared order.
+    Json ToJson(JsonForm form = JsonForm::Saved) const;
+    // Reads the saved object; throws std::invalid_argument when the text is not a state of this shape.
+    static GameState FromJson(const Json& j);
+    // Field-for-field equality of the plain values.
+    bool operator==(const GameState&) const = default;
+};
+
+} // namespace Brannok

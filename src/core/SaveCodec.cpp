@@ -1,0 +1,44 @@
+#include "core/SaveCodec.h"
+
+#include "core/Base64.h"
+#include "core/CompressionUtility.h"
+#include "platform/secure/SecureString.h"
+
+namespace Brannok {
+
+std::string SaveCodec::ToText(const GameState& state) {
+    return state.ToJson().dump();
+}
+
+GameState SaveCodec::FromText(const std::string& text) {
+    return GameState::FromJson(Json::parse(text));
+}
+
+SaveCodec::Encoded SaveCodec::Encode(const GameState& state, const std::string& key) {
+    Encoded encoded;
+    encoded.Json = ToText(state);
+    encoded.Compressed =
+        CompressionUtility::CompressString(Toolkit::SecureString::EncryptToString(encoded.Json, key));
+    if (!encoded.Compressed.empty()) {
+        encoded.Base64 = Base64::Encode(encoded.Compressed);
+    }
+    return encoded;
+}
+
+GameState SaveCodec::DecodePlain(const std::string& text) {
+    return FromText(text);
+}
+
+GameState SaveCodec::DecodeMasked(const std::string& maskedText, const std::string& key) {
+    return FromText(Toolkit::SecureString::DecryptFromString(maskedText, key));
+}
+
+GameState SaveCodec::DecodeCompressed(const std::vector<std::uint8_t>& bytes, const std::string& key) {
+    return DecodeMasked(CompressionUtility::DecompressString(bytes), key);
+}
+
+GameState SaveCodec::DecodeBase64(const std::string& text, const std::string& key) {
+    return DecodeCompressed(Base64::Decode(text), key);
+}
+
+} // namespace Brannok

@@ -1,0 +1,78 @@
+#include "core/SaveSelector.h"
+
+#include "core/SaveCodec.h"
+#include "platform/engine/Log.h"
+
+namespace Brannok {
+
+using Engine::Log;
+
+std::optional<GameState> SaveSelector::DecodeGameServices(const std::vector<std::uint8_t>& bytes,
+                                                          const std::string& key) {
+    try {
+        return SaveCodec::DecodeMasked(std::string(bytes.begin(), bytes.end()), key);
+    } catch (const std::exception&) {
+        Log::Warning("Can't load cloud save data, try new format (GameServices)");
+    }
+    try {
+        return SaveCodec::DecodeCompressed(bytes, key);
+    } catch (const std::exception&) {
+        Log::Warning("Can't load new save format (GameServices)");
+    }
+    return std::nullopt;
+}
+
+std::optional<GameState> SaveSelector::DecodeLocal(const std::string& text, const std::string& key) {
+    try {
+        return SaveCodec::DecodePlain(text);
+    } catch (const std::exception&) {
+        Log::Warning("Can't load old save data, trying new (Local)");
+    }
+    try {
+        return SaveCodec::DecodeMasked(text, key);
+    } catch (const std::exception&) {
+        Log::Warning("Can't load new save data, try new format (Local)");
+    }
+    try {
+        return SaveCodec::DecodeBase64(text, key);
+    } catch (const std::exception&) {
+        Log::Warning("Can't load save data (Local)");
+    }
+    return std::nullopt;
+}
+
+std::optional<GameState> SaveSelector::Select(const Copies& copies, const std::string& key) {
+    std::optional<GameState> cloud;
+    if (copies.gameServicesData) {
+        cloud = DecodeGameServices(*copies.gameServicesData, key);
+    }
+    if (copies.backendAuthenticated && copies.backendData && !copies.backendData->empty()) {
+        try {
+            GameState backend = SaveCodec::FromText(*copies.backendData);
+            const bool longer =
+                !cloud || backend.PlayerState.PlaytimeSeconds > cloud->PlayerState.PlaytimeSeconds;
+            if (longer && !backend.PlayerState.CurrentCave.empty()) {
+                cloud = std::move(backend);
+            }
+        } catch (const std::exception&) {
+            Log::Warning("Can't load cloud save (Backend)");
+        }
+    }
+    if (!cloud && !copies.localKeyExists) {
+        return std::nullopt;
+    }
+    std::optional<GameState> local;
+    if (!copies.localText.empty()) {
+        local = DecodeLocal(copies.localText, key);
+    }
+    if (cloud && (!local || cloud->PlayerState.PlaytimeSeconds >= local->PlayerState.PlaytimeSeconds)) {
+        Log::Info("Loaded cloud save");
+        return cloud;
+    }
+    if (local) {
+        Log::Info("Loaded local save");
+    }
+    return local;
+}
+
+} // namespace Brannok

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/GameState.h"
+
+namespace Brannok {
+
+// Chooses the saved copy to play among the game-services bytes, the backend text and the local text,
+// trying every accepted form of each and logging each failure; the longer play time wins, a tie goes to
+// the cloud.
+class SaveSelector {
+public:
+    // The three copies as found at start-up.
+    struct Copies {
+        std::optional<std::vector<std::uint8_t>> gameServicesData; // GameServicesManager.Data
+        bool backendAuthenticated = false;                         // BackendManager.IsAuthenticated
+        std::optional<std::string> backendData;                    // BackendManager.Data
+        bool localKeyExists = false;                               // "game_state" is in the local store
+        std::string localText;                                     // its text (empty when missing)
+    };
+
+    // The chosen state, or nothing when no copy is usable (the caller starts a new game).
+    static std::optional<GameState> Select(const Copies& copies, const std::string& key);
+
+    // The game-services copy in its earlier (masked) or current (compressed) form, or nothing.
+    static std::optional<GameState> DecodeGameServices(const std::vector<std::uint8_t>& bytes,
+                                                       const std::string& key);
+    // The local copy in the oldest (plain), earlier (masked) or current (Base64) form, or nothing.
+    static std::optional<GameState> DecodeLocal(const std::string& text, const std::string& key);
+};
+
+} // namespace Brannok

@@ -1,0 +1,43 @@
+#include "services/GameServicesManager.h"
+
+#include "platform/engine/Log.h"
+#include "platform/sdk/LocalGameServices.h"
+
+namespace Brannok {
+
+GameServicesManager::GameServicesManager(Sdk::LocalGameServices& services)
+    : Engine::Node("GameServicesManager"), _services(services) {}
+
+void GameServicesManager::SignIn(const std::function<void(bool)>& callback) {
+    callback(_services.SignIn());
+}
+
+bool GameServicesManager::IsSignedIn() const {
+    return _services.IsSignedIn();
+}
+
+void GameServicesManager::OpenSavedGame(const std::string& filename, const std::function<void()>& callback) {
+    const Sdk::LocalGameServices::OpenResult result = _services.Open(filename);
+    Engine::Log::Info(std::string("OpenSavedGame (GameServices): ") +
+                      (result.ok ? "Success" : "Failure " + result.error));
+    if (result.ok) {
+        _savedGameName = filename;
+        if (result.game) {
+            _data = result.game->data;
+        }
+    }
+    callback();
+}
+
+void GameServicesManager::SaveGame(const std::vector<std::uint8_t>& savedData, int secondsPlaytime) {
+    Engine::Log::Info("Save Game CLOUD (GameServices)");
+    if (_savedGameName.empty()) {
+        return;
+    }
+    std::string error;
+    const bool ok = _services.Commit(_savedGameName, savedData, secondsPlaytime, error);
+    Engine::Log::Info(std::string("Save Game CLOUD (GameServices) Completed: ") +
+                      (ok ? "Success" : "Failure " + error));
+}
+
+} // namespace Brannok

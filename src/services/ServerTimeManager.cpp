@@ -1,0 +1,92 @@
+#include "services/ServerTimeManager.h"
+
+#include <chrono>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
+#include "platform/net/HttpClient.h"
+
+namespace Brannok {
+
+// The outcome of one request, shared with the HTTP callback so a late answer never touches a freed
+// coroutine frame.
+struct ServerTimeManager::Pending {
+    bool done = false;
+    Net::HttpResponse response;
+};
+
+ServerTimeManager::ServerTimeManager(TimeSource source, Net::HttpClient* http)
+    : Engine::Node("ServerTimeManager"), _source(std::move(source)), _http(http) {
+    if (_source.kind == TimeSource::Kind::Url) {
+        _serverUri = _source.url;
+    }
+}
+
+ServerTimeManager::~ServerTimeManager() = default;
+
+double ServerTimeManager::RealtimeNow() {
+    const Engine::Runtime* runtime = Engine::Runtime::Current();
+    return runtime != nullptr ? runtime->RealtimeSinceStartup() : 0.0;
+}
+
+int ServerTimeManager::ServerTime() const {
+    return _currentTime + static_cast<int>(RealtimeNow() - _initializationServerTime);
+}
+
+void ServerTimeManager::Store(std::int64_t unixTime) {
+    _currentTime = static_cast<int>(unixTime);
+    _initializationServerTime = RealtimeNow();
+    _hasTime = true;
+}
+
+void ServerTimeManager::SendRequest(std::function<void()> onComplete) {
+    switch (_source.kind) {
+    case TimeSource::Kind::Local: {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        Engine::Log::Warning("ServerTime: no time service configured, using the local clock (untrusted)");
+        Store(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+        onComplete();
+        return;
+    }
+    case TimeSource::Kind::Fixed:
+        Store(_source.fixedTime);
+        onComplete();
+        return;
+    case TimeSource::Kind::Url:
+        StartTask(RequestSequence(std::move(onComplete)));
+        return;
+    }
+}
+
+Engine::Task ServerTimeManager::RequestSequence(std::function<void()> onComplete) {
+    while (true) {
+        auto pending = std::make_shared<Pending>();
+        _http->Get(_serverUri, [pending](const Net::HttpResponse& response) {
+            pending->response = response;
+            pending->done = true;
+        });
+        auto answered = [pending] { return pending->done; };
+        co_await Engine::WaitUntil(answered);
+        const Net::HttpResponse& response = pending->response;
+        if (!response.error.empty() || response.status != 200) {
+            const std::string error =
+                response.error.empty() ? "HTTP/1.1 " + std::to_string(response.status) : response.error;
+            Engine::Log::Error("ServerTime error: " + error);
+            co_await Engine::WaitRealtime(1.0f);
+            continue;
+        }
+        const auto body = nlohmann::json::parse(response.body, nullptr, false);
+        if (body.is_discarded() || !body.is_object()) {
+            Engine::Log::Error("ServerTime: the answer is not a JSON object; no time stored");
+            co_return;
+        }
+        const auto it = body.find("unixtime");
+        Store(it != body.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0);
+        onComplete();
+        co_return;
+    }
+}
+
+} // namespace Brannok

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Brannok {
+
+// Where the trusted clock comes from: the local device clock (untrusted), a fixed Unix time that then
+// advances with the runtime's real-time clock, or a time service answering "/api/ip" with `unixtime`.
+struct TimeSource {
+    // The kind of source.
+    enum class Kind { Local, Fixed, Url };
+
+    // Which source.
+    Kind kind = Kind::Local;
+    // Fixed: the Unix time at the moment of the request.
+    std::int64_t fixedTime = 0;
+    // Url: the time service's endpoint.
+    std::string url;
+
+    // Reads "local", "fixed:UNIXTIME" or an http(s) address; an address without a path gets "/api/ip".
+    // On bad text returns nothing and sets error to a sentence saying what was expected.
+    static std::optional<TimeSource> Parse(const std::string& text, std::string& error);
+};
+
+} // namespace Brannok

@@ -1,0 +1,66 @@
+#include "core/CompressionUtility.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include "platform/engine/Log.h"
+
+namespace Brannok {
+namespace {
+
+TEST(CompressionUtilityTest, RoundTripsTextIncludingEmptyAndNonAscii) {
+    for (const std::string& text : {std::string(), std::string("{\"a\":1}"),
+                                    std::string("Grüße \xe2\x9b\x8f"), std::string(200000, 'x')}) {
+        const std::vector<std::uint8_t> bytes = CompressionUtility::CompressString(text);
+        ASSERT_GE(bytes.size(), 18u);
+        EXPECT_EQ(bytes[0], 0x1f); // gzip magic
+        EXPECT_EQ(bytes[1], 0x8b);
+        EXPECT_EQ(CompressionUtility::DecompressString(bytes), text);
+    }
+}
+
+TEST(CompressionUtilityTest, OutputIsPlainGzipThatZlibReads) {
+    const std::string text = "the same bytes any gzip reader sees";
+    const std::vector<std::uint8_t> bytes = CompressionUtility::CompressString(text);
+    z_stream stream{};
+    ASSERT_EQ(inflateInit2(&stream, 15 + 16), Z_OK);
+    std::string out(text.size() + 10, '\0');
+    stream.next_in = const_cast<Bytef*>(bytes.data());
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(stream.total_out);
+    inflateEnd(&stream);
+    EXPECT_EQ(out, text);
+}
+
+TEST(CompressionUtilityTest, BadInputGivesEmptyTextAndAWarning) {
+    std::vector<std::uint8_t> good = CompressionUtility::CompressString("some text worth keeping");
+    std::vector<std::uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
+    std::vector<std::uint8_t> corrupt = good;
+    corrupt[good.size() / 2] ^= 0xff;
+    std::vector<std::uint8_t> trailing = good;
+    trailing.push_back(0);
+    const std::vector<std::vector<std::uint8_t>> cases = {
+        {}, {'n', 'o', 't', ' ', 'g', 'z'}, truncated, corrupt, trailing};
+    for (const auto& input : cases) {
+        Engine::LogCapture capture;
+        EXPECT_EQ(CompressionUtility::DecompressString(input), "");
+        ASSERT_EQ(capture.Lines().size(), 1u);
+        EXPECT_EQ(capture.Lines()[0].level, Engine::LogLevel::Warning);
+        EXPECT_TRUE(capture.Lines()[0].text.starts_with("Can't DecompressString: "));
+        EXPECT_NE(capture.Lines()[0].text.find(" : CompressionUtility::DecompressString"), std::string::npos);
+    }
+}
+
+TEST(CompressionUtilityTest, CompressionFailureGivesEmptyBytesAndAWarning) {
+    Engine::LogCapture capture;
+    CompressionUtility::FailNextCompression_ForTests();
+    EXPECT_TRUE(CompressionUtility::CompressString("text").empty());
+    EXPECT_TRUE(capture.ContainsFragment("Can't CompressString: "));
+    EXPECT_FALSE(CompressionUtility::CompressString("text").empty());
+}
+
+} // namespace
+} // namespace Brannok

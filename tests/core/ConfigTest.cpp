@@ -1,0 +1,56 @@
+#include "core/Config.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "core/AntiCheatManager.h"
+#include "core/GameManagerHarness.h"
+
+namespace Brannok {
+namespace {
+
+TEST(ConfigTest, MissingFileGivesDefaultsAndKeysOverrideThem) {
+    Testing::TempDir dir;
+    const Config defaults = Config::Load(dir.Path() / "config.json");
+    EXPECT_EQ(defaults.TimeServiceUrl, "");
+    EXPECT_EQ(defaults.Hash, Config::DEFAULT_HASH);
+    EXPECT_TRUE(Config::IsValidHash(defaults.Hash));
+    std::ofstream(dir.Path() / "config.json")
+        << R"({"timeServiceUrl": "http://time.example", "hash": "abcdefghijklmnopqrstuvwxyz0123456789", "x": 1})";
+    const Config config = Config::Load(dir.Path() / "config.json");
+    EXPECT_EQ(config.TimeServiceUrl, "http://time.example");
+    EXPECT_EQ(config.Hash, "abcdefghijklmnopqrstuvwxyz0123456789");
+}
+
+TEST(ConfigTest, BadFilesNameTheFileAndTheKey) {
+    Testing::TempDir dir;
+    const std::pair<const char*, const char*> cases[] = {
+        {"[1]", "expected a JSON object"},
+        {"{oops", "expected a JSON object"},
+        {R"({"timeServiceUrl": 5})", "/timeServiceUrl"},
+        {R"({"hash": "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"})", "/hash"},
+        {R"({"hash": "short"})", "/hash"},
+    };
+    for (const auto& [text, fragment] : cases) {
+        std::ofstream(dir.Path() / "config.json") << text;
+        try {
+            Config::Load(dir.Path() / "config.json");
+            ADD_FAILURE() << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("config.json"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(fragment), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(AntiCheatManagerTest, RefusesAMalformedMaskingKeyAndKeepsTheOldOne) {
+    const std::string before = Secure::AntiCheatManager::Hash();
+    EXPECT_THROW(Secure::AntiCheatManager::SetHash("not-a-key"), std::invalid_argument);
+    EXPECT_EQ(Secure::AntiCheatManager::Hash(), before);
+    EXPECT_EQ(before.size(), 36u);
+}
+
+} // namespace
+} // namespace Brannok

@@ -1,0 +1,54 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "core/GameManagerHarness.h"
+#include "platform/engine/Log.h"
+
+namespace Brannok {
+namespace {
+
+TEST(GameServicesManagerTest, WritesOnlyAfterTheSavedGameWasOpened) {
+    Testing::TempDir dir;
+    Sdk::LocalGameServices services(dir.Path());
+    Engine::Runtime runtime(true);
+    auto& manager = runtime.Root().Add<GameServicesManager>(services);
+    manager.SaveGame({1, 2, 3}, 10);
+    EXPECT_FALSE(services.Open("game_state").game.has_value());
+
+    bool signedIn = false;
+    manager.SignIn([&](bool ok) { signedIn = ok; });
+    EXPECT_TRUE(signedIn && manager.IsSignedIn());
+    int callbacks = 0;
+    manager.OpenSavedGame("game_state", [&] { ++callbacks; });
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_FALSE(manager.Data().has_value());
+    Engine::LogCapture capture;
+    manager.SaveGame({1, 2, 3}, 42);
+    EXPECT_TRUE(capture.Contains("Save Game CLOUD (GameServices)"));
+    EXPECT_TRUE(capture.Contains("Save Game CLOUD (GameServices) Completed: Success"));
+
+    auto& nextRun = runtime.Root().Add<GameServicesManager>(services);
+    nextRun.OpenSavedGame("game_state", [] {});
+    EXPECT_EQ(nextRun.Data(), std::optional<std::vector<std::uint8_t>>({1, 2, 3}));
+    EXPECT_EQ(services.Open("game_state").game->playedSeconds, 42);
+}
+
+TEST(GameServicesManagerTest, AnUnreadableProfileKeepsDataAbsentAndStillCallsBack) {
+    Testing::TempDir dir;
+    Sdk::LocalGameServices services(dir.Path());
+    std::string error;
+    ASSERT_TRUE(services.Commit("game_state", {9}, 1, error));
+    std::ofstream(dir.Path() / "game_state.meta.json") << "not json";
+    Engine::Runtime runtime(true);
+    auto& manager = runtime.Root().Add<GameServicesManager>(services);
+    Engine::LogCapture capture;
+    int callbacks = 0;
+    manager.OpenSavedGame("game_state", [&] { ++callbacks; });
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_FALSE(manager.Data().has_value());
+    EXPECT_TRUE(capture.ContainsFragment("OpenSavedGame (GameServices): Failure"));
+}
+
+} // namespace
+} // namespace Brannok

@@ -1,0 +1,136 @@
+#include "services/ServerTimeManager.h"
+
+#include <atomic>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
+#include "platform/net/HttpClient.h"
+
+#ifdef BRANNOK_HAVE_HTTPLIB
+#include <httplib.h>
+#endif
+
+namespace Brannok {
+namespace {
+
+TEST(TimeSourceTest, ParsesEveryFormAndRejectsTheRest) {
+    std::string error;
+    EXPECT_EQ(TimeSource::Parse("local", error)->kind, TimeSource::Kind::Local);
+    const auto fixed = TimeSource::Parse("fixed:1700000000", error);
+    ASSERT_TRUE(fixed.has_value());
+    EXPECT_EQ(fixed->fixedTime, 1700000000);
+    EXPECT_EQ(TimeSource::Parse("http://127.0.0.1:8080", error)->url, "http://127.0.0.1:8080/api/ip");
+    EXPECT_EQ(TimeSource::Parse("http://h/", error)->url, "http://h/api/ip");
+    EXPECT_EQ(TimeSource::Parse("https://h/other/path", error)->url, "https://h/other/path");
+    for (const char* bad : {"", "fixed:", "fixed:12x", "fixed:-5", "ftp://h", "http://", "Local"}) {
+        error.clear();
+        EXPECT_FALSE(TimeSource::Parse(bad, error).has_value()) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+}
+
+TEST(ServerTimeManagerTest, FixedSourceAdvancesWithTruncatedRealTime) {
+    Engine::Runtime runtime(true);
+    auto& manager =
+        runtime.Root().Add<ServerTimeManager>(TimeSource{TimeSource::Kind::Fixed, 5000, ""}, nullptr);
+    int completed = 0;
+    manager.SendRequest([&] { ++completed; });
+    EXPECT_EQ(completed, 1);
+    runtime.SetTimeScale(0); // game-time scaling does not touch the trusted clock
+    runtime.Advance(10.6);
+    EXPECT_EQ(manager.ServerTime(), 5010);
+}
+
+TEST(ServerTimeManagerTest, LocalSourceUsesTheDeviceClockAndSaysSoOnce) {
+    Engine::Runtime runtime(true);
+    Engine::LogCapture capture;
+    auto& manager = runtime.Root().Add<ServerTimeManager>(TimeSource{}, nullptr);
+    manager.SendRequest([] {});
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    EXPECT_NEAR(manager.ServerTime(), now, 2);
+    EXPECT_EQ(capture.Count("ServerTime: no time service configured, using the local clock (untrusted)"), 1);
+}
+
+#ifdef BRANNOK_HAVE_HTTPLIB
+// Drives the manual clock until the predicate holds, letting the HTTP worker run between frames.
+template <class Pred> void RunUntil(Engine::Runtime& runtime, Pred done, double limitSeconds) {
+    for (double t = 0; t < limitSeconds && !done(); t += Engine::Runtime::MANUAL_FRAME) {
+        runtime.AdvanceFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+TEST(ServerTimeManagerTest, RetriesEverySecondUntilTheServiceAnswersThenCompletesOnce) {
+    httplib::Server server;
+    std::atomic<int> requests{0};
+    std::atomic<bool> up{false};
+    server.Get("/api/ip", [&](const httplib::Request&, httplib::Response& response) {
+        ++requests;
+        if (!up) {
+            response.status = 503;
+            return;
+        }
+        response.set_content(R"({"abbreviation": "UTC", "unixtime": 1700000123})", "application/json");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+
+    Engine::Runtime runtime(true);
+    Net::HttpClient http(&runtime);
+    Engine::LogCapture capture;
+    auto& manager = runtime.Root().Add<ServerTimeManager>(
+        TimeSource{TimeSource::Kind::Url, 0, "http://127.0.0.1:" + std::to_string(port) + "/api/ip"}, &http);
+    int completed = 0;
+    manager.SendRequest([&] { ++completed; });
+    // Down for three seconds of real time: one failed try a second.
+    RunUntil(
+        runtime, [&] { return runtime.RealtimeSinceStartup() >= 2.5; }, 10);
+    up = true;
+    RunUntil(
+        runtime, [&] { return completed > 0; }, 10);
+    const double answeredAt = runtime.RealtimeSinceStartup();
+    RunUntil(
+        runtime, [] { return false; }, 3);
+
+    int errors = 0;
+    for (const Engine::LogLine& line : capture.Lines()) {
+        errors += line.text.starts_with("ServerTime error: ") ? 1 : 0;
+    }
+    EXPECT_EQ(errors, 3);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(requests.load(), 4);
+    EXPECT_EQ(manager.CurrentTime(), 1700000123);
+    EXPECT_EQ(manager.ServerTime(),
+              1700000123 + static_cast<int>(runtime.RealtimeSinceStartup() - answeredAt));
+    server.stop();
+    thread.join();
+}
+
+TEST(ServerTimeManagerTest, AnUnreachableServiceIsRetriedWithTheTransportError) {
+    const int port = 1; // nothing listens there: every connection is refused at once
+    Engine::Runtime runtime(true);
+    Net::HttpClient http(&runtime);
+    Engine::LogCapture capture;
+    auto& manager = runtime.Root().Add<ServerTimeManager>(
+        TimeSource{TimeSource::Kind::Url, 0, "http://127.0.0.1:" + std::to_string(port) + "/api/ip"}, &http);
+    bool completed = false;
+    manager.SendRequest([&] { completed = true; });
+    RunUntil(
+        runtime, [&] { return runtime.RealtimeSinceStartup() >= 2.5; }, 5);
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(manager.HasTime());
+    int errors = 0;
+    for (const Engine::LogLine& line : capture.Lines()) {
+        errors += line.text.starts_with("ServerTime error: ") && line.text.size() > 18 ? 1 : 0;
+    }
+    EXPECT_EQ(errors, 3); // at 0 s, 1 s and 2 s
+}
+#endif
+
+} // namespace
+} // namespace Brannok
