@@ -161,7 +161,12 @@ int App::Impl::RunGame() {
     }
     AppContext context{options, runtime, canvas, drawTo, audio, driver.get()};
     if (starter) {
-        starter(context);
+        try {
+            starter(context);
+        } catch (const std::exception& e) {
+            err << "cannot start the game: " << e.what() << '\n';
+            return 1;
+        }
     }
 
     bool ok = true;

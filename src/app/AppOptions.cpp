@@ -71,6 +71,12 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--script",
          {true, "a script file, or - for standard input",
           [](AppOptions& o, const std::string& v) { return !v.empty() && (o.script = v, true); }}},
+        {"--time-source",
+         {true, "local, fixed:UNIXTIME or an http(s) address",
+          [](AppOptions& o, const std::string& v) { return !v.empty() && (o.timeSource = v, true); }}},
+        {"--config",
+         {true, "a configuration file",
+          [](AppOptions& o, const std::string& v) { return !v.empty() && (o.configFile = v, true); }}},
     };
     return specs;
 }
@@ -134,6 +140,8 @@ std::string AppOptions::Usage() {
            "  --content DIR         the game content (default data)\n"
            "  --check-content       validate the content, print every problem, and exit\n"
            "  --script FILE         run driver commands from FILE (- for standard input)\n"
+           "  --time-source SRC     trusted clock: local, fixed:UNIXTIME or a time-service address\n"
+           "  --config FILE         settings file (default <data-dir>/config.json)\n"
            "  --help                print this text\n";
 }
 

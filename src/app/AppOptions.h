@@ -20,6 +20,8 @@ struct AppOptions {
     std::filesystem::path contentDir = "data"; // --content DIR: the designer content
     bool checkContent = false;                 // --check-content: validate the content and exit
     std::string script;                        // --script FILE, "-" for standard input
+    std::string timeSource;                    // --time-source local|fixed:UNIXTIME|URL (trusted clock)
+    std::filesystem::path configFile;          // --config FILE (default <data-dir>/config.json)
 
     // Parses the arguments after the program name; on bad input returns nothing and sets error to a
     // sentence naming the option and what was expected.

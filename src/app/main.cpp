@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/AppOptions.h"
+#include "app/GameLaunch.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     Brannok::App app(std::move(*options), std::cout, std::cerr);
+    app.SetSceneStarter(&Brannok::GameLaunch::Start);
     return app.Run();
 }

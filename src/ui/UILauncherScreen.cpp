@@ -23,6 +23,7 @@ const Engine::Color BLACK{0, 0, 0, 1};
 constexpr float LOADING_STEP = 0.5f;
 constexpr float FADE_IN_SECONDS = 1.5f;
 constexpr float FILL_SECONDS = 0.2f;
+constexpr float HAND_OVER_SECONDS = 0.3f;
 // Where the bar pauses while the launcher's stages would run (time, backend, saved games).
 constexpr float LOOK_STAGES[] = {0.25f, 0.5f, 0.65f};
 
@@ -195,6 +196,20 @@ Engine::Task UILauncherScreen::LoadingLook() {
         co_await Engine::Wait(0.4f);
     }
     AnimateFill(1.0f, 0.1f);
+    co_await Engine::Wait(0.1f);
+    _lookFinished = true;
+}
+
+void UILauncherScreen::HandOverWhen(std::function<bool()> ready) {
+    StartTask(HandOver(std::move(ready)));
+}
+
+Engine::Task UILauncherScreen::HandOver(std::function<bool()> ready) {
+    auto handOverAllowed = [this, ready] { return _lookFinished && ready(); };
+    co_await Engine::WaitUntil(handOverAllowed);
+    Tween::Fade(*this, 0.0f, HAND_OVER_SECONDS);
+    co_await Engine::Wait(HAND_OVER_SECONDS);
+    SetActive(false);
 }
 
 } // namespace Brannok::UI

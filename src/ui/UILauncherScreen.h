@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
     float Fill() const;
     // Moves the bar through the launcher's stages and ends full, for runs with nothing to load.
     void PlayLoadingLook();
+    // Once the loading look has ended and ready() holds, fades the screen out and hides it, uncovering
+    // the game below.
+    void HandOverWhen(std::function<bool()> ready);
+    // True once the loading look has filled the bar.
+    bool LookFinished() const { return _lookFinished; }
 
     // Starts the shakes and the loading-text cycle.
     void OnShown() override;
@@ -50,6 +56,7 @@ private:
     void ShowSoundState();
     Engine::Task LoadingTextCycle();
     Engine::Task LoadingLook();
+    Engine::Task HandOver(std::function<bool()> ready);
 
     Engine::Audio& _audio;
     std::string _loadingWord;
@@ -63,6 +70,7 @@ private:
     Engine::Text* _soundLabel = nullptr;
     Engine::Subscription _soundClick;
     bool _shaking = false;
+    bool _lookFinished = false;
 };
 
 } // namespace Brannok::UI

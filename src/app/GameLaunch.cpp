@@ -1,0 +1,29 @@
+#include "app/GameLaunch.h"
+
+#include "app/AppContext.h"
+#include "app/GameCommands.h"
+#include "app/ScriptDriver.h"
+#include "core/GameScene.h"
+#include "core/GameSceneOptions.h"
+#include "platform/engine/Node.h"
+#include "ui/UILauncherScreen.h"
+
+namespace Brannok {
+
+void GameLaunch::Start(AppContext& context) {
+    GameSceneOptions sceneOptions;
+    sceneOptions.dataDir = context.options.dataDir;
+    sceneOptions.contentDir = context.options.contentDir;
+    sceneOptions.timeSource = context.options.timeSource;
+    sceneOptions.configFile = context.options.configFile;
+    GameScene& scene = GameScene::Create(context.canvas, sceneOptions);
+    if (context.script != nullptr) {
+        GameCommands::Register(*context.script, scene.Manager());
+    }
+    if (auto* launcher = dynamic_cast<UI::UILauncherScreen*>(context.canvas.Find(UI::UILauncherScreen::NAME))) {
+        launcher->SetAsLastSibling(); // stays above the game until it hands over
+        launcher->HandOverWhen([&scene] { return scene.IsStarted(); });
+    }
+}
+
+} // namespace Brannok
