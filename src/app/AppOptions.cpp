@@ -96,24 +96,24 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
     AppOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         auto [name, value] = SplitInline(args[i]);
-        const auto spec = Specs().find(name);
-        if (spec == Specs().end()) {
+        const auto option = Specs().find(name);
+        if (option == Specs().end()) {
             error = "unknown option " + args[i];
             return std::nullopt;
         }
-        if (spec->second.takesValue && !value) {
+        if (option->second.takesValue && !value) {
             if (i + 1 >= args.size()) {
-                error = name + " needs " + spec->second.expected;
+                error = name + " needs " + option->second.expected;
                 return std::nullopt;
             }
             value = args[++i];
         }
-        if (!spec->second.takesValue && value) {
+        if (!option->second.takesValue && value) {
             error = name + " takes no value";
             return std::nullopt;
         }
-        if (!spec->second.set(options, value.value_or(""))) {
-            error = name + " needs " + spec->second.expected + ", not \"" + *value + "\"";
+        if (!option->second.set(options, value.value_or(""))) {
+            error = name + " needs " + option->second.expected + ", not \"" + *value + "\"";
             return std::nullopt;
         }
     }

@@ -129,6 +129,39 @@ public:
     // Saves made since the last cloud save.
     int CurrentSaveCount() const { return _currentSaveCount; }
 
+    // Inventory, item use and boosters
+    // Property list of a product analytics event, in the order given.
+    using AnalyticsProperties = std::vector<std::pair<std::string, std::string>>;
+    // Grows the first stack with exactly this id and custom value, or appends a new one; raises
+    // onItemAdded. The reference is valid until the item list changes. Does not check the id or save.
+    ItemState& AddItem(const std::string& id, int count, const std::string& customValue);
+    // Adds count (may be negative) to the resource stack of the id, or appends one; a stack that reaches
+    // 0 stays listed. Raises onResourceItemAdded.
+    void AddResourceItem(const std::string& id, int count);
+    // Takes count from the stacks of the id in list order, stopping at the first one it empties (which
+    // leaves the list); an id without a stack changes nothing. Raises nothing.
+    void RemoveItemFromInventory(const std::string& id, int count);
+    // Uses one item of the stack (found again by id and custom value): opens a gift, fires dynamite or
+    // starts a booster (refused with a message when one of the same quantity runs); a stack left at 0
+    // or below leaves the list. Does not save.
+    void UseItem(const ItemState& itemState);
+    // Starts a booster now (trusted time) and raises onActiveBoostersChanged.
+    void AddActiveBooster(const std::string& id);
+    // Ends this running booster (nothing for null) and raises onActiveBoostersChanged.
+    void RemoveActiveBooster(const BoosterState* state);
+    // Ends the first running booster of the id, if any, and raises onActiveBoostersChanged.
+    void RemoveActiveBooster(const std::string& id);
+    // Ends every running booster whose time is up or whose id is no booster (done at load).
+    void CheckBoostersExpired();
+    // Logs a product analytics event and raises onProductEvent with it.
+    void LogProductEvent(const std::string& name, const AnalyticsProperties& properties = {});
+    // The gift reveal, given the gift's definition (set by the gift feature); while unset a gift cannot be
+    // opened and is kept.
+    std::function<void(const ItemData& gift)> OpenGift;
+    Engine::Event<const std::string&, const AnalyticsProperties&> onProductEvent; // every product event
+    Engine::Event<int> onUseBoostersCountChanged; // new Stats.UseBoostersCount, for its achievement check
+    Engine::Event<int> onDeleteItemsCountChanged; // new Stats.DeleteItemsCount, for its achievement check
+
 private:
     void RepairLoadedState(Brannok::GameState& state) const;
     void DropUnknownItemsAndTasks();
