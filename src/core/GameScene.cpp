@@ -6,9 +6,11 @@
 #include "content/GameContent.h"
 #include "core/AntiCheatManager.h"
 #include "core/GameManager.h"
+#include "platform/engine/Prefs.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
+#include "platform/localization/Localization.h"
 #include "platform/net/HttpClient.h"
 #include "platform/sdk/DeviceId.h"
 #include "platform/sdk/LocalCloudStore.h"
@@ -50,6 +52,8 @@ GameScene::GameScene(const GameSceneOptions& options)
     const TimeSource timeSource = ChooseTimeSource(options, _config);
     _content = std::make_unique<GameContent>(ContentLoader::Load(Engine::Resources(options.contentDir)));
     _prefs = std::make_unique<Toolkit::SecurePrefs>(options.dataDir);
+    _settings = std::make_unique<Engine::Prefs>(options.dataDir / "settings.json");
+    _localization = std::make_unique<Localization::Localization>(options.contentDir / "Localization", _settings.get());
     _cloudStore = std::make_unique<Sdk::LocalCloudStore>(options.dataDir / "cloud");
     _localGameServices = std::make_unique<Sdk::LocalGameServices>(options.dataDir / "gameservices");
     _http = std::make_unique<Net::HttpClient>(Engine::Runtime::Current());

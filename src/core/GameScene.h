@@ -8,7 +8,11 @@
 #include "platform/engine/Node.h"
 
 namespace Engine {
+class Prefs;
 class Resources;
+} // namespace Engine
+namespace Localization {
+class Localization;
 }
 namespace Net {
 class HttpClient;
@@ -55,6 +59,10 @@ public:
     bool IsStarted() const { return _started; }
     // The configuration in use.
     const Brannok::Config& Config() const { return _config; }
+    // The loaded content, shared read-only by every feature.
+    const GameContent& Content() const { return *_content; }
+    // The texts of every language, with the player's language kept in the scene's preferences.
+    Localization::Localization& Texts() const { return *_localization; }
 
 private:
     void Begin();
@@ -67,6 +75,8 @@ private:
     std::unique_ptr<Sdk::LocalGameServices> _localGameServices;
     std::unique_ptr<Net::HttpClient> _http;
     std::unique_ptr<GameContent> _content;
+    std::unique_ptr<Engine::Prefs> _settings;
+    std::unique_ptr<Localization::Localization> _localization;
     ServerTimeManager* _serverTime = nullptr;
     BackendManager* _backend = nullptr;
     GameServicesManager* _gameServices = nullptr;

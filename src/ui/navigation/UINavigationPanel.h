@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/tween/Tweener.h"
+#include "ui/navigation/NavigationButtonType.h"
+#include "ui/navigation/UINavigationButton.h"
+#include "ui/widgets/UIElement.h"
+
+namespace Brannok::UI {
+
+// The bottom bar with the five screen buttons (Shop, Inventory, Cave, Upgrades, Rebirth). It keeps one
+// button selected, shows that button's screen through UIManager::ShowPanel and tells everyone which
+// screen is showing (CurrentSelectedNavigationButton). Above the buttons it has a strip (BarsArea) where
+// the cave screen puts its block health and depth bars.
+class UINavigationPanel : public UIElement {
+public:
+    // Name of the bar node under the UI manager.
+    static constexpr const char* NAME = "NavigationPanel";
+    // Height of the bar (buttons) in canvas units.
+    static constexpr float BAR_HEIGHT = 150;
+    // Height of the strip above the buttons for the cave screen's bars.
+    static constexpr float BARS_AREA_HEIGHT = 70;
+
+    // Builds the bar at the bottom of its parent with its five buttons ("Buttons/Shop" ...).
+    UINavigationPanel();
+
+    // Initialises every button with OnSelectButton and selects the middle (Cave) one without animation.
+    void Init(GameManager& gameManager, UIManager& uiManager) override;
+    // Selects the button of the type without animation.
+    void SelectButton(NavigationButtonType type);
+    // Switches to a button: ignored when already selected; may start the dynamite or rune tutorial
+    // first; then selects it (instant, or animated with the button sound) and shows its screen.
+    void OnSelectButton(UINavigationButton& button, bool instant);
+    // Restarts the inventory icon's short scale shake (flying items arriving).
+    void InventoryButtonShake();
+    // Stops the shake and resets the inventory icon's scale.
+    void OnShown() override;
+
+    // The screen now selected.
+    NavigationButtonType CurrentSelectedNavigationButton = NavigationButtonType::Cave;
+    // The button of a type.
+    UINavigationButton& Button(NavigationButtonType type) const;
+    // The selected button, null before Init.
+    UINavigationButton* SelectedButton() const { return _selectedButton; }
+    // The inventory button's icon, where flying items land.
+    Engine::Image& InventoryIcon() const;
+    // The strip above the buttons for the cave screen's bars.
+    Engine::Node& BarsArea() const { return *_barsArea; }
+
+private:
+    // Starts the dynamite or rune tutorial a switch to the button calls for.
+    void CheckSwitchTutorials(NavigationButtonType type);
+
+    GameManager* _gameManager = nullptr;
+    UIManager* _uiManager = nullptr;
+    Engine::Node* _barsArea = nullptr;
+    std::array<UINavigationButton*, NAVIGATION_BUTTON_COUNT> _buttons{};
+    UINavigationButton* _selectedButton = nullptr;
+    Tween::TweenHandle _shake;
+};
+
+} // namespace Brannok::UI

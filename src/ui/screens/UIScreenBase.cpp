@@ -1,0 +1,9 @@
+#include "ui/screens/UIScreenBase.h"
+
+namespace Brannok::UI {
+
+UIScreenBase::UIScreenBase(std::string name) : UIElement(std::move(name)) {
+    StretchToParent();
+}
+
+} // namespace Brannok::UI

@@ -1,0 +1,58 @@
+#include "ui/tutorials/TutorialCommands.h"
+
+#include "app/ScriptDriver.h"
+#include "core/GameManager.h"
+#include "ui/UIManager.h"
+#include "ui/navigation/UINavigationPanel.h"
+#include "ui/tutorials/TutorialController.h"
+#include "ui/tutorials/UITutorialTab.h"
+
+namespace Brannok {
+
+namespace {
+
+void PlaceTabs(Engine::Node& node, const GameManager& gameManager) {
+    for (const auto& child : node.Children()) {
+        if (auto* tab = dynamic_cast<UI::UITutorialTab*>(child.get())) {
+            tab->Init(gameManager);
+        }
+        PlaceTabs(*child, gameManager);
+    }
+}
+
+} // namespace
+
+void TutorialCommands::Register(ScriptDriver& driver, UIManager& uiManager) {
+    driver.RegisterCommand("complete-tutorial", [&uiManager](const ScriptDriver::Command& command) {
+        ScriptDriver::Need(command, 1, "complete-tutorial ID...");
+        GameManager* gameManager = uiManager.GetGameManager();
+        if (gameManager == nullptr) {
+            throw ScriptDriver::Failure("the game has not started yet");
+        }
+        TutorialController& controller = TutorialController::Ensure();
+        for (const std::string& id : command.args) {
+            if (controller.TutorialPlaying) {
+                throw ScriptDriver::Failure("a tutorial is playing; wait for it before completing " + id);
+            }
+            controller.OnTutorialCompleted(id);
+        }
+        PlaceTabs(uiManager, *gameManager);
+        return std::string{};
+    });
+    driver.RegisterCommand("start-tutorial", [](const ScriptDriver::Command& command) {
+        ScriptDriver::Need(command, 1, "start-tutorial ID");
+        TutorialController& controller = TutorialController::Ensure();
+        controller.StartTutorial(command.args[0]);
+        if (controller.CurrentTutorial() == nullptr ||
+            controller.CurrentTutorial()->TutorialId() != command.args[0]) {
+            throw ScriptDriver::Failure("tutorial " + command.args[0] + " did not start");
+        }
+        return std::string{};
+    });
+    driver.RegisterCommand("current-screen", [&uiManager](const ScriptDriver::Command&) {
+        const UI::UIScreenBase* screen = uiManager.CurrentPanel();
+        return screen != nullptr ? screen->Name() : std::string("none");
+    });
+}
+
+} // namespace Brannok

@@ -1,0 +1,205 @@
+#include "ui/tutorials/TutorialController.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "content/GameContent.h"
+#include "core/GameManager.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
+#include "ui/UIManager.h"
+#include "ui/navigation/UINavigationPanel.h"
+
+namespace Brannok {
+
+TutorialController::TutorialController() : Engine::Node("TutorialController") {}
+
+TutorialController& TutorialController::Ensure() {
+    if (TutorialController* existing = Instance()) {
+        return *existing;
+    }
+    Engine::Runtime* runtime = Engine::Runtime::Current();
+    if (runtime == nullptr) {
+        throw std::logic_error("TutorialController needs a running runtime to live in");
+    }
+    auto& controller = runtime->Root().Add<TutorialController>();
+    controller.Awake();
+    return controller;
+}
+
+void TutorialController::Bind(GameManager& gameManager, UIManager& uiManager) {
+    _gameManager = &gameManager;
+    _uiManager = &uiManager;
+    _recordCompleted = onTutorialCompleted.Subscribe([this](const std::string& id) {
+        if (_gameManager != nullptr && _gameManager->HasGameState()) {
+            _gameManager->OnTutorialCompleted(id);
+        }
+        // The navigation bar's tutorial leads straight into the inventory tutorial.
+        if (id == "navigation_panel_tutorial" && !TutorialCompleted("inventory_tutorial") &&
+            CanTriggerOnCaveScreen()) {
+            StartTutorial("inventory_tutorial");
+        }
+    });
+    UpdateTutorialList();
+}
+
+void TutorialController::StartTutorial(const std::string& tutorialId) {
+    if (TutorialPlaying) {
+        return;
+    }
+    if (Tutorials.empty()) {
+        UpdateTutorialList();
+    }
+    const auto found = Tutorials.find(tutorialId);
+    if (found == Tutorials.end()) {
+        return;
+    }
+    if (_uiManager != nullptr) {
+        _uiManager->OpenEye();
+    }
+    Engine::Log::Info("TutorialStart: " + tutorialId);
+    TutorialPlaying = true;
+    _currentTutorial = found->second;
+    _currentTutorial->StartTutorial([this](const std::string& id) { OnTutorialCompleted(id); });
+}
+
+bool TutorialController::TutorialCompleted(const std::string& tutorialId) const {
+    if (_gameManager == nullptr || !_gameManager->HasGameState()) {
+        return false;
+    }
+    const auto& completed = _gameManager->GameState().PlayerState.CompletedTutorialsIds;
+    return std::find(completed.begin(), completed.end(), tutorialId) != completed.end();
+}
+
+void TutorialController::UpdateTutorialList() {
+    Engine::Log::Info("Update Tutorial List");
+    Tutorials.clear();
+    if (Engine::Runtime* runtime = Engine::Runtime::Current()) {
+        CollectTutorials(runtime->Root());
+    }
+}
+
+void TutorialController::CollectTutorials(Engine::Node& node) {
+    for (const auto& child : node.Children()) {
+        if (auto* tutorial = dynamic_cast<TutorialBase*>(child.get());
+            tutorial != nullptr && !tutorial->IsDestroyed()) {
+            Tutorials.emplace(tutorial->TutorialId(), tutorial);
+        }
+        CollectTutorials(*child);
+    }
+}
+
+void TutorialController::OnTutorialCompleted(const std::string& tutorialId) {
+    Engine::Log::Info("TutorialCompleted: " + tutorialId);
+    _currentTutorial = nullptr;
+    TutorialPlaying = false;
+    onTutorialCompleted.Raise(tutorialId);
+}
+
+bool TutorialController::CanTriggerOnCaveScreen() const {
+    return _uiManager != nullptr && !TutorialPlaying && !_uiManager->HaveOverlayPanel() &&
+           _uiManager->NavigationPanel().CurrentSelectedNavigationButton == UI::NavigationButtonType::Cave;
+}
+
+bool TutorialController::InventoryHolds(ItemType itemType) const {
+    if (_gameManager == nullptr || !_gameManager->HasGameState()) {
+        return false;
+    }
+    const GameContent& content = _gameManager->Content();
+    const auto& items = _gameManager->GameState().PlayerState.Items;
+    return std::any_of(items.begin(), items.end(), [&](const ItemState& stack) {
+        const ItemData* data = content.FindItem(stack.Id);
+        return data != nullptr && data->ItemType == itemType && stack.Count > 0;
+    });
+}
+
+bool TutorialController::StartIfNew(const std::string& tutorialId) {
+    if (TutorialCompleted(tutorialId) || Tutorials.find(tutorialId) == Tutorials.end()) {
+        return false;
+    }
+    StartTutorial(tutorialId);
+    return TutorialPlaying && _currentTutorial != nullptr && _currentTutorial->TutorialId() == tutorialId;
+}
+
+void TutorialController::CheckBlockDestroyedTutorials(int nextLevelExperience) {
+    if (_gameManager == nullptr || !CanTriggerOnCaveScreen()) {
+        return;
+    }
+    if (Tutorials.empty()) {
+        UpdateTutorialList();
+    }
+    const PlayerState& player = _gameManager->GameState().PlayerState;
+    const int experience = player.Experience;
+    const int money = player.Money;
+    const struct {
+        const char* id;
+        bool applies;
+    } rules[] = {
+        {"top_panel_tutorial", experience >= 3},
+        {"main_buttons_tutorial", experience >= 11},
+        {"cave_upgrade_tutorial", experience >= nextLevelExperience},
+        {"tasks_tutorial", experience >= 250},
+        {"rebirth_tutorial", experience >= 30000},
+    };
+    for (const auto& rule : rules) {
+        if (rule.applies && !TutorialCompleted(rule.id)) {
+            StartIfNew(rule.id);
+            return;
+        }
+    }
+    if (!TutorialCompleted("navigation_panel_tutorial")) {
+        return;
+    }
+    if (money >= 10 && !TutorialCompleted("upgrades_tutorial")) {
+        StartIfNew("upgrades_tutorial");
+    } else if (money >= 100 && !TutorialCompleted("shop_tutorial")) {
+        StartIfNew("shop_tutorial");
+    }
+}
+
+void TutorialController::TryShowCaveScreenTutorials(int nextLevelExperience) {
+    if (_gameManager == nullptr || !CanTriggerOnCaveScreen()) {
+        return;
+    }
+    if (Tutorials.empty()) {
+        UpdateTutorialList();
+    }
+    const PlayerState& player = _gameManager->GameState().PlayerState;
+    if (player.Experience >= nextLevelExperience && StartIfNew("cave_upgrade_tutorial")) {
+        return;
+    }
+    if (TutorialCompleted("key_panel_tutorial") && StartIfNew("navigation_panel_tutorial")) {
+        return;
+    }
+    if (TutorialCompleted("navigation_panel_tutorial") && StartIfNew("inventory_tutorial")) {
+        return;
+    }
+    if (player.Stats.RebirthCount >= 1) {
+        StartIfNew("depth_bar_tutorial");
+    }
+}
+
+void TutorialController::CheckKeyDroppedTutorials(RarityType rarity) {
+    if (_gameManager == nullptr || !CanTriggerOnCaveScreen()) {
+        return;
+    }
+    if (!TutorialCompleted("key_panel_tutorial")) {
+        StartIfNew("key_panel_tutorial");
+    } else if (rarity != RarityType::Common) {
+        StartIfNew("change_key_tutorial");
+    }
+}
+
+void TutorialController::CheckChestsPanelHiddenTutorials() {
+    if (_gameManager == nullptr || !CanTriggerOnCaveScreen()) {
+        return;
+    }
+    if (TutorialCompleted("key_panel_tutorial") && StartIfNew("navigation_panel_tutorial")) {
+        return;
+    }
+    if (InventoryHolds(ItemType::Dynamite)) {
+        StartIfNew("quick_slots_tab_tutorial");
+    }
+}
+
+} // namespace Brannok

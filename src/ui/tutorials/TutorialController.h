@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "content/ItemData.h"
+#include "content/RarityType.h"
+#include "core/Singleton.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Node.h"
+#include "ui/tutorials/TutorialBase.h"
+
+namespace Brannok {
+
+class GameManager;
+class UIManager;
+
+// Runs the one-time tutorials: only one plays at a time, a started tutorial's id is recorded when it
+// completes (through GameManager::OnTutorialCompleted) and onTutorialCompleted tells the interface to
+// reveal what the tutorial unlocked. It also holds the trigger rules that decide which tutorial a game
+// event starts. One instance for the whole run (Singleton); the game scene binds it with Bind.
+class TutorialController : public Engine::Node, public Singleton<TutorialController> {
+public:
+    // Creates the controller node ("TutorialController").
+    TutorialController();
+
+    // The controller of the current runtime; one is created under the runtime's root when none exists
+    // (throws std::logic_error when no runtime exists).
+    static TutorialController& Ensure();
+    // Connects the controller to the scene's managers, subscribes GameManager::OnTutorialCompleted to
+    // onTutorialCompleted and refreshes the tutorial list.
+    void Bind(GameManager& gameManager, UIManager& uiManager);
+
+    // Starts a tutorial by id unless one is playing or no tutorial object carries the id.
+    void StartTutorial(const std::string& tutorialId);
+    // True when the id is in PlayerState.CompletedTutorialsIds.
+    bool TutorialCompleted(const std::string& tutorialId) const;
+    // Collects every tutorial object of the runtime's tree (inactive ones too) by id.
+    void UpdateTutorialList();
+    // Forgets the running tutorial, clears TutorialPlaying and raises onTutorialCompleted.
+    void OnTutorialCompleted(const std::string& tutorialId);
+
+    // A destroyed block: starts the first tutorial whose experience or money rule applies.
+    // nextLevelExperience is the experience the next cave level needs.
+    void CheckBlockDestroyedTutorials(int nextLevelExperience);
+    // The cave screen became visible: tries the cave-screen tutorials in order.
+    void TryShowCaveScreenTutorials(int nextLevelExperience);
+    // A key dropped: the key panel tutorial, or the change-key tutorial for a rarer key.
+    void CheckKeyDroppedTutorials(RarityType rarity);
+    // The chests panel was hidden: the navigation panel tutorial, else the dynamite tutorial.
+    void CheckChestsPanelHiddenTutorials();
+    // True when no overlay panel is open, the cave screen is selected and nothing plays.
+    bool CanTriggerOnCaveScreen() const;
+    // True when the inventory holds an item of the kind.
+    bool InventoryHolds(ItemType itemType) const;
+
+    // True while a tutorial runs.
+    bool TutorialPlaying = false;
+    // The tutorials of the scene by id.
+    std::map<std::string, TutorialBase*> Tutorials;
+    // Raised with the id when a tutorial finishes.
+    Engine::Event<std::string> onTutorialCompleted;
+
+    // The running tutorial, null when none.
+    TutorialBase* CurrentTutorial() const { return _currentTutorial; }
+    // The bound game manager, null before Bind.
+    GameManager* GetGameManager() const { return _gameManager; }
+
+private:
+    // Adds the tutorial objects of a subtree.
+    void CollectTutorials(Engine::Node& node);
+    // Starts the tutorial when it is not completed yet; true if it started.
+    bool StartIfNew(const std::string& tutorialId);
+
+    TutorialBase* _currentTutorial = nullptr;
+    GameManager* _gameManager = nullptr;
+    UIManager* _uiManager = nullptr;
+    Engine::Subscription _recordCompleted;
+};
+
+} // namespace Brannok

@@ -1,0 +1,30 @@
+#include "ui/tutorials/UITutorialTab.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "platform/tween/Tween.h"
+
+namespace Brannok::UI {
+
+UITutorialTab::UITutorialTab(std::string name, std::string tutorialId, Engine::Vec2 defaultPos,
+                             Engine::Vec2 hiddenPos, float animationTime)
+    : Engine::Node(std::move(name)), _tutorialId(std::move(tutorialId)), _defaultPos(defaultPos),
+      _hiddenPos(hiddenPos), _animationTime(animationTime) {
+    AnchoredPosition = _tutorialId.empty() ? _defaultPos : _hiddenPos;
+}
+
+void UITutorialTab::Init(const GameManager& gameManager) {
+    if (_tutorialId.empty()) {
+        return;
+    }
+    const auto& completed = gameManager.GameState().PlayerState.CompletedTutorialsIds;
+    const bool done = std::find(completed.begin(), completed.end(), _tutorialId) != completed.end();
+    AnchoredPosition = done ? _defaultPos : _hiddenPos;
+}
+
+void UITutorialTab::ShowAnimation() {
+    Tween::AnchorMove(*this, _defaultPos, _animationTime)->SetEase(Tween::Ease::InOutSine);
+}
+
+} // namespace Brannok::UI
