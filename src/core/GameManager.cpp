@@ -69,6 +69,7 @@ void GameManager::LoadOrCreateNewGame() {
     }
     if (chosen && !chosen->PlayerState.CurrentCave.empty()) {
         _gameState = std::make_unique<Brannok::GameState>(std::move(*chosen));
+        CheckBoostersExpired(); // boosters ran out on the trusted clock while the game was closed
     } else {
         Engine::Log::Info("New save");
         _gameState = std::make_unique<Brannok::GameState>(NewGameState());

@@ -1,0 +1,36 @@
+#include "ui/upgrades/UIPickaxeSpeedUpgradeTab.h"
+
+#include <cmath>
+
+#include "content/SceneData.h"
+#include "core/GameManager.h"
+#include "mining/Pickaxe.h"
+#include "ui/art/UIArt.h"
+
+namespace Brannok::UI {
+
+UIPickaxeSpeedUpgradeTab::UIPickaxeSpeedUpgradeTab()
+    : UIPickaxeUpgradeTabBase("SpeedUpgradeTab", "Upgrades/speed", UIArt::Pickaxe(1)) {}
+
+int UIPickaxeSpeedUpgradeTab::Level() const {
+    return Game().PickaxeState().DamageLevel;
+}
+
+const PickaxeUpgradeData& UIPickaxeSpeedUpgradeTab::PriceTable(const SceneData& scene) const {
+    return scene.SpeedUpgrade;
+}
+
+float UIPickaxeSpeedUpgradeTab::PriceFactor(int level) const {
+    const float bend = Table().PriceMultiplierCurve.Evaluate(static_cast<float>(level) / Table().MaxLevel);
+    return std::pow(Table().PriceMultiplierPerLevel * bend, static_cast<float>(level - 1));
+}
+
+void UIPickaxeSpeedUpgradeTab::AddLevel() {
+    Game().Pickaxe->AddDamage(1);
+}
+
+Engine::Event<>& UIPickaxeSpeedUpgradeTab::LevelChanged() const {
+    return Game().Pickaxe->onSpeedChanged;
+}
+
+} // namespace Brannok::UI

@@ -1,0 +1,158 @@
+#include "ui/upgrades/UIUpgradesScreen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/GameContent.h"
+#include "mining/MiningTestGame.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Text.h"
+#include "ui/UITestHarness.h"
+#include "ui/upgrades/UIPickaxeUpgradeTabBase.h"
+#include "ui/upgrades/UIRotatingObject.h"
+#include "ui/widgets/UIDisabledButtonAlpha.h"
+
+namespace Brannok {
+namespace {
+
+// The mining rules' test game over the game manager's live state, so the pickaxe changes real levels.
+class ManagerBackedGame : public Testing::MiningTestGame {
+public:
+    explicit ManagerBackedGame(GameManager& manager) : _manager(manager) {}
+    GameState& State() override { return _manager.GameState(); }
+
+private:
+    GameManager& _manager;
+};
+
+enum Tab { Speed = 0, Wealth = 1, Experience = 2, AutoClick = 3 };
+
+class UIUpgradesScreenTest : public ::testing::Test {
+protected:
+    UIUpgradesScreenTest() {
+        harness.game.manager->Pickaxe = &mining.pickaxe;
+        screen = &harness.ui->SetScreen(UI::NavigationButtonType::Upgrades,
+                                        std::make_unique<UI::UIUpgradesScreen>());
+        harness.Init();
+        harness.ui->ShowPanel(*screen);
+        harness.game.runtime.AdvanceFrames(1);
+    }
+
+    UI::UIPickaxeUpgradeTabBase& TabOf(Tab tab) const { return *screen->UpgradeTabs()[tab]; }
+    PickaxeState& Levels() const { return harness.game.manager->PickaxeState(); }
+    void SetMoney(int money) {
+        harness.game.manager->AddMoney(money - harness.game.manager->GameState().PlayerState.Money);
+    }
+
+    Testing::UITestHarness harness;
+    ManagerBackedGame mining{*harness.game.manager};
+    UI::UIUpgradesScreen* screen = nullptr;
+};
+
+TEST(UIPickaxeUpgradePriceTest, RoundsTheSinglePrecisionPriceHalfToEven) {
+    struct Case {
+        int level;
+        int price;
+    };
+    // Base 10 and growth 1.5: 10, 15, 22.5 and 33.75.
+    for (const Case& c : {Case{1, 10}, Case{2, 15}, Case{3, 22}, Case{4, 34}}) {
+        const float factor = std::pow(1.5f, static_cast<float>(c.level - 1));
+        EXPECT_EQ(UI::UIPickaxeUpgradeTabBase::RoundPrice(10, factor), c.price) << "level " << c.level;
+    }
+    EXPECT_EQ(UI::UIPickaxeUpgradeTabBase::RoundPrice(10, 0.25f), 2);
+    EXPECT_EQ(UI::UIPickaxeUpgradeTabBase::RoundPrice(10, 0.35f), 4);
+}
+
+TEST_F(UIUpgradesScreenTest, PricesFollowTheDesignerTables) {
+    const SceneData& scene = harness.game.manager->Content().Scene();
+    // Auto-click starts at level 0 and costs exactly the base price there.
+    EXPECT_EQ(Levels().AutoClickLevel.Value(), 0);
+    EXPECT_EQ(TabOf(AutoClick).CurrentPrice(), scene.AutoClickUpgrade.BasePrice);
+    EXPECT_EQ(TabOf(Wealth).CurrentPrice(), scene.WealthUpgrade.BasePrice);
+    Levels().WealthLevel = 3;
+    TabOf(Wealth).UpdateStats();
+    const float wealthFactor = std::pow(scene.WealthUpgrade.PriceMultiplierPerLevel, 2.0f);
+    EXPECT_EQ(TabOf(Wealth).CurrentPrice(),
+              UI::UIPickaxeUpgradeTabBase::RoundPrice(scene.WealthUpgrade.BasePrice, wealthFactor));
+    Levels().DamageLevel = 76;
+    TabOf(Speed).UpdateStats();
+    const auto& speed = scene.SpeedUpgrade;
+    const float bend = speed.PriceMultiplierCurve.Evaluate(76.0f / speed.MaxLevel);
+    const float speedFactor = std::pow(speed.PriceMultiplierPerLevel * bend, 75.0f);
+    EXPECT_EQ(TabOf(Speed).CurrentPrice(),
+              UI::UIPickaxeUpgradeTabBase::RoundPrice(speed.BasePrice, speedFactor));
+    EXPECT_EQ(TabOf(Speed).LevelText().GetText(), "76");
+}
+
+TEST_F(UIUpgradesScreenTest, ExactMoneyBuysTheLevelAndLeavesNothing) {
+    UI::UIPickaxeUpgradeTabBase& wealth = TabOf(Wealth);
+    SetMoney(wealth.CurrentPrice() - 1);
+    EXPECT_FALSE(wealth.UpgradeButton().Interactable());
+    wealth.Upgrade();
+    EXPECT_EQ(Levels().WealthLevel.Value(), 1);
+
+    std::vector<std::string> events;
+    auto sub = harness.game.manager->onProductEvent.Subscribe(
+        [&](const std::string& name, const GameManager::AnalyticsProperties&) { events.push_back(name); });
+    const int price = wealth.CurrentPrice();
+    SetMoney(price);
+    EXPECT_TRUE(wealth.UpgradeButton().Interactable());
+    wealth.UpgradeButton().onClick.Raise();
+    EXPECT_EQ(Levels().WealthLevel.Value(), 2);
+    EXPECT_EQ(harness.game.manager->GameState().PlayerState.Money.Value(), 0);
+    EXPECT_EQ(events, std::vector<std::string>{"upgrade_pickaxe_wealth"});
+    // The new level's price is shown and no longer affordable.
+    EXPECT_GT(wealth.CurrentPrice(), price);
+    EXPECT_FALSE(wealth.UpgradeButton().Interactable());
+}
+
+TEST_F(UIUpgradesScreenTest, MaxLevelShowsMaxAndRefusesWhateverTheMoney) {
+    UI::UIPickaxeUpgradeTabBase& wealth = TabOf(Wealth);
+    const SceneData& scene = harness.game.manager->Content().Scene();
+    Levels().WealthLevel = static_cast<int>(scene.WealthUpgrade.MaxLevel);
+    mining.pickaxe.onWealthChanged.Raise();
+    SetMoney(1'000'000'000);
+    EXPECT_FALSE(wealth.UpgradeButton().Interactable());
+    EXPECT_EQ(wealth.PriceText().GetText(), "MAX");
+    wealth.Upgrade();
+    EXPECT_EQ(Levels().WealthLevel.Value(), static_cast<int>(scene.WealthUpgrade.MaxLevel));
+    EXPECT_EQ(harness.game.manager->GameState().PlayerState.Money.Value(), 1'000'000'000);
+}
+
+TEST_F(UIUpgradesScreenTest, MoneyChangedWhileHiddenIsPickedUpWhenShown) {
+    UI::UIPickaxeUpgradeTabBase& experience = TabOf(Experience);
+    SetMoney(0);
+    harness.ui->ShowPanel(*harness.ui->CaveScreen());
+    harness.game.runtime.AdvanceFrames(1);
+    harness.game.manager->GameState().PlayerState.Money = experience.CurrentPrice();
+    harness.ui->ShowPanel(*screen);
+    harness.game.runtime.AdvanceFrames(1);
+    EXPECT_TRUE(experience.UpgradeButton().Interactable());
+}
+
+TEST_F(UIUpgradesScreenTest, PurchaseFeedbackSpinsTheSlotAndPlaysTheSound) {
+    SetMoney(TabOf(Speed).CurrentPrice());
+    harness.sounds.clear();
+    TabOf(Speed).Upgrade();
+    harness.game.runtime.Advance(0.15);
+    EXPECT_GT(screen->PickaxeSlot().rotateSpeed, 50.0f);
+    harness.game.runtime.Advance(0.2);
+    EXPECT_FLOAT_EQ(screen->PickaxeSlot().rotateSpeed, UI::UIUpgradesScreen::SLOT_REST_SPEED);
+    const std::string clip = harness.game.manager->SoundData().UpgradePickaxe;
+    EXPECT_NE(std::find(harness.sounds.begin(), harness.sounds.end(), clip), harness.sounds.end());
+    EXPECT_EQ(Levels().DamageLevel.Value(), 2);
+}
+
+TEST(UIUpgradesScreenIconTest, PickaxePictureIndexIsClampedToTheList) {
+    EXPECT_EQ(UI::UIUpgradesScreen::PickaxeSpriteIndex(1, 10), 0);
+    EXPECT_EQ(UI::UIUpgradesScreen::PickaxeSpriteIndex(7, 10), 6);
+    EXPECT_EQ(UI::UIUpgradesScreen::PickaxeSpriteIndex(40, 10), 9);
+    EXPECT_EQ(UI::UIUpgradesScreen::PickaxeSpriteIndex(0, 10), 0);
+}
+
+} // namespace
+} // namespace Brannok
