@@ -162,6 +162,37 @@ public:
     Engine::Event<int> onUseBoostersCountChanged; // new Stats.UseBoostersCount, for its achievement check
     Engine::Event<int> onDeleteItemsCountChanged; // new Stats.DeleteItemsCount, for its achievement check
 
+    // Caves, cave progression and mining
+    // The state record of a cave, created (level 1, difficulty 1) and appended when missing; null when no
+    // cave definition has the id.
+    CaveState* GetCaveState(const std::string& id);
+    // Experience needed from the current player level to the next.
+    int GetExperienceCountToNextLevel() const;
+    // The player level-up (the caller checked the experience): opens the next cave, runs the level-up
+    // features, pays the experience, saves, logs and reports the new level.
+    void UpgradeLevel();
+    // Raises a cave's level by one and raises onCaveLevelChanged; nothing for an unknown cave.
+    void UpgradeCaveLevel(const std::string& caveId);
+    // Makes the cave current and raises onCaveChanged (the cave controller switches cave).
+    void SelectCave(const std::string& id);
+    // Hands the player level to the highest-cave-level leaderboard when signed in and no cheat is detected.
+    void ReportCaveLevel(int level);
+    // Adds to the current cave's difficulty and raises onCaveDifficultyMultiplierChanged.
+    void AddCaveDifficultyMultiplier(float multiplier);
+    // Features of later issues the level-up and the leaderboard report reach; unset ones are skipped.
+    struct CaveProgressionHooks {
+        std::function<void()> ShowReviewPanel;                               // the review panel
+        std::function<void()> TryShowDailyReward;                            // the daily reward offer
+        std::function<void(const std::string& caveId, int count)> GenerateNewCaveTasks; // new-cave tasks
+        std::function<void()> AllowCaveGift;                                 // the cave screen's bonus gift
+        std::function<void()> CheckCaveUnlockedAchievements;                 // cave-unlocked achievements
+        std::function<void(int level)> SubmitCaveLevelScore;                 // the leaderboard submission
+    };
+    // The hooks the level-up calls, set by the features as they join the scene.
+    CaveProgressionHooks CaveProgression;
+    // Where milestone analytics events go; unset, none are sent.
+    class AnalyticsSink* Analytics = nullptr;
+
 private:
     void RepairLoadedState(Brannok::GameState& state) const;
     void DropUnknownItemsAndTasks();

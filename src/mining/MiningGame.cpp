@@ -1,0 +1,63 @@
+#include "mining/MiningGame.h"
+
+#include <algorithm>
+
+#include "content/RebirthUpgrade.h"
+#include "content/RuneItemData.h"
+#include "core/GameState.h"
+#include "platform/engine/Log.h"
+
+namespace Brannok {
+
+float MiningGame::PlacedRune::FirstValue() const {
+    return data->GetFirstValue(level);
+}
+
+float MiningGame::PlacedRune::SecondValue() const {
+    return data->GetSecondValue(level);
+}
+
+bool MiningGame::IsTutorialCompleted(std::string_view id) {
+    const auto& completed = State().PlayerState.CompletedTutorialsIds;
+    return std::find(completed.begin(), completed.end(), id) != completed.end();
+}
+
+int MiningGame::RebirthUpgradeLevel(std::string_view id) {
+    for (const RebirthUpgradeState& state : State().PlayerState.RebirthUpgradeStates) {
+        if (state.Id == id) {
+            return state.Level;
+        }
+    }
+    return 0;
+}
+
+float MiningGame::RebirthUpgradeValue(std::string_view id) {
+    const RebirthUpgrade* upgrade = FindRebirthUpgrade(id);
+    return upgrade == nullptr ? 0.0f : upgrade->Value;
+}
+
+float MiningGame::RebirthUpgradeBonus(std::string_view id) {
+    const int level = RebirthUpgradeLevel(id);
+    return level == 0 ? 0.0f : RebirthUpgradeValue(id) * static_cast<float>(level);
+}
+
+MiningGame::PlacedRune MiningGame::FindPlacedRune(std::string_view id) {
+    const auto& pickaxe = State().PlayerState.PickaxeState;
+    if (!pickaxe) {
+        return {};
+    }
+    for (const auto& socket : pickaxe->Runes) {
+        if (!socket || socket->Id != id) {
+            continue;
+        }
+        const auto* rune = dynamic_cast<const RuneItemData*>(FindItem(id));
+        if (rune == nullptr) {
+            Engine::Log::Error("Placed rune " + std::string(id) + " has no rune definition");
+            return {};
+        }
+        return {rune, socket->Level};
+    }
+    return {};
+}
+
+} // namespace Brannok
