@@ -1,5 +1,6 @@
 #include "core/CompressionUtility.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -14,6 +15,14 @@ namespace {
 // gzip framing for deflateInit2 / inflateInit2: 15 window bits plus 16.
 constexpr int GZIP_WINDOW_BITS = 15 + 16;
 constexpr std::size_t CHUNK = 64 * 1024;
+// The first output buffer follows the size the gzip trailer announces, within what deflate can reach
+// from the input (about 1032:1) and a fixed cap, so a damaged trailer cannot claim a huge buffer.
+constexpr std::size_t MAX_EXPANSION = 1032;
+constexpr std::size_t MAX_FIRST_BUFFER = 64 * 1024 * 1024;
+// Bytes handed to one inflate call; zlib counts them in 32 bits.
+constexpr std::size_t MAX_STEP = std::size_t{1} << 30;
+// A gzip stream has a 10-byte header and an 8-byte trailer.
+constexpr std::size_t GZIP_FRAMING = 18;
 
 bool failNextCompression = false;
 
@@ -70,6 +79,18 @@ std::vector<std::uint8_t> Deflate(const std::string& text) {
     return out;
 }
 
+// The uncompressed size stored (modulo 2^32) in the last four bytes of a gzip stream, bounded for use as
+// a first buffer size.
+std::size_t FirstBufferSize(const std::vector<std::uint8_t>& data) {
+    if (data.size() < GZIP_FRAMING) {
+        return CHUNK;
+    }
+    const std::size_t n = data.size();
+    const std::size_t stated = data[n - 4] | (data[n - 3] << 8) | (data[n - 2] << 16) |
+                               (static_cast<std::size_t>(data[n - 1]) << 24);
+    return std::clamp<std::size_t>(stated, 1, std::min(MAX_FIRST_BUFFER, n * MAX_EXPANSION));
+}
+
 std::string Inflate(const std::vector<std::uint8_t>& data) {
     if (data.empty()) {
         throw ZlibError("no data", "CompressionUtility::DecompressString input");
@@ -81,19 +102,22 @@ std::string Inflate(const std::vector<std::uint8_t>& data) {
     }
     stream.next_in = const_cast<Bytef*>(data.data());
     stream.avail_in = static_cast<uInt>(data.size());
-    std::string text;
-    std::vector<std::uint8_t> buffer(CHUNK);
+    // Inflate straight into the result, doubling it whenever zlib fills it before the stream ends.
+    std::string text(FirstBufferSize(data), '\0');
     do {
-        stream.next_out = buffer.data();
-        stream.avail_out = static_cast<uInt>(buffer.size());
+        if (stream.total_out == text.size()) {
+            text.resize(text.size() * 2);
+        }
+        stream.next_out = reinterpret_cast<Bytef*>(text.data() + stream.total_out);
+        stream.avail_out = static_cast<uInt>(std::min(MAX_STEP, text.size() - stream.total_out));
         code = inflate(&stream, Z_NO_FLUSH);
         if (code != Z_OK && code != Z_STREAM_END) {
             const std::string message = ZlibMessage(code, stream);
             inflateEnd(&stream);
             throw ZlibError(message, "CompressionUtility::DecompressString inflate");
         }
-        text.append(reinterpret_cast<const char*>(buffer.data()), buffer.size() - stream.avail_out);
     } while (code != Z_STREAM_END);
+    text.resize(stream.total_out);
     const bool trailing = stream.avail_in != 0;
     inflateEnd(&stream);
     if (trailing) {

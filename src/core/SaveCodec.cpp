@@ -1,6 +1,7 @@
 #include "core/SaveCodec.h"
 
 #include "core/Base64.h"
+#include "core/CompactJsonParser.h"
 #include "core/CompressionUtility.h"
 #include "platform/secure/SecureString.h"
 
@@ -11,6 +12,9 @@ std::string SaveCodec::ToText(const GameState& state) {
 }
 
 GameState SaveCodec::FromText(const std::string& text) {
+    if (const std::optional<Json> tree = CompactJsonParser::Parse(text)) {
+        return GameState::FromJson(*tree);
+    }
     return GameState::FromJson(Json::parse(text));
 }
 

@@ -19,6 +19,13 @@ TEST(CompressionUtilityTest, RoundTripsTextIncludingEmptyAndNonAscii) {
     }
 }
 
+TEST(CompressionUtilityTest, TextLargerThanTheFirstOutputBufferRoundTrips) {
+    // Highly repetitive text: the output buffer starts at its cap and has to grow.
+    std::string text(70 * 1024 * 1024, 'x');
+    text.back() = 'y';
+    EXPECT_EQ(CompressionUtility::DecompressString(CompressionUtility::CompressString(text)), text);
+}
+
 TEST(CompressionUtilityTest, OutputIsPlainGzipThatZlibReads) {
     const std::string text = "the same bytes any gzip reader sees";
     const std::vector<std::uint8_t> bytes = CompressionUtility::CompressString(text);

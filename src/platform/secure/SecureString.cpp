@@ -1,5 +1,6 @@
 #include "platform/secure/SecureString.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Toolkit {
@@ -48,10 +49,42 @@ std::u32string Mask(std::u32string chars, const std::string& key) {
     if (key.empty()) {
         return chars;
     }
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        chars[i] ^= static_cast<unsigned char>(key[i % key.size()]);
+    std::size_t k = 0;
+    for (char32_t& c : chars) {
+        c ^= static_cast<unsigned char>(key[k]);
+        k = k + 1 == key.size() ? 0 : k + 1;
     }
     return chars;
+}
+
+bool IsAscii(const std::string& text) {
+    unsigned char bits = 0;
+    for (const char c : text) {
+        bits |= static_cast<unsigned char>(c);
+    }
+    return bits < 0x80u;
+}
+
+// The masking of ASCII text with an ASCII key, done on the bytes in place: every code point is one byte
+// and stays below 0x80 after the XOR, so this gives exactly the bytes of the general path. The text is
+// walked one key length at a time so the inner loop needs no wrap-around test.
+std::string MaskAscii(std::string text, const std::string& key) {
+    for (std::size_t start = 0; !key.empty() && start < text.size(); start += key.size()) {
+        const std::size_t length = std::min(key.size(), text.size() - start);
+        char* chunk = text.data() + start;
+        for (std::size_t k = 0; k < length; ++k) {
+            chunk[k] = static_cast<char>(chunk[k] ^ key[k]);
+        }
+    }
+    return text;
+}
+
+// Masks (or unmasks: the XOR is its own inverse) UTF-8 text into UTF-8 text.
+std::string MaskUtf8(const std::string& utf8Text, const std::string& key) {
+    if (IsAscii(utf8Text) && IsAscii(key)) {
+        return MaskAscii(utf8Text, key);
+    }
+    return SecureString::EncodeUtf8(Mask(SecureString::DecodeUtf8(utf8Text), key));
 }
 
 } // namespace
@@ -103,11 +136,11 @@ std::string SecureString::Decrypt(const std::u32string& chars, const std::string
 }
 
 std::string SecureString::EncryptToString(const std::string& utf8Text, const std::string& key) {
-    return EncodeUtf8(Encrypt(utf8Text, key));
+    return MaskUtf8(utf8Text, key);
 }
 
 std::string SecureString::DecryptFromString(const std::string& maskedUtf8, const std::string& key) {
-    return Decrypt(DecodeUtf8(maskedUtf8), key);
+    return MaskUtf8(maskedUtf8, key);
 }
 
 } // namespace Toolkit

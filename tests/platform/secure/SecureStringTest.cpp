@@ -81,3 +81,23 @@ TEST(SecureString, InvalidInputIsReplacedNeverThrown) {
     EXPECT_EQ(SecureString::Decrypt(std::u32string{0xD800, 0x110000, U'A'}, ""), "\xEF\xBF\xBD\xEF\xBF\xBD"
                                                                                  "A");
 }
+
+TEST(SecureString, ByteFormAgreesWithCodePointForm) {
+    std::vector<std::string> texts = Texts();
+    texts.push_back("a\xff"
+                    "b");
+    texts.push_back(std::string(1000, '{') + "tail");
+    const std::vector<std::string> keys = {KEY, "\xff\xfe", "", "z", std::string(2000, 'q')};
+    for (const std::string& text : texts) {
+        for (const std::string& key : keys) {
+            const std::string masked = SecureString::EncryptToString(text, key);
+            EXPECT_EQ(masked, SecureString::EncodeUtf8(SecureString::Encrypt(text, key)))
+                << text << " / " << key;
+            EXPECT_EQ(SecureString::DecryptFromString(masked, key),
+                      SecureString::Decrypt(SecureString::DecodeUtf8(masked), key))
+                << text << " / " << key;
+        }
+    }
+    EXPECT_EQ(SecureString::EncryptToString("ABC", "\x01\x02"), "@@B");
+    EXPECT_EQ(SecureString::EncryptToString("A\xc3\xa9", "\x01\x02"), "@\xc3\xab");
+}
