@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/GameCommands.h"
+#include "app/GameSession.h"
 #include "app/ScriptDriver.h"
 #include "core/GameScene.h"
 #include "core/GameSceneOptions.h"
@@ -20,9 +21,10 @@ void GameLaunch::Start(AppContext& context) {
     if (context.script != nullptr) {
         GameCommands::Register(*context.script, scene.Manager());
     }
+    auto& session = scene.Add<GameSession>(scene, context.canvas, context.audio, context.script);
     if (auto* launcher = dynamic_cast<UI::UILauncherScreen*>(context.canvas.Find(UI::UILauncherScreen::NAME))) {
         launcher->SetAsLastSibling(); // stays above the game until it hands over
-        launcher->HandOverWhen([&scene] { return scene.IsStarted(); });
+        launcher->HandOverWhen([&session] { return session.IsReady(); });
     }
 }
 

@@ -12,9 +12,11 @@ namespace Brannok {
 namespace {
 
 constexpr int N = BlockArt::PICTURE_PIXELS;
-constexpr float MARGIN = 3.0f;
-constexpr float CORNER = 16.0f;
-constexpr float BEVEL = 9.0f;
+// The art was designed on a 128-pixel block; every length scales with the picture.
+constexpr float K = N / 128.0f;
+constexpr float MARGIN = 3.0f * K;
+constexpr float CORNER = 16.0f * K;
+constexpr float BEVEL = 9.0f * K;
 
 // A small deterministic generator, so a block looks the same on every run and machine.
 class Dice {
@@ -128,7 +130,8 @@ std::vector<Rgba> DrawPicture(const BlockData& block, Dice& dice) {
     std::vector<Speck> specks;
     const int speckCount = block.Surface == BlockSurface::Stone ? 5 + static_cast<int>(dice.Next() % 4) : 0;
     for (int i = 0; i < speckCount; ++i) {
-        specks.push_back({dice.Range(22, N - 22), dice.Range(22, N - 22), dice.Range(4, 8)});
+        specks.push_back(
+            {dice.Range(22 * K, N - 22 * K), dice.Range(22 * K, N - 22 * K), dice.Range(4 * K, 8 * K)});
     }
     const float grassLine = N * 0.3f;
     std::vector<Rgba> pixels(N * N);
@@ -139,11 +142,11 @@ std::vector<Rgba> DrawPicture(const BlockData& block, Dice& dice) {
             if (d > 0.5f) {
                 continue;
             }
-            const float grain = noise.At(px, py, 9) * 0.7f + noise.At(px, py, 3.5f) * 0.3f;
+            const float grain = noise.At(px, py, 9 * K) * 0.7f + noise.At(px, py, 3.5f * K) * 0.3f;
             Rgba c = Scaled(base, 0.82f + grain * 0.36f);
             switch (block.Surface) {
             case BlockSurface::Sand:
-                if (static_cast<int>(py + noise.At(px, 0, 12) * 8) % 22 < 2) {
+                if (static_cast<int>((py + noise.At(px, 0, 12 * K) * 8 * K) / K) % 22 < 2) {
                     c = Scaled(base, 0.78f);
                 }
                 if (dice.Next() % 9 == 0) {
@@ -151,15 +154,15 @@ std::vector<Rgba> DrawPicture(const BlockData& block, Dice& dice) {
                 }
                 break;
             case BlockSurface::Grass:
-                if (py < grassLine + noise.At(px, 4, 6) * 14) {
+                if (py < grassLine + noise.At(px, 4, 6 * K) * 14 * K) {
                     c = Scaled(accent, 0.8f + grain * 0.4f);
                 }
                 break;
             case BlockSurface::Water:
             case BlockSurface::Glass: {
                 const float wave =
-                    std::sin((px + py * (block.Surface == BlockSurface::Water ? 0.3f : 1.0f)) * 0.18f +
-                             noise.At(px, py, 16) * 4);
+                    std::sin((px + py * (block.Surface == BlockSurface::Water ? 0.3f : 1.0f)) * 0.18f / K +
+                             noise.At(px, py, 16 * K) * 4);
                 if (wave > 0.86f) {
                     c = Mix(c, Scaled(accent, 1), 0.45f);
                 }
@@ -181,7 +184,7 @@ std::vector<Rgba> DrawPicture(const BlockData& block, Dice& dice) {
                 const bool lit = (px + py) < N;
                 c = Mix(c, lit ? Rgba{1, 1, 1, 1} : Rgba{0, 0, 0, 1}, t * (lit ? 0.28f : 0.38f));
             }
-            if (edge < 2.0f) {
+            if (edge < 2.0f * K) {
                 c = Mix(c, Rgba{0.05f, 0.04f, 0.04f, 1}, 0.7f);
             }
             c.a = std::clamp(0.5f - d, 0.0f, 1.0f);
@@ -281,18 +284,19 @@ std::shared_ptr<BlockArt::Cut> MakeCut(const BlockData& block, int pieceCount) {
 void CrackLine(std::vector<Rgba>& pixels, Engine::Vec2 from, float angle, float length, Dice& dice) {
     Engine::Vec2 p = from;
     for (float walked = 0; walked < length; walked += 1.0f) {
-        angle += dice.Range(-0.25f, 0.25f);
+        angle += dice.Range(-0.25f, 0.25f) / K;
         p = {p.x + std::cos(angle), p.y + std::sin(angle)};
         const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
-        for (int oy = 0; oy <= 1; ++oy) {
-            for (int ox = 0; ox <= 1; ++ox) {
+        const int width = static_cast<int>(2 * K);
+        for (int oy = 0; oy < width; ++oy) {
+            for (int ox = 0; ox < width; ++ox) {
                 const int px = x + ox, py = y + oy;
                 if (px >= 0 && py >= 0 && px < N && py < N && SquareDistance(px + 0.5f, py + 0.5f) < -2.5f) {
                     pixels[py * N + px] = {0.06f, 0.05f, 0.05f, 0.92f};
                 }
             }
         }
-        const int hx = x + 2, hy = y + 2;
+        const int hx = x + width + 1, hy = y + width + 1;
         if (hx < N && hy < N && SquareDistance(hx + 0.5f, hy + 0.5f) < -2.5f && pixels[hy * N + hx].a == 0) {
             pixels[hy * N + hx] = {1, 1, 1, 0.25f};
         }
@@ -325,8 +329,8 @@ std::shared_ptr<const std::vector<Engine::SpritePtr>> BlockArt::Cracks(const Blo
         std::vector<Rgba> pixels(N * N);
         const int lines = 2 + stage;
         for (int i = 0; i < lines; ++i) {
-            const Engine::Vec2 from{N / 2.0f + dice.Range(-20, 20), N / 2.0f + dice.Range(-20, 20)};
-            CrackLine(pixels, from, dice.Range(0, 6.283f), dice.Range(24, 34) + 10.0f * stage, dice);
+            const Engine::Vec2 from{N / 2.0f + dice.Range(-20, 20) * K, N / 2.0f + dice.Range(-20, 20) * K};
+            CrackLine(pixels, from, dice.Range(0, 6.283f), (dice.Range(24, 34) + 10.0f * stage) * K, dice);
         }
         stages->push_back(ToSprite(pixels, 0, 0, N, N, block.Sprite + "_crack" + std::to_string(stage)));
     }

@@ -18,7 +18,7 @@ class BlockArt {
 public:
     // Side of a block object on the canvas, in canvas units.
     static constexpr float BLOCK_SIDE = 300.0f;
-    // Side of the drawn picture in pixels.
+    // Side of the drawn picture in pixels: one pixel per canvas unit, so shards are drawn unscaled.
     static constexpr int PICTURE_PIXELS = 128;
 
     // One shard of the picture: its own cropped sprite and where it rests inside the block.

@@ -68,7 +68,8 @@ TEST_F(BlockKindsTest, PictureIsCutIntoOpaqueShardsThatTileTheBlock) {
     EXPECT_GE(area, BlockArt::BLOCK_SIDE * BlockArt::BLOCK_SIDE * 0.9f);
     // The centre of the picture is opaque block colour; the corner outside the rounded square is clear.
     const Engine::Sprite& whole = *cut->whole;
-    EXPECT_EQ(whole.GetPixel(64, 64) & 0xFF, 0xFFu);
+    const int middle = BlockArt::PICTURE_PIXELS / 2;
+    EXPECT_EQ(whole.GetPixel(middle, middle) & 0xFF, 0xFFu);
     EXPECT_EQ(whole.GetPixel(0, 0) & 0xFF, 0u);
     // Outer shards break first: the last shard is the one nearest the centre.
     const auto& last = cut->pieces.back().position;

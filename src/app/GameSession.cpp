@@ -1,0 +1,57 @@
+#include "app/GameSession.h"
+
+#include "app/MiningCommands.h"
+#include "app/ScriptDriver.h"
+#include "core/GameManager.h"
+#include "core/GameScene.h"
+#include "mining/CaveController.h"
+#include "mining/MiningSystem.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/engine/Random.h"
+#include "ui/UIManager.h"
+#include "ui/cave/CaveScreenSetup.h"
+#include "ui/cave/UICavePresentation.h"
+#include "ui/caves/GameManagerCaveActions.h"
+#include "ui/inventory/UIInventoryScreen.h"
+#include "ui/tutorials/TutorialCommands.h"
+#include "ui/upgrades/UIUpgradesScreen.h"
+
+namespace Brannok {
+
+GameSession::GameSession(GameScene& scene, Engine::Node& canvas, Engine::Audio& audio, ScriptDriver* script)
+    : Engine::Node("GameSession"), _scene(scene), _device(std::make_unique<Device::DeviceServices>()) {
+    GameManager& gameManager = scene.Manager();
+    _mining = std::make_unique<MiningSystem>(gameManager, scene);
+    _caveActions = std::make_unique<UI::GameManagerCaveActions>(gameManager);
+    _ui = &canvas.Add<UIManager>(UIManager::Services{audio, scene.Texts(), Engine::Random::Shared()});
+    _caveScreen = &UI::CaveScreenSetup::Register(*_ui, *_caveActions);
+    UI::UIInventoryScreen::Register(*_ui);
+    UI::UIUpgradesScreen::Register(*_ui, _device.get());
+    if (script != nullptr) {
+        TutorialCommands::Register(*script, *_ui);
+        MiningCommands::Register(*script);
+    }
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::OnShown() {
+    if (!_starting) {
+        _starting = true;
+        StartTask(StartWhenLoaded());
+    }
+}
+
+Engine::Task GameSession::StartWhenLoaded() {
+    auto loaded = [this] { return _scene.IsStarted(); };
+    co_await Engine::WaitUntil(loaded);
+    GameManager& gameManager = _scene.Manager();
+    _presentation = std::make_unique<UI::UICavePresentation>(*_ui, *_caveScreen);
+    _mining->Init(*_presentation);
+    _ui->Init(gameManager, &_mining->Controller());
+    _mining->Controller().SpawnRandomBlock();
+    _ui->ShowGame();
+    _ready = true;
+}
+
+} // namespace Brannok

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/Node.h"
+#include "platform/engine/Task.h"
+
+namespace Engine {
+class Audio;
+}
+namespace Device {
+class DeviceServices;
+}
+
+namespace Brannok {
+
+class GameScene;
+class MiningSystem;
+class ScriptDriver;
+class UIManager;
+namespace UI {
+class GameManagerCaveActions;
+class UICavePresentation;
+class UICaveScreen;
+} // namespace UI
+
+// One running game put together: the game scene's manager, the mining objects and the interface with
+// every feature's screens and panels. Once the scene has loaded the game it initialises the cave
+// controller and the UI manager, spawns the first block and shows the game.
+class GameSession : public Engine::Node {
+public:
+    // Builds the mining objects under the scene and the interface under the canvas; with a script driver
+    // the tutorial and screen commands are added. Scene, canvas, audio and driver must outlive it.
+    GameSession(GameScene& scene, Engine::Node& canvas, Engine::Audio& audio, ScriptDriver* script);
+    ~GameSession() override;
+
+    // The interface root.
+    UIManager& Ui() const { return *_ui; }
+    // The mining objects.
+    MiningSystem& Mining() const { return *_mining; }
+    // True once the first block has spawned and the game shows.
+    bool IsReady() const { return _ready; }
+
+    // Starts waiting for the scene's game to load.
+    void OnShown() override;
+
+private:
+    Engine::Task StartWhenLoaded();
+
+    GameScene& _scene;
+    std::unique_ptr<Device::DeviceServices> _device;
+    std::unique_ptr<MiningSystem> _mining;
+    std::unique_ptr<UI::GameManagerCaveActions> _caveActions;
+    std::unique_ptr<UI::UICavePresentation> _presentation;
+    UIManager* _ui = nullptr;
+    UI::UICaveScreen* _caveScreen = nullptr;
+    bool _starting = false;
+    bool _ready = false;
+};
+
+} // namespace Brannok

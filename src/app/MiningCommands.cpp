@@ -1,0 +1,78 @@
+#include "app/MiningCommands.h"
+
+#include <charconv>
+#include <string>
+
+#include "app/ScriptDriver.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Runtime.h"
+
+namespace Brannok {
+
+namespace {
+
+// The pointer id a held press uses (the mouse).
+constexpr int POINTER = 0;
+
+// The finger of the i-th scripted tap.
+int Finger(int i) {
+    return 1 + i % 2;
+}
+
+Engine::Vec2 TapPoint(Engine::Runtime& runtime) {
+    Engine::Node* screen = runtime.Root().FindDeep("CaveScreen");
+    Engine::Node* area = screen != nullptr ? screen->Find("BlockImage") : nullptr;
+    if (area == nullptr || !area->ActiveInHierarchy()) {
+        throw ScriptDriver::Failure("the cave screen is not shown");
+    }
+    // Like a player's finger, the tap lands on whatever is on top there (a tutorial's overlay takes it).
+    return area->WorldPivot();
+}
+
+template <typename T> T Parse(const std::string& text, const char* what) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < T{}) {
+        throw ScriptDriver::Failure(std::string("bad ") + what + " \"" + text + "\"");
+    }
+    return value;
+}
+
+} // namespace
+
+void MiningCommands::Register(ScriptDriver& driver) {
+    driver.RegisterCommand("tap-block", [&driver](const ScriptDriver::Command& command) {
+        const int count = command.args.empty() ? 1 : Parse<int>(command.args[0], "tap count");
+        Engine::Runtime& runtime = driver.GetRuntime();
+        // Two fingers take turns: each frame lifts the previous finger and presses the other, so N taps
+        // take N + 1 frames and never count more than two touches.
+        Engine::Input& input = runtime.GetInput();
+        for (int i = 0; i < count; ++i) {
+            const Engine::Vec2 point = TapPoint(runtime);
+            if (i > 0) {
+                input.PointerUp(Finger(i - 1), point);
+            }
+            input.PointerDown(Finger(i), point);
+            runtime.AdvanceFrames(1);
+        }
+        if (count > 0) {
+            input.PointerUp(Finger(count - 1), TapPoint(runtime));
+            runtime.AdvanceFrames(1);
+        }
+        return std::to_string(count) + " taps";
+    });
+    driver.RegisterCommand("hold-block", [&driver](const ScriptDriver::Command& command) {
+        ScriptDriver::Need(command, 1, "hold-block SECONDS");
+        const double seconds = Parse<double>(command.args[0], "seconds");
+        Engine::Runtime& runtime = driver.GetRuntime();
+        const Engine::Vec2 point = TapPoint(runtime);
+        runtime.GetInput().PointerDown(POINTER, point);
+        runtime.Advance(seconds);
+        runtime.GetInput().PointerUp(POINTER, point);
+        runtime.AdvanceFrames(1);
+        return std::string();
+    });
+}
+
+} // namespace Brannok

@@ -1,0 +1,367 @@
+#include "ui/cave/UICaveScreen.h"
+
+#include <algorithm>
+
+#include "content/BoosterItemData.h"
+#include "content/GameContent.h"
+#include "content/GameData.h"
+#include "content/SoundData.h"
+#include "core/GameManager.h"
+#include "mining/CaveController.h"
+#include "mining/Pickaxe.h"
+#include "platform/engine/Audio.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/PointerEvent.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Task.h"
+#include "platform/engine/Text.h"
+#include "platform/localization/Localization.h"
+#include "platform/tween/Tween.h"
+#include "ui/UIManager.h"
+#include "ui/art/UIArt.h"
+#include "ui/art/UIBuilder.h"
+#include "ui/cave/UIBlockHealthBar.h"
+#include "ui/cave/UIBlockTapArea.h"
+#include "ui/cave/UIBoosterNotification.h"
+#include "ui/cave/UICaveDepthBar.h"
+#include "ui/cave/UIEye.h"
+#include "ui/cave/UIQuickSlotsTab.h"
+#include "ui/caves/CaveActions.h"
+#include "ui/caves/UICaveSelectionPanel.h"
+#include "ui/navigation/UINavigationPanel.h"
+#include "ui/tutorials/TutorialController.h"
+
+namespace Brannok::UI {
+
+namespace {
+
+constexpr Engine::Vec2 BLOCK_CENTRE{0, 60};
+
+bool Completed(const GameManager& gameManager, const std::string& id) {
+    const auto& done = gameManager.GameState().PlayerState.CompletedTutorialsIds;
+    return std::find(done.begin(), done.end(), id) != done.end();
+}
+
+Tween::TweenHandle Pulse(Engine::Node& node, float up, float down, float half, Tween::Ease ease) {
+    auto sequence = Tween::NewSequence();
+    sequence->Append(Tween::Scale(node, up, half)->SetEase(ease));
+    sequence->Append(Tween::Scale(node, down, half)->SetEase(ease));
+    sequence->SetLoops(-1);
+    return sequence;
+}
+
+} // namespace
+
+UICaveScreen::UICaveScreen(CaveActions& actions) : UIScreenBase(NAME), _actions(actions) {
+    BuildHud();
+}
+
+UICaveScreen::~UICaveScreen() = default;
+
+void UICaveScreen::BuildHud() {
+    auto& background = Add<Engine::Image>("Background");
+    background.StretchToParent();
+    background.Size = {-16, -16};
+    background.SetColor({0.14f, 0.12f, 0.11f, 1});
+
+    _blocksParent = &Add<Engine::Node>("Blocks");
+    _blocksParent->AnchoredPosition = BLOCK_CENTRE;
+    _blocksParent->Size = {300, 300};
+    _blockImage = &Add<UIBlockTapArea>();
+    _blockImage->AnchoredPosition = BLOCK_CENTRE;
+    _blockImage->Size = {380, 380};
+    _blockParticleSpawnAnchor = &Add<Engine::Node>("BlockParticleSpawnAnchor");
+    _blockParticleSpawnAnchor->AnchoredPosition = BLOCK_CENTRE;
+
+    _pickaxeImg = &Add<Engine::Image>("Pickaxe");
+    _pickaxeImg->Size = {190, 190};
+    _pickaxeImg->Pivot = {0.8f, 0.2f};
+    _pickaxeImg->AnchoredPosition = {250, -80};
+    _pickaxeImg->Rotation = 10;
+    Tween::RegisterTrigger(*_pickaxeImg, "Hit", [this] {
+        auto swing = Tween::NewSequence();
+        _pickaxeImg->Rotation = 10;
+        swing->Append(Tween::Rotate(*_pickaxeImg, 45, 0.06f)->SetEase(Tween::Ease::OutQuad));
+        swing->Append(Tween::Rotate(*_pickaxeImg, 10, 0.12f)->SetEase(Tween::Ease::OutQuad));
+        return Tween::TweenHandle(swing);
+    });
+
+    _tapTutorialText =
+        &UIBuilder::AddText(*this, "TapHint", "Tap the block!", {0, -170}, {420, 60}, 40, UIArt::GOLD, true);
+    _tapTutorialText->SetActive(false);
+
+    _upCaveBtn =
+        &UIBuilder::AddButton(*this, "UpCaveButton", "LEVEL UP", {0, -290}, {300, 90}, UIArt::BUTTON_GREEN);
+    Tween::RegisterTrigger(*_upCaveBtn, "Show", [this] {
+        _upCaveBtn->Scale = {0.2f, 0.2f};
+        return Tween::Scale(*_upCaveBtn, 1.0f, 0.35f)->SetEase(Tween::Ease::OutQuad);
+    });
+    _upCaveBtn->SetActive(false);
+
+    auto& hud = Add<Engine::Node>("Hud");
+    hud.StretchToParent();
+    _cavesBtn = &UIBuilder::AddButton(hud, "CavesButton", "CAVES", {255, 440}, {170, 76}, UIArt::BUTTON_BLUE);
+    _giftBtn = &UIBuilder::AddButton(hud, "GiftButton", "GIFT", {255, 350}, {150, 70}, UIArt::BUTTON_RED);
+    _giftBtn->SetActive(false);
+    _quickSlotsTab = &hud.Add<UIQuickSlotsTab>();
+    _quickSlotsTab->AnchoredPosition = {-110, -420};
+    _boosterNotificationParent = &hud.Add<Engine::Node>("BoosterNotifications");
+    _boosterNotificationParent->AnchoredPosition = {-255, 440};
+
+    _bonusBox = &Add<Engine::Button>("BonusBox");
+    _bonusBox->SetSprite(UIArt::ItemIcon(ItemType::Gift, "bonus_box", RarityType::Epic));
+    _bonusBox->Size = {110, 110};
+    _bonusBox->SetActive(false);
+
+    _eye = &Add<UIEye>();
+    _eye->AnchoredPosition = {300, -420};
+    _eye->AddHideElement(hud);
+
+    _healthBar = &Add<UIBlockHealthBar>(Engine::Vec2{600, 20});
+    _depthBar = &Add<UICaveDepthBar>(Engine::Vec2{680, 46});
+}
+
+void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
+    _gameManager = &gameManager;
+    _uiManager = &uiManager;
+    _caveController = uiManager.GetCaveController();
+    _timeToShowBonusBox = uiManager.GetRandom().Range(_timeToShowBonusBoxMin, _timeToShowBonusBoxMax);
+    _quickSlotsTab->Initialize(gameManager, uiManager);
+
+    // The bars live above the navigation buttons.
+    Engine::Node& bars = uiManager.NavigationPanel().BarsArea();
+    auto movedHealth = RemoveChild(*_healthBar);
+    auto movedDepth = RemoveChild(*_depthBar);
+    bars.AddChild(std::move(movedHealth));
+    bars.AddChild(std::move(movedDepth));
+    _healthBar->AnchoredPosition = {0, 22};
+    _depthBar->AnchoredPosition = {0, -10};
+    _depthBar->Init(gameManager, uiManager);
+
+    if (_caveController != nullptr) {
+        CaveController* controller = _caveController;
+        _blockImage->onPress = [controller](const Engine::PointerEvent& e) { controller->OnPointerDown(e); };
+        _blockImage->onRelease = [controller](const Engine::PointerEvent& e) { controller->OnPointerUp(e); };
+        _blockImage->onClick = [controller](const Engine::PointerEvent& e, int touches) {
+            controller->OnBlockClick(e, touches);
+        };
+        uiManager.SetBlockTapHook([this, controller] {
+            Engine::PointerEvent tap;
+            tap.position = tap.pressPosition = _blockImage->WorldPivot();
+            controller->OnBlockClick(tap, 1);
+        });
+    }
+    uiManager.SetEyeOpener([this] { _eye->SetState(true); });
+
+    _buttonSubscriptions.Add(_cavesBtn->onClick.Subscribe([this] {
+        PlayClick();
+        if (auto* panel = _uiManager->Panel<UICaveSelectionPanel>()) {
+            panel->Open();
+        }
+    }));
+    _buttonSubscriptions.Add(_upCaveBtn->onClick.Subscribe([this] {
+        if (auto* panel = _uiManager->Panel<UICaveSelectionPanel>()) {
+            panel->UnlockCave();
+        }
+    }));
+    _buttonSubscriptions.Add(_giftBtn->onClick.Subscribe([this] { OnTakeGift(); }));
+
+    if (TutorialController* tutorials = TutorialController::Instance()) {
+        _tutorialCompleted =
+            tutorials->onTutorialCompleted.Subscribe([this](std::string id) { OnTutorialCompleted(id); });
+    }
+    UpdateBoostersNotifications();
+    if (!Completed(gameManager, "top_panel_tutorial")) {
+        _tapTutorialText->SetActive(true);
+        _tapHintPulse = Pulse(*_tapTutorialText, 1.15f, 0.95f, 0.175f, Tween::Ease::Linear);
+    }
+    CanShowGift = gameManager.GameState().PlayerState.CaveStates.size() > 1;
+}
+
+void UICaveScreen::Update(float dt) {
+    UIScreenBase::Update(dt);
+    if (_gameManager == nullptr) {
+        return;
+    }
+    _bonusBoxTime += dt;
+    if (_bonusBoxTime >= _timeToShowBonusBox) {
+        _bonusBoxTime = 0;
+        _timeToShowBonusBox = _uiManager->GetRandom().Range(_timeToShowBonusBoxMin, _timeToShowBonusBoxMax);
+        if (Completed(*_gameManager, "cave_upgrade_tutorial")) {
+            ShowBonusBox();
+        }
+    }
+    if (_haveGift || !CanShowGift) {
+        return;
+    }
+    _giftTime += dt;
+    if (_giftTime >= _timeToShowGift) {
+        _giftTime = 0;
+        _haveGift = true;
+        _giftBtn->SetActive(true);
+        _giftBtn->Scale = {1, 1};
+        _giftPulse = Pulse(*_giftBtn, 1.15f, 0.95f, 0.25f, Tween::Ease::OutSine);
+    }
+}
+
+void UICaveScreen::OnTakeGift() {
+    _haveGift = false;
+    _giftBtn->SetActive(false);
+    if (_giftPulse) {
+        _giftPulse->Kill();
+    }
+}
+
+void UICaveScreen::ShowBonusBox() {
+    Engine::Random& random = _uiManager->GetRandom();
+    // The box stays inside the screen, clear of its edges.
+    _bonusBox->AnchoredPosition = {static_cast<float>(random.Range(-275, 275)) * 0.9f,
+                                   static_cast<float>(random.Range(-575, 575)) * 0.75f};
+    _bonusBox->SetActive(true);
+}
+
+void UICaveScreen::OnShown() {
+    UIScreenBase::OnShown();
+    if (_gameManager == nullptr) {
+        return;
+    }
+    StartTask(TryShowTutorialLater());
+    _shownSubscriptions.Add(
+        _gameManager->onExperienceChanged.Subscribe([this](int count) { OnExperienceChanged(count); }));
+    if (_gameManager->Pickaxe != nullptr) {
+        _shownSubscriptions.Add(
+            _gameManager->Pickaxe->onSpeedChanged.Subscribe([this] { UpdatePickaxeIcon(); }));
+    }
+    _shownSubscriptions.Add(
+        _gameManager->onActiveBoostersChanged.Subscribe([this] { UpdateBoostersNotifications(); }));
+    _healthBar->Show();
+    _depthBar->Show();
+    UpdatePickaxeIcon();
+    UpdateBoostersNotifications();
+    const PlayerState& player = _gameManager->GameState().PlayerState;
+    const bool lastCave = player.CaveLevel >= static_cast<int>(_gameManager->Caves().size());
+    ShowUpCaveButton(!lastCave && player.Experience >= _actions.GetExperienceCountToNextLevel(), false);
+}
+
+void UICaveScreen::OnHidden() {
+    _shownSubscriptions.Clear();
+    _healthBar->Hide();
+    _depthBar->Hide();
+    _upCaveBtn->SetActive(false);
+    for (UIBoosterNotification* notification : _boosterNotifications) {
+        notification->SetActive(false);
+    }
+    UIScreenBase::OnHidden();
+}
+
+Engine::Task UICaveScreen::TryShowTutorialLater() {
+    co_await Engine::Wait(0.02f);
+    TryShowTutorial();
+}
+
+bool UICaveScreen::SoundsOn() const {
+    return _gameManager != nullptr && _gameManager->GameState().SoundsIsOn;
+}
+
+void UICaveScreen::PlayClick() {
+    if (_uiManager != nullptr) {
+        _uiManager->ButtonClickSound();
+    }
+}
+
+void UICaveScreen::ShowUpCaveButton(bool show, bool animate) {
+    const bool appeared = show && !_upCaveBtn->ActiveSelf();
+    _upCaveBtn->SetActive(show);
+    if (appeared && animate) {
+        _upCaveBtn->SetTrigger("Show");
+        if (SoundsOn() && ActiveInHierarchy()) {
+            _uiManager->GetAudio().Play(_gameManager->SoundData().LevelUp);
+        }
+    }
+}
+
+void UICaveScreen::OnExperienceChanged(int count) {
+    const PlayerState& player = _gameManager->GameState().PlayerState;
+    if (player.CaveLevel >= static_cast<int>(_gameManager->Caves().size())) {
+        ShowUpCaveButton(false, false);
+        return;
+    }
+    ShowUpCaveButton(count >= _actions.GetExperienceCountToNextLevel(), true);
+}
+
+void UICaveScreen::UpdatePickaxeIcon() {
+    const int level = _gameManager->PickaxeState().DamageLevel;
+    _pickaxeImg->SetSprite(UIArt::Pickaxe(std::max(level, 1)));
+}
+
+void UICaveScreen::OnTutorialCompleted(const std::string& id) {
+    if (id != "top_panel_tutorial" || !_tapTutorialText->ActiveSelf()) {
+        return;
+    }
+    if (_tapHintPulse) {
+        _tapHintPulse->Kill();
+    }
+    Tween::Scale(*_tapTutorialText, 0.0f, 0.25f)->OnComplete([this] { _tapTutorialText->SetActive(false); });
+}
+
+void UICaveScreen::TryShowTutorial() {
+    TutorialController* tutorials = TutorialController::Instance();
+    if (tutorials == nullptr || _uiManager->HaveOverlayPanel() || !ActiveInHierarchy() ||
+        tutorials->TutorialPlaying) {
+        return;
+    }
+    const GameManager& game = *_gameManager;
+    if (!Completed(game, "cave_upgrade_tutorial") &&
+        game.GameState().PlayerState.Experience >= _actions.GetExperienceCountToNextLevel()) {
+        tutorials->StartTutorial("cave_upgrade_tutorial");
+    }
+    if (Completed(game, "key_panel_tutorial") && !Completed(game, "navigation_panel_tutorial")) {
+        tutorials->StartTutorial("navigation_panel_tutorial");
+    } else if (Completed(game, "navigation_panel_tutorial") && !Completed(game, "inventory_tutorial")) {
+        tutorials->StartTutorial("inventory_tutorial");
+    }
+    if (!Completed(game, "depth_bar_tutorial") && game.GameState().PlayerState.Stats.RebirthCount > 0) {
+        tutorials->StartTutorial("depth_bar_tutorial");
+    }
+}
+
+void UICaveScreen::EnsureNotification(std::size_t index) {
+    while (_boosterNotifications.size() <= index) {
+        auto& notification = _boosterNotificationParent->Add<UIBoosterNotification>(*_gameManager, _actions);
+        notification.AnchoredPosition = {0, -72.0f * static_cast<float>(_boosterNotifications.size())};
+        _boosterNotifications.push_back(&notification);
+    }
+}
+
+void UICaveScreen::UpdateBoostersNotifications() {
+    if (_gameManager == nullptr) {
+        return;
+    }
+    for (UIBoosterNotification* notification : _boosterNotifications) {
+        notification->SetActive(false);
+    }
+    // A copy: a notification that finds its booster over removes it from the list at once.
+    const std::vector<BoosterState> boosters = _gameManager->GameState().PlayerState.BoosterStates;
+    std::size_t slot = 0;
+    for (const BoosterState& state : boosters) {
+        const auto* definition = _gameManager->Content().FindItemAs<BoosterItemData>(state.Id);
+        if (definition == nullptr) {
+            continue;
+        }
+        EnsureNotification(slot);
+        UIBoosterNotification& first = *_boosterNotifications[slot++];
+        first.SetActive(true);
+        first.Set(state, *definition,
+                  definition->MoneyMultiplier > 0 ? UIBoosterNotification::Kind::Money
+                                                  : UIBoosterNotification::Kind::Experience);
+        if (definition->BoosterType == BoosterType::Combo) {
+            EnsureNotification(slot);
+            UIBoosterNotification& second = *_boosterNotifications[slot++];
+            second.SetActive(true);
+            second.Set(state, *definition, UIBoosterNotification::Kind::Experience);
+        }
+    }
+}
+
+} // namespace Brannok::UI

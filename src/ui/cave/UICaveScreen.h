@@ -1,0 +1,143 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Event.h"
+#include "platform/tween/Tweener.h"
+#include "ui/screens/UIScreenBase.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Text;
+} // namespace Engine
+
+namespace Brannok {
+class CaveController;
+}
+
+namespace Brannok::UI {
+
+class CaveActions;
+class UIBlockHealthBar;
+class UIBlockTapArea;
+class UIBoosterNotification;
+class UICaveDepthBar;
+class UIEye;
+class UIQuickSlotsTab;
+
+// The screen of the navigation button Cave: the block being mined with its tap area, the pickaxe, and
+// the heads-up display around them (booster notifications, the cave list button, the button that levels
+// the player up, the eye that hides the HUD, the gift button and the bonus box), plus the block health
+// and depth bars it puts above the navigation buttons. It counts down the gift and the bonus box while
+// shown and starts the cave-screen tutorials.
+class UICaveScreen : public UIScreenBase {
+public:
+    // Name of the screen node.
+    static constexpr const char* NAME = "CaveScreen";
+    // Seconds of cave screen time before the gift button appears.
+    float _timeToShowGift = 300;
+    // Shortest wait before the bonus box shows, seconds.
+    float _timeToShowBonusBoxMin = 120;
+    // Longest wait before the bonus box shows, seconds.
+    float _timeToShowBonusBoxMax = 300;
+
+    // Builds the screen's nodes; the actions must outlive it.
+    explicit UICaveScreen(CaveActions& actions);
+    ~UICaveScreen() override;
+
+    // Wires the tap area to the cave controller, the buttons, the bars and the tutorials.
+    void Init(GameManager& gameManager, UIManager& uiManager) override;
+    // Counts down the bonus box and the gift.
+    void Update(float dt) override;
+    // Subscribes, shows the bars, the pickaxe and the boosters, and schedules the tutorial check.
+    void OnShown() override;
+    // Unsubscribes and hides the bars, the up-cave button and the boosters.
+    void OnHidden() override;
+
+    // Opens the gift and hides the gift button.
+    void OnTakeGift();
+    // Places the bonus box at a random spot and shows it.
+    void ShowBonusBox();
+    // One notification per running booster (two for a combo booster).
+    void UpdateBoostersNotifications();
+    // The pickaxe picture of the damage level.
+    void UpdatePickaxeIcon();
+    // Shows the up-cave button when the experience reaches the next level's requirement.
+    void OnExperienceChanged(int count);
+    // Shrinks the tap hint away once the top panel tutorial is done.
+    void OnTutorialCompleted(const std::string& id);
+    // Starts the first cave-screen tutorial whose rule applies.
+    void TryShowTutorial();
+
+    // The tap area over the block.
+    UIBlockTapArea& BlockImage() const { return *_blockImage; }
+    // Parent of the block objects.
+    Engine::Node& BlocksParent() const { return *_blocksParent; }
+    // Where flying drops start.
+    Engine::Node& BlockParticleSpawnAnchor() const { return *_blockParticleSpawnAnchor; }
+    // The pickaxe picture (its "Hit" trigger swings it).
+    Engine::Image& PickaxeAnimator() const { return *_pickaxeImg; }
+    // The block health bar.
+    UIBlockHealthBar& HealthBar() const { return *_healthBar; }
+    // The depth bar.
+    UICaveDepthBar& DepthBar() const { return *_depthBar; }
+    // The player level-up button.
+    Engine::Button& UpCaveButton() const { return *_upCaveBtn; }
+    // The cave list button.
+    Engine::Button& CavesButton() const { return *_cavesBtn; }
+    // The gift button.
+    Engine::Button& GiftButton() const { return *_giftBtn; }
+    // The bonus box.
+    Engine::Button& BonusBox() const { return *_bonusBox; }
+    // The notifications made so far.
+    const std::vector<UIBoosterNotification*>& BoosterNotifications() const { return _boosterNotifications; }
+    // The quick-use slots.
+    UIQuickSlotsTab& QuickSlotsTab() const { return *_quickSlotsTab; }
+    // The hide-the-HUD eye.
+    UIEye& Eye() const { return *_eye; }
+    // True once the player has opened a second cave (the gift may show).
+    bool CanShowGift = false;
+    // True while the gift button waits to be taken.
+    bool HaveGift() const { return _haveGift; }
+
+private:
+    void BuildHud();
+    void ShowUpCaveButton(bool show, bool animate);
+    void EnsureNotification(std::size_t index);
+    bool SoundsOn() const;
+    void PlayClick();
+    Engine::Task TryShowTutorialLater();
+
+    CaveActions& _actions;
+    GameManager* _gameManager = nullptr;
+    UIManager* _uiManager = nullptr;
+    CaveController* _caveController = nullptr;
+    UIBlockTapArea* _blockImage = nullptr;
+    Engine::Node* _blocksParent = nullptr;
+    Engine::Node* _blockParticleSpawnAnchor = nullptr;
+    Engine::Image* _pickaxeImg = nullptr;
+    Engine::Node* _boosterNotificationParent = nullptr;
+    std::vector<UIBoosterNotification*> _boosterNotifications;
+    Engine::Button* _upCaveBtn = nullptr;
+    Engine::Button* _cavesBtn = nullptr;
+    Engine::Button* _giftBtn = nullptr;
+    Engine::Button* _bonusBox = nullptr;
+    Engine::Text* _tapTutorialText = nullptr;
+    UIEye* _eye = nullptr;
+    UIQuickSlotsTab* _quickSlotsTab = nullptr;
+    UIBlockHealthBar* _healthBar = nullptr;
+    UICaveDepthBar* _depthBar = nullptr;
+    float _timeToShowBonusBox = 0;
+    float _bonusBoxTime = 0;
+    float _giftTime = 0;
+    bool _haveGift = false;
+    Tween::TweenHandle _tapHintPulse;
+    Tween::TweenHandle _giftPulse;
+    Engine::SubscriptionBag _shownSubscriptions;
+    Engine::SubscriptionBag _buttonSubscriptions;
+    Engine::Subscription _tutorialCompleted;
+};
+
+} // namespace Brannok::UI

@@ -1,0 +1,40 @@
+#include "ui/caves/CaveTexts.h"
+
+#include <cstdio>
+
+#include "content/CaveData.h"
+#include "mining/blocks/BlockArt.h"
+#include "platform/localization/Localization.h"
+#include "ui/art/UIArt.h"
+
+namespace Brannok::UI {
+
+std::string CaveTexts::TwoDecimalsAtMost(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    std::string text = buffer;
+    while (!text.empty() && text.back() == '0') {
+        text.pop_back();
+    }
+    if (!text.empty() && text.back() == '.') {
+        text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+std::string CaveTexts::Level(const Localization::Localization& localization, int level) {
+    return Localization::Localization::Format(localization.Translate("CaveSelection/level"), level);
+}
+
+std::string CaveTexts::Name(const Localization::Localization& localization, const CaveData& cave) {
+    return localization.Translate("CaveSelection/Cave/" + cave.Id);
+}
+
+Engine::SpritePtr CaveTexts::Icon(const CaveData& cave) {
+    if (cave.BlocksDatas.empty() || cave.BlocksDatas.front().BlockData == nullptr) {
+        return UIArt::Circle(64, UIArt::BUTTON_GREY);
+    }
+    return BlockArt::Pieces(*cave.BlocksDatas.front().BlockData, 1)->whole;
+}
+
+} // namespace Brannok::UI
