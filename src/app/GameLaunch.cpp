@@ -8,6 +8,7 @@
 #include "core/GameSceneOptions.h"
 #include "platform/engine/Node.h"
 #include "ui/UILauncherScreen.h"
+#include "ui/UIManager.h"
 
 namespace Brannok {
 
@@ -23,7 +24,9 @@ void GameLaunch::Start(AppContext& context) {
     }
     auto& session = scene.Add<GameSession>(scene, context.canvas, context.audio, context.script);
     if (auto* launcher = dynamic_cast<UI::UILauncherScreen*>(context.canvas.Find(UI::UILauncherScreen::NAME))) {
-        launcher->SetAsLastSibling(); // stays above the game until it hands over
+        // Stays above the game, block objects and overlay layers included, until it hands over.
+        launcher->SetAsLastSibling();
+        launcher->SortingOrder = UIManager::OVERLAY_ORDER + 1000;
         launcher->HandOverWhen([&session] { return session.IsReady(); });
     }
 }

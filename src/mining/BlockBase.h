@@ -7,6 +7,8 @@
 
 namespace Brannok {
 
+struct BlockData;
+
 // The on-screen object of a block: a picture made of parts that come off one by one as the block loses
 // health and fly away when it is destroyed; it then disables itself and goes back to its block pool.
 // Kinds differ only in how a part leaves: they give their part count, the effect of breaking one part,
@@ -36,6 +38,10 @@ public:
 
     // True once destroyed (until reset).
     bool IsDestroyed() const { return _isDestroyed; }
+    // The block definition this object shows (set by its pool when the object is taken).
+    const BlockData* ShownBlock() const { return _shownBlock; }
+    // Records which block definition the object shows.
+    void SetShownBlock(const BlockData* block) { _shownBlock = block; }
     // Seconds left before a destroyed object disables itself; -1 while idle.
     float TimeToDisable() const { return _timeToDisable; }
     // Number of parts already broken.
@@ -67,6 +73,7 @@ protected:
 
 private:
     DisabledCallback _onDisabled;
+    const BlockData* _shownBlock = nullptr;
     bool _isDestroyed = false;
     float _timeToDisable = -1.0f;
     int _currentIndex = 0;

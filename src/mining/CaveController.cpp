@@ -474,6 +474,11 @@ void CaveController::SpawnRandomBlock() {
 
 void CaveController::PlaceBlockObjects() {
     const std::string& caveId = _currentCaveData->Id;
+    if (_nextBlock != nullptr && _nextBlock->ShownBlock() != _currentBlockData) {
+        // Dynamite drew past the previewed block: the preview object would show the wrong block.
+        _nextBlock->DestroyObject();
+        _nextBlock = nullptr;
+    }
     _currentBlock = _nextBlock != nullptr ? _nextBlock : _cavePool->GetBlockData(caveId, *_currentBlockData);
     if (_currentBlock != nullptr) {
         _currentBlock->SetDrawingOrder(1);

@@ -29,9 +29,10 @@ namespace {
 
 constexpr float NAVIGATION_HEIGHT = UI::UINavigationPanel::BAR_HEIGHT;
 
-Engine::Node& AddLayer(Engine::Node& parent, const char* name) {
+Engine::Node& AddLayer(Engine::Node& parent, const char* name, int order) {
     auto& layer = parent.Add<Engine::Node>(name);
     layer.StretchToParent();
+    layer.SortingOrder = order;
     return layer;
 }
 
@@ -94,7 +95,7 @@ void UIManager::BuildLayers() {
 
     for (int i = 0; i < FLYING_ITEM_LAYERS; ++i) {
         _flyingItemsParents[static_cast<size_t>(i)] =
-            &AddLayer(*this, ("FlyingItems" + std::to_string(i + 1)).c_str());
+            &AddLayer(*this, ("FlyingItems" + std::to_string(i + 1)).c_str(), OVERLAY_ORDER + i);
     }
     _caveDropFlyingTexts =
         &Add<UI::FlyingTextController>("CaveDropFlyingTexts", FlyingTexts({0, 0}, {0, 170}, 36));
@@ -105,14 +106,18 @@ void UIManager::BuildLayers() {
         &Add<UI::FlyingTextController>("MoneyTabFlyingTexts", FlyingTexts({0, -70}, {0, 0}, 30));
     _moneyTabFlyingTexts->AnchorMin = _moneyTabFlyingTexts->AnchorMax = {0.25f, 1};
     _moneyTabFlyingTexts->AnchoredPosition = {0, -TOP_BAR_HEIGHT - 30};
+    for (UI::FlyingTextController* texts : {_caveDropFlyingTexts, _chestDropFlyingTexts, _moneyTabFlyingTexts}) {
+        texts->SortingOrder = OVERLAY_ORDER + FLYING_ITEM_LAYERS;
+    }
 
-    _panelsLayer = &AddLayer(*this, "Panels");
+    _panelsLayer = &AddLayer(*this, "Panels", OVERLAY_ORDER + FLYING_ITEM_LAYERS + 1);
     _infoPanel = &AddPanel(std::make_unique<UI::UIInfoPanel>());
     _selectCountPanel = &AddPanel(std::make_unique<UI::UISelectCountPanel>());
-    _tutorials = &AddLayer(*this, "Tutorials");
+    _tutorials = &AddLayer(*this, "Tutorials", OVERLAY_ORDER + FLYING_ITEM_LAYERS + 2);
 
     _launchGameFade = &Add<Engine::Image>("LaunchGameFade");
     _launchGameFade->StretchToParent();
+    _launchGameFade->SortingOrder = OVERLAY_ORDER + FLYING_ITEM_LAYERS + 3;
     _launchGameFade->SetColor({0.03f, 0.03f, 0.05f, 1});
     _launchGameFade->SetRaycastTarget(true);
     _launchGameFade->SetActive(true);

@@ -59,6 +59,9 @@ public:
     static constexpr float TOP_BAR_HEIGHT = 110;
     // Number of flying-item layers.
     static constexpr int FLYING_ITEM_LAYERS = 3;
+    // Drawing order of the first overlay layer (flying items, flying texts, panels, tutorials, the
+    // launch cover): above every order the cave controller gives block objects (at most 32766).
+    static constexpr int OVERLAY_ORDER = 40000;
     // Seconds the launch cover takes to clear in ShowGame.
     static constexpr float LAUNCH_FADE_TIME = 1.5f;
 

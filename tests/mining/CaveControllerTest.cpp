@@ -269,6 +269,20 @@ TEST_F(CaveControllerTest, DynamiteOfThreeDestroysThreeBlocksAdvancesFourSpawnsA
     EXPECT_FALSE(controller.IsUsingDynamite());
 }
 
+TEST_F(CaveControllerTest, AfterDynamiteTheShownObjectIsTheBlockBeingMined) {
+    BlockData& other = AddBlock("B_other", 5, "Plain");
+    game.block.BlockTemplate = "Plain";
+    game.caves[0]->BlocksDatas = {{&game.block, {0, 50}}, {&other, {50, 100}}};
+    Start();
+    for (int use = 0; use < 20; ++use) {
+        controller.UseDynamite(3);
+        ASSERT_NE(controller.CurrentBlock(), nullptr);
+        EXPECT_EQ(controller.CurrentBlock()->ShownBlock(), controller.CurrentBlockData()) << "use " << use;
+        EXPECT_FALSE(controller.CurrentBlock()->IsDestroyed());
+        EXPECT_EQ(controller.NextBlock()->ShownBlock(), controller.NextBlockData());
+    }
+}
+
 TEST_F(CaveControllerTest, ImpulseRuneDestroysItsSecondValueMoreBlocks) {
     game.PlaceRune("IF003", 100, 2.9f);
     Start();

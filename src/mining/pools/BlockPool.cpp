@@ -38,6 +38,7 @@ BlockBase* BlockPool::GetBlockTemplate(const BlockData& block) {
     } else {
         return nullptr;
     }
+    taken->SetShownBlock(&block);
     _activeBlocks.push_back(taken);
     return taken;
 }

@@ -26,6 +26,7 @@
 #include "ui/cave/UIBoosterNotification.h"
 #include "ui/cave/UICaveDepthBar.h"
 #include "ui/cave/UIEye.h"
+#include "ui/cave/UINextLevelAnimation.h"
 #include "ui/cave/UIQuickSlotsTab.h"
 #include "ui/caves/CaveActions.h"
 #include "ui/caves/UICaveSelectionPanel.h"
@@ -105,7 +106,7 @@ void UICaveScreen::BuildHud() {
     _giftBtn = &UIBuilder::AddButton(hud, "GiftButton", "GIFT", {255, 350}, {150, 70}, UIArt::BUTTON_RED);
     _giftBtn->SetActive(false);
     _quickSlotsTab = &hud.Add<UIQuickSlotsTab>();
-    _quickSlotsTab->AnchoredPosition = {-110, -420};
+    _quickSlotsTab->AnchoredPosition = {-110, -380};
     _boosterNotificationParent = &hud.Add<Engine::Node>("BoosterNotifications");
     _boosterNotificationParent->AnchoredPosition = {-255, 440};
 
@@ -115,8 +116,10 @@ void UICaveScreen::BuildHud() {
     _bonusBox->SetActive(false);
 
     _eye = &Add<UIEye>();
-    _eye->AnchoredPosition = {300, -420};
+    _eye->AnchoredPosition = {300, -380};
     _eye->AddHideElement(hud);
+
+    _nextLevelAnimation = &Add<UINextLevelAnimation>();
 
     _healthBar = &Add<UIBlockHealthBar>(Engine::Vec2{600, 20});
     _depthBar = &Add<UICaveDepthBar>(Engine::Vec2{680, 46});
@@ -167,10 +170,12 @@ void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
     }));
     _buttonSubscriptions.Add(_giftBtn->onClick.Subscribe([this] { OnTakeGift(); }));
 
-    if (TutorialController* tutorials = TutorialController::Instance()) {
-        _tutorialCompleted =
-            tutorials->onTutorialCompleted.Subscribe([this](std::string id) { OnTutorialCompleted(id); });
+    if (GetRuntime() != nullptr) {
+        _tutorialCompleted = TutorialController::Ensure().onTutorialCompleted.Subscribe(
+            [this](std::string id) { OnTutorialCompleted(id); });
     }
+    // The player level-up allows the gift once a second cave is open.
+    gameManager.CaveProgression.AllowCaveGift = [this] { CanShowGift = true; };
     UpdateBoostersNotifications();
     if (!Completed(gameManager, "top_panel_tutorial")) {
         _tapTutorialText->SetActive(true);

@@ -25,6 +25,7 @@ class UIBlockTapArea;
 class UIBoosterNotification;
 class UICaveDepthBar;
 class UIEye;
+class UINextLevelAnimation;
 class UIQuickSlotsTab;
 
 // The screen of the navigation button Cave: the block being mined with its tap area, the pickaxe, and
@@ -95,6 +96,8 @@ public:
     const std::vector<UIBoosterNotification*>& BoosterNotifications() const { return _boosterNotifications; }
     // The quick-use slots.
     UIQuickSlotsTab& QuickSlotsTab() const { return *_quickSlotsTab; }
+    // The sweep played when a new cave opens.
+    UINextLevelAnimation& NextLevelAnimation() const { return *_nextLevelAnimation; }
     // The hide-the-HUD eye.
     UIEye& Eye() const { return *_eye; }
     // True once the player has opened a second cave (the gift may show).
@@ -126,6 +129,7 @@ private:
     Engine::Button* _bonusBox = nullptr;
     Engine::Text* _tapTutorialText = nullptr;
     UIEye* _eye = nullptr;
+    UINextLevelAnimation* _nextLevelAnimation = nullptr;
     UIQuickSlotsTab* _quickSlotsTab = nullptr;
     UIBlockHealthBar* _healthBar = nullptr;
     UICaveDepthBar* _depthBar = nullptr;

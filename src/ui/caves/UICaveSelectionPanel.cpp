@@ -10,6 +10,8 @@
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
+#include "ui/cave/UICaveScreen.h"
+#include "ui/cave/UINextLevelAnimation.h"
 #include "ui/caves/CaveActions.h"
 #include "ui/caves/UICaveTab.h"
 #include "ui/caves/UICaveUpgradePanel.h"
@@ -140,6 +142,9 @@ void UICaveSelectionPanel::UnlockCave() {
     }
     _uiManager->ButtonClickSound();
     _actions.UpgradeLevel();
+    if (auto* screen = _uiManager->ScreenAs<UICaveScreen>(NavigationButtonType::Cave)) {
+        screen->NextLevelAnimation().Play();
+    }
     const int level = _gameManager->GameState().PlayerState.CaveLevel;
     const auto newCave = static_cast<std::size_t>(level - 1);
     while (_caveTabs.size() <= newCave && newCave < _gameManager->Caves().size()) {

@@ -14,6 +14,7 @@
 #include "ui/cave/UIExperienceTab.h"
 #include "ui/cave/UIEye.h"
 #include "ui/cave/UIMoneyTab.h"
+#include "ui/cave/UINextLevelAnimation.h"
 #include "ui/cave/UIQuickSlotsTab.h"
 #include "ui/cave/UIQuickTabSlot.h"
 #include "ui/caves/TestCaveActions.h"
@@ -164,6 +165,18 @@ TEST_F(UICaveScreenTest, AnItemHeldByAnotherSlotIsNotTakenTwice) {
     second.OnTakeItem(player().Items.front());
     EXPECT_EQ(player().QuickSlots, (std::vector<std::string>{"", "I007", ""}));
     EXPECT_EQ(second.Count().GetText(), "1");
+}
+
+TEST_F(UICaveScreenTest, NextLevelSweepComesRestsAndLeaves) {
+    UI::UINextLevelAnimation& sweep = screen->NextLevelAnimation();
+    EXPECT_FALSE(sweep.ActiveSelf());
+    sweep.Play();
+    harness.game.runtime.Advance(0.6);
+    EXPECT_EQ(sweep.Fade().AnchoredPosition, (Engine::Vec2{0, 120}));
+    harness.game.runtime.Advance(0.6);
+    EXPECT_TRUE(sweep.ActiveSelf());
+    harness.game.runtime.Advance(0.3);
+    EXPECT_FALSE(sweep.ActiveSelf());
 }
 
 TEST_F(UICaveScreenTest, EyeHidesTheHud) {

@@ -10,6 +10,7 @@
 #include "platform/engine/Text.h"
 #include "ui/UITestHarness.h"
 #include "ui/caves/TestCaveActions.h"
+#include "ui/caves/UICaveCard.h"
 #include "ui/caves/UICaveSelectionPanel.h"
 #include "ui/caves/UICaveTab.h"
 #include "ui/caves/UICaveUpgradePanel.h"
@@ -162,6 +163,31 @@ TEST_F(UICaveUpgradePanelTest, ItemNeedsShowHaveOfNeedAndArePaidByKind) {
     EXPECT_EQ(player().Items[0].Count, 2);
     const bool resourceLeft = !player().ResourceItems.empty() && player().ResourceItems[0].Count > 0;
     EXPECT_FALSE(resourceLeft);
+}
+
+TEST_F(UICavePanelsTest, CaveCardShowsItsCaveResourcesAndClosesByItself) {
+    harness.game.manager->AddResourceItem("R001", 7);
+    auto& card = harness.ui->Add<UI::UICaveCard>();
+    card.Initialize(*harness.game.manager, *harness.ui);
+    card.Set(*actions.GetCaveState("C001"));
+    EXPECT_TRUE(card.Front().ActiveSelf());
+    card.OnClick();
+    Frames(15); // past the half flip
+    ASSERT_TRUE(card.IsOpened());
+    EXPECT_TRUE(card.Back().ActiveSelf());
+    EXPECT_EQ(card.SlotCount(0).GetText(), "7");
+    EXPECT_FALSE(card.Slot(UI::UICaveCard::SLOT_COUNT - 1).ActiveSelf());
+    harness.game.runtime.Advance(2.2); // 2.45 s open
+    EXPECT_TRUE(card.IsOpened());
+    harness.game.runtime.Advance(0.1);
+    EXPECT_FALSE(card.IsOpened());
+    Frames(30);
+    EXPECT_TRUE(card.Front().ActiveSelf());
+    // A second click closes an open card at once.
+    card.OnClick();
+    Frames(30);
+    card.OnClick();
+    EXPECT_FALSE(card.IsOpened());
 }
 
 } // namespace
