@@ -23,7 +23,8 @@ void GameLaunch::Start(AppContext& context) {
         GameCommands::Register(*context.script, scene.Manager());
     }
     auto& session = scene.Add<GameSession>(scene, context.canvas, context.audio, context.script);
-    if (auto* launcher = dynamic_cast<UI::UILauncherScreen*>(context.canvas.Find(UI::UILauncherScreen::NAME))) {
+    if (auto* launcher =
+            dynamic_cast<UI::UILauncherScreen*>(context.canvas.Find(UI::UILauncherScreen::NAME))) {
         // Stays above the game, block objects and overlay layers included, until it hands over.
         launcher->SetAsLastSibling();
         launcher->SortingOrder = UIManager::OVERLAY_ORDER + 1000;

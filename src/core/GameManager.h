@@ -181,12 +181,12 @@ public:
     void AddCaveDifficultyMultiplier(float multiplier);
     // Features of later issues the level-up and the leaderboard report reach; unset ones are skipped.
     struct CaveProgressionHooks {
-        std::function<void()> ShowReviewPanel;                               // the review panel
-        std::function<void()> TryShowDailyReward;                            // the daily reward offer
+        std::function<void()> ShowReviewPanel;    // the review panel
+        std::function<void()> TryShowDailyReward; // the daily reward offer
         std::function<void(const std::string& caveId, int count)> GenerateNewCaveTasks; // new-cave tasks
-        std::function<void()> AllowCaveGift;                                 // the cave screen's bonus gift
-        std::function<void()> CheckCaveUnlockedAchievements;                 // cave-unlocked achievements
-        std::function<void(int level)> SubmitCaveLevelScore;                 // the leaderboard submission
+        std::function<void()> AllowCaveGift;                 // the cave screen's bonus gift
+        std::function<void()> CheckCaveUnlockedAchievements; // cave-unlocked achievements
+        std::function<void(int level)> SubmitCaveLevelScore; // the leaderboard submission
     };
     // The hooks the level-up calls, set by the features as they join the scene.
     CaveProgressionHooks CaveProgression;

@@ -53,7 +53,8 @@ GameScene::GameScene(const GameSceneOptions& options)
     _content = std::make_unique<GameContent>(ContentLoader::Load(Engine::Resources(options.contentDir)));
     _prefs = std::make_unique<Toolkit::SecurePrefs>(options.dataDir);
     _settings = std::make_unique<Engine::Prefs>(options.dataDir / "settings.json");
-    _localization = std::make_unique<Localization::Localization>(options.contentDir / "Localization", _settings.get());
+    _localization =
+        std::make_unique<Localization::Localization>(options.contentDir / "Localization", _settings.get());
     _cloudStore = std::make_unique<Sdk::LocalCloudStore>(options.dataDir / "cloud");
     _localGameServices = std::make_unique<Sdk::LocalGameServices>(options.dataDir / "gameservices");
     _http = std::make_unique<Net::HttpClient>(Engine::Runtime::Current());

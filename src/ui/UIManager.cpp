@@ -106,7 +106,8 @@ void UIManager::BuildLayers() {
         &Add<UI::FlyingTextController>("MoneyTabFlyingTexts", FlyingTexts({0, -70}, {0, 0}, 30));
     _moneyTabFlyingTexts->AnchorMin = _moneyTabFlyingTexts->AnchorMax = {0.25f, 1};
     _moneyTabFlyingTexts->AnchoredPosition = {0, -TOP_BAR_HEIGHT - 30};
-    for (UI::FlyingTextController* texts : {_caveDropFlyingTexts, _chestDropFlyingTexts, _moneyTabFlyingTexts}) {
+    for (UI::FlyingTextController* texts :
+         {_caveDropFlyingTexts, _chestDropFlyingTexts, _moneyTabFlyingTexts}) {
         texts->SortingOrder = OVERLAY_ORDER + FLYING_ITEM_LAYERS;
     }
 

@@ -4,7 +4,9 @@ namespace Engine {
 
 Random::Random(std::uint64_t seed) : _engine(seed) {}
 
-void Random::Seed(std::uint64_t seed) { _engine.seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    _engine.seed(seed);
+}
 
 float Random::Value() {
     // 2^24 + 1 equally likely steps, so both 0 and 1 are reachable.
@@ -13,7 +15,9 @@ float Random::Value() {
     return static_cast<float>(static_cast<double>(draw) / static_cast<double>(steps));
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) {

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "platform/engine/Event.h"
 
 #include <vector>
 
-#include "platform/engine/Event.h"
+#include <gtest/gtest.h>
 
 using Engine::Event;
 using Engine::Subscription;
