@@ -63,10 +63,17 @@ void UIInfoPanel::Open(const std::string& descriptionTextKey, const std::string&
 }
 
 std::string UIInfoPanel::ExpandLineBreaks(std::string text) {
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
-        text.replace(at, 2, "\n");
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out.push_back('\n');
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
     }
-    return text;
+    return out;
 }
 
 void UIInfoPanel::Answer(std::function<void()>& callback) {
