@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -37,6 +38,18 @@ int PixelSize(float fontSize) {
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// 0xRRGGBBAA words to SDL's packed ARGB8888 words.
+std::vector<Uint32> ToArgb(const std::vector<std::uint32_t>& rgba) {
+    std::vector<Uint32> argb(rgba.size());
+    std::transform(rgba.begin(), rgba.end(), argb.begin(),
+                   [](std::uint32_t p) { return (p >> 8) | (p << 24); });
+    return argb;
+}
+
+bool AllOpaque(const std::vector<Uint32>& argb) {
+    return std::all_of(argb.begin(), argb.end(), [](Uint32 p) { return (p >> 24) == 0xFFu; });
 }
 
 SDL_Texture* MakeWhiteTexture(SDL_Renderer* renderer) {
@@ -92,7 +105,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless() {
 
 SdlRenderDevice::SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface)
     : _window(window), _renderer(renderer), _surface(surface),
-      _sprites(MAX_SPRITE_TEXTURES, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }),
+      _sprites(MAX_SPRITE_TEXTURES, [](SpriteTextureEntry& e) { SDL_DestroyTexture(e.texture); }),
       _texts(MAX_TEXT_TEXTURES, [](TextTextureEntry& e) { SDL_DestroyTexture(e.texture); }) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _white = MakeWhiteTexture(_renderer);
@@ -150,8 +163,10 @@ void SdlRenderDevice::EndFrame() {
 void SdlRenderDevice::FillRect(const Rect& rect, Color color, float rotationDeg, Vec2 pivot) {
     if (rotationDeg == 0.0f) {
         const SDL_FRect r = ToPixels(rect);
-        SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b),
-                               Channel(color.a));
+        const Uint8 alpha = Channel(color.a);
+        // Blending an opaque colour changes nothing but costs a multiply per pixel in software.
+        SDL_SetRenderDrawBlendMode(_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), alpha);
         SDL_RenderFillRectF(_renderer, &r);
         return;
     }
@@ -160,8 +175,8 @@ void SdlRenderDevice::FillRect(const Rect& rect, Color color, float rotationDeg,
 
 void SdlRenderDevice::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float rotationDeg,
                                  Vec2 pivot, float u0, float v0, float u1, float v1) {
-    SDL_Texture* texture = SpriteTexture(sprite);
-    if (texture == nullptr) {
+    const SpriteTextureEntry* entry = SpriteTexture(sprite);
+    if (entry == nullptr) {
         return;
     }
     const SDL_Rect source{static_cast<int>(std::lround(u0 * sprite.Width())),
@@ -171,7 +186,11 @@ void SdlRenderDevice::DrawSprite(const Sprite& sprite, const Rect& rect, Color t
     if (source.w <= 0 || source.h <= 0) {
         return;
     }
-    DrawTexture(texture, rect, tint, rotationDeg, pivot, &source);
+    // Copying an opaque sprite needs no blending unless the tint makes it see-through. SDL's rotation
+    // masks unblended copies on every draw, so turned sprites keep blending (their edges need it too).
+    const bool opaque = entry->opaque && Channel(tint.a) == 255 && rotationDeg == 0.0f;
+    SDL_SetTextureBlendMode(entry->texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    DrawTexture(entry->texture, rect, tint, rotationDeg, pivot, &source);
 }
 
 void SdlRenderDevice::DrawText(std::string_view utf8, Vec2 topLeft, float fontSize, bool bold, Color color) {
@@ -269,23 +288,24 @@ Vec2 SdlRenderDevice::WindowToCanvas(float windowX, float windowY, const PixelRe
     return {(u - 0.5f) * CANVAS_WIDTH, (0.5f - v) * CANVAS_HEIGHT};
 }
 
-SDL_Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite) {
-    if (SDL_Texture** found = _sprites.Find(sprite.Id())) {
-        return *found;
+const SdlRenderDevice::SpriteTextureEntry* SdlRenderDevice::SpriteTexture(const Sprite& sprite) {
+    if (const SpriteTextureEntry* found = _sprites.Find(sprite.Id())) {
+        return found;
     }
     if (sprite.Width() <= 0 || sprite.Height() <= 0) {
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+    // ARGB shares the canvas' colour layout, so SDL's software blitter takes its fast path for it.
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                              sprite.Width(), sprite.Height());
     if (texture == nullptr) {
         Log::Error("cannot upload sprite " + sprite.Name() + ": " + SDL_GetError());
         return nullptr;
     }
-    // 0xRRGGBBAA words are exactly SDL's packed RGBA8888 layout.
-    SDL_UpdateTexture(texture, nullptr, sprite.Pixels().data(), sprite.Width() * 4);
+    const std::vector<Uint32> argb = ToArgb(sprite.Pixels());
+    SDL_UpdateTexture(texture, nullptr, argb.data(), sprite.Width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return _sprites.Insert(sprite.Id(), texture);
+    return &_sprites.Insert(sprite.Id(), SpriteTextureEntry{texture, AllOpaque(argb)});
 }
 
 SDL_Texture* SdlRenderDevice::TextTexture(std::string_view utf8, int pixelSize, bool bold, int& w, int& h) {

@@ -67,7 +67,13 @@ public:
 
 private:
     SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface);
-    SDL_Texture* SpriteTexture(const Sprite& sprite);
+    // A sprite's uploaded texture and whether it can be copied without blending.
+    struct SpriteTextureEntry {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false; // every pixel has full alpha
+    };
+
+    const SpriteTextureEntry* SpriteTexture(const Sprite& sprite);
     SDL_Texture* TextTexture(std::string_view utf8, int pixelSize, bool bold, int& w, int& h);
     void DrawTexture(SDL_Texture* texture, const Rect& rect, Color tint, float rotationDeg, Vec2 pivot,
                      const SDL_Rect* source);
@@ -84,7 +90,7 @@ private:
     SDL_Texture* _canvas = nullptr;  // window target
     SDL_Texture* _white = nullptr;   // 1x1 white texture for rotated rectangles
     FontCache _fonts;
-    LruCache<std::uint64_t, SDL_Texture*> _sprites;
+    LruCache<std::uint64_t, SpriteTextureEntry> _sprites;
     LruCache<TextKey, TextTextureEntry> _texts;
 };
 

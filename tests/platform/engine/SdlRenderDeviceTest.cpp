@@ -142,3 +142,44 @@ TEST(SdlRenderDeviceLetterbox, KeepsNineBySixteenCentred) {
     EXPECT_EQ(SdlRenderDevice::WindowToCanvas(275, 0, box), (Vec2{-360, 640}));
     EXPECT_EQ(SdlRenderDevice::WindowToCanvas(725, 800, box), (Vec2{360, -640}));
 }
+
+// Opaque fills and fully opaque sprites are copied without blending; everything see-through must still
+// blend, including the same sprite drawn again with a translucent tint.
+TEST_F(SdlRenderDeviceTest, CopiesOpaqueDrawsExactlyAndStillBlendsTranslucentOnes) {
+    auto opaque = std::make_shared<Engine::Sprite>(2, 2, "opaque");
+    for (int i = 0; i < 4; ++i) {
+        opaque->SetPixel(i % 2, i / 2, 0x336699FFu);
+    }
+    auto holed = std::make_shared<Engine::Sprite>(2, 1, "holed");
+    holed->SetPixel(0, 0, 0x00FF0080u); // half-transparent green
+    holed->SetPixel(1, 0, 0xC08040FFu);
+    device->BeginFrame(BLACK);
+    device->FillRect({-360, -640, 720, 1280}, RED, 0, {});
+    device->FillRect({-360, 0, 100, 100}, {0, 0, 1, 0.5f}, 0, {}); // half blue over red
+    device->DrawSprite(*opaque, {-200, 0, 2, 2}, {1, 1, 1, 1}, 0, {}, 0, 0, 1, 1);
+    device->DrawSprite(*opaque, {-100, 0, 100, 100}, {1, 1, 1, 0.5f}, 0, {}, 0, 0, 1, 1);
+    device->DrawSprite(*opaque, {0, 0, 100, 100}, {1, 1, 1, 1}, 0, {}, 0, 0, 1, 1); // scaled
+    device->DrawSprite(*holed, {100, 0, 200, 100}, {1, 1, 1, 1}, 0, {}, 0, 0, 1, 1);
+    device->EndFrame();
+    Shoot();
+    struct Case {
+        const char* what;
+        int x, y;
+        Uint32 rgb;
+    };
+    const Case cases[] = {
+        {"half blue fill over red", 10, 590, 0x800080u},
+        {"opaque sprite at its size", 161, 639, 0x336699u},
+        {"opaque sprite at half alpha over red", 310, 590, 0x9A334Cu},
+        {"opaque sprite scaled", 410, 590, 0x336699u},
+        {"half-transparent pixel over red", 510, 590, 0x7F8000u},
+        {"opaque pixel of a sprite with a hole", 610, 590, 0xC08040u},
+    };
+    for (const Case& c : cases) {
+        const Uint32 got = At(c.x, c.y);
+        for (int shift : {0, 8, 16}) {
+            EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((c.rgb >> shift) & 0xFF), 2)
+                << c.what << ": got " << std::hex << got;
+        }
+    }
+}
