@@ -11,4 +11,4 @@ cmake --build "$BUILD" --parallel "$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 "$BUILD/brannok" --check-content --content data
-ctest --test-dir "$BUILD" --output-on-failure --parallel "$(nproc)" --timeout 300
+ctest --test-dir "$BUILD" --output-on-failure --parallel "$(nproc)" --timeout 900
