@@ -12,7 +12,7 @@ constexpr const char* LOG_PREFIX = "Prefs: ";
 
 } // namespace
 
-Prefs::Prefs(std::filesystem::path file) : _file(std::move(file)) {
+Prefs::Prefs(std::filesystem::path file) : PrefsValues("Prefs"), _file(std::move(file)) {
     Load();
 }
 
@@ -56,46 +56,6 @@ bool Prefs::Save() {
     }
     _loadFailed = false;
     return true;
-}
-
-std::string Prefs::GetString(const std::string& key, const std::string& fallback) const {
-    const auto it = _values.find(key);
-    return it != _values.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
-
-void Prefs::SetString(const std::string& key, const std::string& value) {
-    try {
-        (void)nlohmann::json(value).dump();
-    } catch (const nlohmann::json::exception&) {
-        throw std::invalid_argument(std::string(LOG_PREFIX) + "value for \"" + key + "\" is not valid UTF-8");
-    }
-    _values[key] = value;
-}
-
-std::int32_t Prefs::GetInt(const std::string& key, std::int32_t fallback) const {
-    const auto it = _values.find(key);
-    return it != _values.end() && it->is_number_integer() ? it->get<std::int32_t>() : fallback;
-}
-
-void Prefs::SetInt(const std::string& key, std::int32_t value) {
-    _values[key] = value;
-}
-
-float Prefs::GetFloat(const std::string& key, float fallback) const {
-    const auto it = _values.find(key);
-    return it != _values.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
-void Prefs::SetFloat(const std::string& key, float value) {
-    _values[key] = value;
-}
-
-bool Prefs::HasKey(const std::string& key) const {
-    return _values.contains(key);
-}
-
-void Prefs::DeleteKey(const std::string& key) {
-    _values.erase(key);
 }
 
 } // namespace Engine

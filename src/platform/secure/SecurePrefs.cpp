@@ -41,18 +41,11 @@ void WriteNewKey(const std::filesystem::path& path, const unsigned char* key, st
     }
 }
 
-void RequireValidUtf8(const std::string& key, const std::string& value) {
-    try {
-        (void)nlohmann::json(value).dump();
-    } catch (const nlohmann::json::exception&) {
-        throw std::invalid_argument(std::string(LOG_PREFIX) + "value for \"" + key + "\" is not valid UTF-8");
-    }
-}
-
 } // namespace
 
 SecurePrefs::SecurePrefs(std::filesystem::path dir)
-    : _dir(std::move(dir)), _dataPath(_dir / "secure_prefs.dat"), _keyPath(_dir / "secure_prefs.key") {
+    : PrefsValues("SecurePrefs"), _dir(std::move(dir)), _dataPath(_dir / "secure_prefs.dat"),
+      _keyPath(_dir / "secure_prefs.key") {
     InitSodium();
     std::error_code ignored;
     std::filesystem::create_directories(_dir, ignored);
@@ -156,42 +149,6 @@ bool SecurePrefs::Save() {
     }
     _loadFailed = false;
     return true;
-}
-
-std::string SecurePrefs::GetString(const std::string& key, const std::string& fallback) const {
-    const auto it = _values.find(key);
-    return it != _values.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
-
-void SecurePrefs::SetString(const std::string& key, const std::string& value) {
-    RequireValidUtf8(key, value);
-    _values[key] = value;
-}
-
-std::int32_t SecurePrefs::GetInt(const std::string& key, std::int32_t fallback) const {
-    const auto it = _values.find(key);
-    return it != _values.end() && it->is_number_integer() ? it->get<std::int32_t>() : fallback;
-}
-
-void SecurePrefs::SetInt(const std::string& key, std::int32_t value) {
-    _values[key] = value;
-}
-
-float SecurePrefs::GetFloat(const std::string& key, float fallback) const {
-    const auto it = _values.find(key);
-    return it != _values.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
-void SecurePrefs::SetFloat(const std::string& key, float value) {
-    _values[key] = value;
-}
-
-bool SecurePrefs::HasKey(const std::string& key) const {
-    return _values.contains(key);
-}
-
-void SecurePrefs::DeleteKey(const std::string& key) {
-    _values.erase(key);
 }
 
 } // namespace Toolkit

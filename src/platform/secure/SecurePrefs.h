@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/PrefsValues.h"
+
 namespace Toolkit {
 
 // An encrypted key-value store for one installation. The whole store is one JSON object sealed with
@@ -16,28 +18,12 @@ namespace Toolkit {
 // temporary file, flush it to disk and rename it over the old one, so a crash never leaves half a
 // store. A store that cannot be read or decrypted is logged, treated as empty, and kept on disk: the
 // first successful Save first copies it to `secure_prefs.dat.corrupt`.
-class SecurePrefs {
+class SecurePrefs : public Engine::PrefsValues {
 public:
     // Opens (or creates) the store in the directory, creating the directory and key file as needed.
     // Throws std::runtime_error when the key file can neither be read nor created.
     explicit SecurePrefs(std::filesystem::path dir);
 
-    // The string under the key, or the fallback when absent or not a string.
-    std::string GetString(const std::string& key, const std::string& fallback = "") const;
-    // Stores a string (in memory until Save).
-    void SetString(const std::string& key, const std::string& value);
-    // The integer under the key, or the fallback when absent or not an integer.
-    std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const;
-    // Stores an integer (in memory until Save).
-    void SetInt(const std::string& key, std::int32_t value);
-    // The float under the key, or the fallback when absent or not a number.
-    float GetFloat(const std::string& key, float fallback = 0.0f) const;
-    // Stores a float (in memory until Save).
-    void SetFloat(const std::string& key, float value);
-    // True when the key holds a value.
-    bool HasKey(const std::string& key) const;
-    // Removes the key (in memory until Save).
-    void DeleteKey(const std::string& key);
     // Encrypts and writes the store; false (logged, old file untouched) when writing fails.
     bool Save();
 
@@ -61,7 +47,6 @@ private:
     std::filesystem::path _dataPath;
     std::filesystem::path _keyPath;
     Key _key{};
-    nlohmann::json _values = nlohmann::json::object();
     bool _loadFailed = false;
 };
 
