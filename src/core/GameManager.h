@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/RarityType.h"
 #include "core/GameManagerServices.h"
 #include "core/GameState.h"
 #include "core/GraphicsQuality.h"
@@ -161,6 +162,13 @@ public:
     Engine::Event<const std::string&, const AnalyticsProperties&> onProductEvent; // every product event
     Engine::Event<int> onUseBoostersCountChanged; // new Stats.UseBoostersCount, for its achievement check
     Engine::Event<int> onDeleteItemsCountChanged; // new Stats.DeleteItemsCount, for its achievement check
+
+    // Keys
+    // Adds count (negative spends) to the key count of the rarity, raises onKeyChanged and logs "key_count";
+    // 0 or a value outside the five rarities does nothing. Callers spend only after checking the count.
+    void AddKey(RarityType rarity, int count);
+    // The key count of the rarity; 0 outside the five rarities.
+    int GetPlayerKeyCount(RarityType rarity) const;
 
     // Caves, cave progression and mining
     // The state record of a cave, created (level 1, difficulty 1) and appended when missing; null when no

@@ -13,9 +13,11 @@
 #include "platform/localization/Localization.h"
 #include "platform/net/HttpClient.h"
 #include "platform/sdk/DeviceId.h"
+#include "platform/sdk/InstantRewardedAds.h"
 #include "platform/sdk/LocalCloudStore.h"
 #include "platform/sdk/LocalGameServices.h"
 #include "platform/secure/SecurePrefs.h"
+#include "services/AdsManager.h"
 #include "services/BackendManager.h"
 #include "services/GameServicesManager.h"
 #include "services/ServerTimeManager.h"
@@ -58,17 +60,20 @@ GameScene::GameScene(const GameSceneOptions& options)
     _cloudStore = std::make_unique<Sdk::LocalCloudStore>(options.dataDir / "cloud");
     _localGameServices = std::make_unique<Sdk::LocalGameServices>(options.dataDir / "gameservices");
     _http = std::make_unique<Net::HttpClient>(Engine::Runtime::Current());
+    _rewardedAds = std::make_unique<Sdk::InstantRewardedAds>();
 
     _antiCheat = &Add<Secure::AntiCheatManager>();
     _serverTime = &Add<ServerTimeManager>(timeSource, _http.get());
     _backend = &Add<BackendManager>(*_cloudStore, Sdk::DeviceId::Get(options.dataDir));
     _gameServices = &Add<GameServicesManager>(*_localGameServices);
+    _ads = &Add<AdsManager>(*_rewardedAds);
     _gameManager = &Add<GameManager>(GameManagerServices{
         *_content, *_prefs, *_backend, *_gameServices, *_serverTime, *_antiCheat, Engine::Random::Shared()});
     _antiCheat->Awake();
     _serverTime->Awake();
     _backend->Awake();
     _gameServices->Awake();
+    _ads->Awake();
 }
 
 GameScene::~GameScene() {

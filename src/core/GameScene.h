@@ -20,6 +20,7 @@ class HttpClient;
 namespace Sdk {
 class LocalCloudStore;
 class LocalGameServices;
+class RewardedAds;
 } // namespace Sdk
 namespace Toolkit {
 class SecurePrefs;
@@ -27,6 +28,7 @@ class SecurePrefs;
 
 namespace Brannok {
 
+class AdsManager;
 class GameContent;
 class GameManager;
 class ServerTimeManager;
@@ -53,6 +55,8 @@ public:
     GameManager& Manager() const { return *_gameManager; }
     // The trusted clock.
     ServerTimeManager& ServerTime() const { return *_serverTime; }
+    // The rewarded ads.
+    AdsManager& Ads() const { return *_ads; }
     // The anti-cheat guard.
     Secure::AntiCheatManager& AntiCheat() const { return *_antiCheat; }
     // True once the game manager has loaded or created the game.
@@ -74,10 +78,12 @@ private:
     std::unique_ptr<Sdk::LocalCloudStore> _cloudStore;
     std::unique_ptr<Sdk::LocalGameServices> _localGameServices;
     std::unique_ptr<Net::HttpClient> _http;
+    std::unique_ptr<Sdk::RewardedAds> _rewardedAds;
     std::unique_ptr<GameContent> _content;
     std::unique_ptr<Engine::Prefs> _settings;
     std::unique_ptr<Localization::Localization> _localization;
     ServerTimeManager* _serverTime = nullptr;
+    AdsManager* _ads = nullptr;
     BackendManager* _backend = nullptr;
     GameServicesManager* _gameServices = nullptr;
     Secure::AntiCheatManager* _antiCheat = nullptr;

@@ -56,20 +56,7 @@ void GameManagerMiningGame::AddMoney(int count) {
 }
 
 void GameManagerMiningGame::AddKey(RarityType rarity, int count) {
-    if (count == 0) {
-        return;
-    }
-    PlayerState& player = State().PlayerState;
-    Toolkit::SecureInt* const counts[] = {&player.CommonKeyCount, &player.RareKeyCount, &player.EpicKeyCount,
-                                          &player.MythicalKeyCount, &player.LegendaryKeyCount};
-    *counts[static_cast<int>(rarity)] += count;
-    _gameManager.onKeyChanged.Raise();
-    _gameManager.LogProductEvent("key_count",
-                                 {{"CommonKeyCount", std::to_string(player.CommonKeyCount.Value())},
-                                  {"RareKeyCount", std::to_string(player.RareKeyCount.Value())},
-                                  {"EpicKeyCount", std::to_string(player.EpicKeyCount.Value())},
-                                  {"MythicalKeyCount", std::to_string(player.MythicalKeyCount.Value())},
-                                  {"LegendaryKeyCount", std::to_string(player.LegendaryKeyCount.Value())}});
+    _gameManager.AddKey(rarity, count);
 }
 
 void GameManagerMiningGame::AddItem(const std::string& id, int count, const std::string& customValue) {
