@@ -40,4 +40,18 @@ void GameServicesManager::SaveGame(const std::vector<std::uint8_t>& savedData, i
                       (ok ? "Success" : "Failure " + error));
 }
 
+void GameServicesManager::ReportAchievementProgress(const std::string& achievementId, double percent) {
+    std::string error;
+    if (!_services.ReportProgress(achievementId, percent, error)) {
+        Engine::Log::Warning("Achievement " + achievementId + " not reported: " + error);
+    }
+}
+
+void GameServicesManager::ReportScore(std::int64_t value, const std::string& leaderboardId) {
+    std::string error;
+    if (!_services.ReportScore(leaderboardId, value, error)) {
+        Engine::Log::Warning("Score for " + leaderboardId + " not reported: " + error);
+    }
+}
+
 } // namespace Brannok

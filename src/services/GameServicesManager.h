@@ -32,6 +32,13 @@ public:
     // is written.
     void SaveGame(const std::vector<std::uint8_t>& savedData, int secondsPlaytime);
 
+    // Reports achievement progress (100 unlocks it) for a signed-in player; a failure is only logged.
+    void ReportAchievementProgress(const std::string& achievementId, double percent);
+    // Reports a leaderboard score for a signed-in player; a failure is only logged.
+    void ReportScore(std::int64_t value, const std::string& leaderboardId);
+    // The local profile, for the achievement and leaderboard views.
+    const Sdk::LocalGameServices& Profile() const { return _services; }
+
     // The saved game's bytes as read at launch; nothing when none was read.
     const std::optional<std::vector<std::uint8_t>>& Data() const { return _data; }
 

@@ -52,3 +52,32 @@ TEST(GameServicesManagerTest, AnUnreadableProfileKeepsDataAbsentAndStillCallsBac
 
 } // namespace
 } // namespace Brannok
+
+namespace Brannok {
+namespace {
+
+TEST(GameServicesManagerTest, AchievementsAndScoresKeepTheirBestAcrossRunsOnlyWhenSignedIn) {
+    Testing::TempDir dir;
+    Sdk::LocalGameServices services(dir.Path());
+    Engine::Runtime runtime(true);
+    auto& manager = runtime.Root().Add<GameServicesManager>(services);
+    manager.ReportAchievementProgress("first_cave", 100);
+    EXPECT_TRUE(services.Achievements().empty());
+
+    manager.SignIn([](bool) {});
+    manager.ReportAchievementProgress("first_cave", 40);
+    manager.ReportAchievementProgress("first_cave", 250);
+    manager.ReportAchievementProgress("first_cave", 10);
+    manager.ReportScore(7, "cave_level");
+    manager.ReportScore(5, "cave_level");
+
+    Sdk::LocalGameServices nextRun(dir.Path());
+    ASSERT_EQ(nextRun.Achievements().size(), 1u);
+    EXPECT_EQ(nextRun.Achievements()[0].percent, 100);
+    EXPECT_GT(nextRun.Achievements()[0].unlockedAt, 0);
+    ASSERT_EQ(nextRun.Scores().size(), 1u);
+    EXPECT_EQ(nextRun.Scores()[0].best, 7);
+}
+
+} // namespace
+} // namespace Brannok

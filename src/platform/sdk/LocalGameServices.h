@@ -8,14 +8,28 @@
 
 namespace Sdk {
 
-// The platform game-services profile of this machine: a signed-in local player and saved games kept in
-// a folder (`<name>.bin` with the bytes, `<name>.meta.json` with the played time), written atomically.
+// The platform game-services profile of this machine: a signed-in local player, saved games kept in a
+// folder (`<name>.bin` with the bytes, `<name>.meta.json` with the played time), and the player's
+// achievements (`achievements.json`) and best leaderboard scores (`leaderboards.json`); every file is
+// written atomically.
 class LocalGameServices {
 public:
     // A saved game as read back.
     struct SavedGame {
         std::vector<std::uint8_t> data; // the saved bytes
         std::int64_t playedSeconds = 0; // the played-time metadata
+    };
+    // An achievement the player has made progress on.
+    struct Achievement {
+        std::string id;              // the service id of the achievement
+        double percent = 0;          // progress, 100 when unlocked
+        std::int64_t unlockedAt = 0; // Unix time it reached 100 (0 while locked)
+    };
+    // The player's best score on a leaderboard.
+    struct Score {
+        std::string leaderboardId;   // the service id of the leaderboard
+        std::int64_t best = 0;       // the highest value reported
+        std::int64_t reportedAt = 0; // Unix time the best value was reported
     };
     // Outcome of opening and reading a saved game.
     struct OpenResult {
@@ -37,6 +51,17 @@ public:
     // (the previous copy then stays).
     bool Commit(const std::string& name, const std::vector<std::uint8_t>& data, std::int64_t playedSeconds,
                 std::string& error);
+
+    // Records achievement progress (0..100, clamped; progress never goes back) for a signed-in player;
+    // false with the reason when not signed in or not written.
+    bool ReportProgress(const std::string& achievementId, double percent, std::string& error);
+    // Records a leaderboard score for a signed-in player, kept when it beats the best; false with the
+    // reason when not signed in or not written.
+    bool ReportScore(const std::string& leaderboardId, std::int64_t value, std::string& error);
+    // Every achievement with progress, in the order first reported; empty when none or unreadable.
+    std::vector<Achievement> Achievements() const;
+    // The best score of every leaderboard reported to, in the order first reported.
+    std::vector<Score> Scores() const;
 
 private:
     std::filesystem::path DataFile(const std::string& name) const;
