@@ -131,23 +131,32 @@ bool SecurePrefs::KeepCorruptCopy() {
                                    error);
     }
     if (error) {
-        Engine::Log::Error(std::string(LOG_PREFIX) + "cannot keep " + aside.string() + ": " +
-                           error.message() + "; not saving over the unreadable store");
-        return false;
+        return Fail("cannot keep " + aside.string() + ": " + error.message() +
+                    "; not saving over the unreadable store");
     }
     return true;
 }
 
+bool SecurePrefs::Fail(const std::string& reason) {
+    _lastError = reason;
+    Engine::Log::Error(std::string(LOG_PREFIX) + reason);
+    return false;
+}
+
 bool SecurePrefs::Save() {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(_dataPath, ignored)) {
+        return Fail(_dataPath.string() + " is a folder, not a file; nothing can be written there");
+    }
     if (_loadFailed && !KeepCorruptCopy()) {
         return false;
     }
     std::string error;
     if (!AtomicFile::Write(_dataPath, Seal(_values.dump()), error)) {
-        Engine::Log::Error(std::string(LOG_PREFIX) + "save failed, previous store kept: " + error);
-        return false;
+        return Fail("save failed, previous store kept: " + error);
     }
     _loadFailed = false;
+    _lastError.clear();
     return true;
 }
 
