@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "content/GameContent.h"
 #include "content/CaveData.h"
+#include "content/GameContent.h"
 #include "core/AntiCheatManager.h"
 #include "core/RejectedSaves.h"
 #include "core/SaveCodec.h"
@@ -140,17 +140,17 @@ void GameManager::RepairLoadedState(Brannok::GameState& state) const {
 }
 
 void GameManager::RepairCurrentCave(Brannok::PlayerState& player) const {
-    const auto opened = std::find_if(player.CaveStates.begin(), player.CaveStates.end(), [&](const CaveState& cave) {
-        return Content().FindCave(cave.Id) != nullptr;
-    });
+    const auto opened =
+        std::find_if(player.CaveStates.begin(), player.CaveStates.end(),
+                     [&](const CaveState& cave) { return Content().FindCave(cave.Id) != nullptr; });
     const std::string repaired = opened != player.CaveStates.end() ? opened->Id : Caves().front().Id;
     if (opened == player.CaveStates.end()) {
         CaveState& first = player.CaveStates.emplace_back();
         first.Id = repaired;
         first.Level = 1;
     }
-    Engine::Log::Warning("The saved cave \"" + player.CurrentCave + "\" does not exist: playing \"" + repaired +
-                         "\" instead");
+    Engine::Log::Warning("The saved cave \"" + player.CurrentCave + "\" does not exist: playing \"" +
+                         repaired + "\" instead");
     player.CurrentCave = repaired;
 }
 

@@ -19,8 +19,8 @@ public:
     // Writes the copy's bytes into the folder under FileName (with "-2", "-3" … before the extension
     // when that file exists); the path written, or nothing with the reason in `error`.
     static std::optional<std::filesystem::path> Keep(const std::filesystem::path& dir,
-                                                     const SaveSelector::RejectedCopy& copy, std::int64_t time,
-                                                     std::string& error);
+                                                     const SaveSelector::RejectedCopy& copy,
+                                                     std::int64_t time, std::string& error);
 };
 
 } // namespace Brannok

@@ -52,7 +52,8 @@ std::optional<GameState> SaveSelector::Select(const Copies& copies, const std::s
     if (copies.gameServicesData) {
         cloud = DecodeGameServices(*copies.gameServicesData, key);
         if (!cloud) {
-            reject("GameServices", std::string(copies.gameServicesData->begin(), copies.gameServicesData->end()));
+            reject("GameServices",
+                   std::string(copies.gameServicesData->begin(), copies.gameServicesData->end()));
         }
     }
     if (copies.backendAuthenticated && copies.backendData && !copies.backendData->empty()) {

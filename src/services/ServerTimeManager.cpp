@@ -83,7 +83,8 @@ Engine::Task ServerTimeManager::RequestSequence(std::function<void()> onComplete
     }
 }
 
-std::optional<std::int64_t> ServerTimeManager::ReadAnswer(const Net::HttpResponse& response, std::string& error) {
+std::optional<std::int64_t> ServerTimeManager::ReadAnswer(const Net::HttpResponse& response,
+                                                          std::string& error) {
     if (!response.error.empty() || response.status != 200) {
         error = response.error.empty() ? "HTTP/1.1 " + std::to_string(response.status) : response.error;
         return std::nullopt;

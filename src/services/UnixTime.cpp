@@ -14,7 +14,8 @@ std::string Expected(const std::string& shown) {
 
 } // namespace
 
-std::optional<std::int64_t> UnixTime::InRange(std::int64_t time, const std::string& shown, std::string& error) {
+std::optional<std::int64_t> UnixTime::InRange(std::int64_t time, const std::string& shown,
+                                              std::string& error) {
     if (time < 0 || time > MAX) {
         error = Expected(shown);
         return std::nullopt;

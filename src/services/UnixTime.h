@@ -27,7 +27,8 @@ public:
     static std::int32_t ToSaved(std::int64_t time);
 
 private:
-    static std::optional<std::int64_t> InRange(std::int64_t time, const std::string& shown, std::string& error);
+    static std::optional<std::int64_t> InRange(std::int64_t time, const std::string& shown,
+                                               std::string& error);
 };
 
 } // namespace Brannok

@@ -35,7 +35,8 @@ public:
         if (!j.is_object()) {
             throw std::invalid_argument(std::string(typeName) + ": expected an object, got " + j.type_name());
         }
-        const Words words{Field(j, typeName, "hidden"), Field(j, typeName, "key"), Field(j, typeName, "check")};
+        const Words words{Field(j, typeName, "hidden"), Field(j, typeName, "key"),
+                          Field(j, typeName, "check")};
         RequireIntact(words, typeName, maxPlain);
         return words;
     }

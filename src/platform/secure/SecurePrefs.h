@@ -45,7 +45,7 @@ private:
     std::optional<nlohmann::json> Open(const std::string& sealed) const;
     std::string Seal(const std::string& plain) const;
     bool KeepCorruptCopy();
-    bool Fail(const std::string& reason);
+    bool Fail(const std::string& reason, const std::string& consequence);
 
     std::filesystem::path _dir;
     std::filesystem::path _dataPath;
