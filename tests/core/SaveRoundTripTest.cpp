@@ -30,24 +30,18 @@ public:
         state.ViewedVersionUpdate = Text();
         state.GraphicsQuality = Bool() ? GraphicsQuality::High : GraphicsQuality::Low;
         PlayerState& p = state.PlayerState;
-        for (Toolkit::SecureInt* field :
-             {&p.LastDailyRewardTimestamp, &p.DailyRewardStrike, &p.LastSaveTimestamp, &p.Money,
+        Ints({&p.LastDailyRewardTimestamp, &p.DailyRewardStrike, &p.LastSaveTimestamp, &p.Money,
               &p.Experience, &p.CaveLevel, &p.RebirthPoints, &p.CommonKeyCount, &p.RareKeyCount,
-              &p.EpicKeyCount, &p.MythicalKeyCount, &p.LegendaryKeyCount}) {
-            *field = Int();
-        }
+              &p.EpicKeyCount, &p.MythicalKeyCount, &p.LegendaryKeyCount});
         p.PlaytimeSeconds = Float();
         p.CurrentCave = Text();
         p.QuickSlots = Texts();
-        for (Toolkit::SecureInt* counter :
-             {&p.Stats.BlockDestroyed, &p.Stats.ClickCount, &p.Stats.RecycleItemsCount,
+        Ints({&p.Stats.BlockDestroyed, &p.Stats.ClickCount, &p.Stats.RecycleItemsCount,
               &p.Stats.PlacedItemsToStorage, &p.Stats.RebirthCount, &p.Stats.CombineRuneCount,
               &p.Stats.CompletedTasks, &p.Stats.UseDynamiteCount, &p.Stats.ChestOpenedCount,
               &p.Stats.ExchangedKeyCount, &p.Stats.BuyItemsInGameShop, &p.Stats.GameShopUpdateItemsCount,
               &p.Stats.BreakRuneCount, &p.Stats.SellItemsCount, &p.Stats.UseBoostersCount,
-              &p.Stats.DeleteItemsCount}) {
-            *counter = Int();
-        }
+              &p.Stats.DeleteItemsCount});
         RecyclingState& recycling = p.RecyclingState;
         recycling.LastTimestamp = Int();
         recycling.RecycleType = Int();
@@ -86,6 +80,13 @@ public:
     }
 
 private:
+    // Gives each field a random value.
+    void Ints(std::initializer_list<Toolkit::SecureInt*> fields) {
+        for (Toolkit::SecureInt* field : fields) {
+            *field = Int();
+        }
+    }
+
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(_random); }
     bool Bool() { return Pick(2) == 1; }
     int Count() { return Pick(4); }
@@ -138,12 +139,9 @@ private:
 
     PickaxeState Pickaxe() {
         PickaxeState pickaxe;
-        for (Toolkit::SecureInt* level :
-             {&pickaxe.DamageLevel, &pickaxe.WealthLevel, &pickaxe.ExperienceLevel, &pickaxe.AutoClickLevel,
+        Ints({&pickaxe.DamageLevel, &pickaxe.WealthLevel, &pickaxe.ExperienceLevel, &pickaxe.AutoClickLevel,
               &pickaxe.MaxDamageLevel, &pickaxe.MaxWealthLevel, &pickaxe.MaxExperienceLevel,
-              &pickaxe.MaxAutoClickLevel}) {
-            *level = Int();
-        }
+              &pickaxe.MaxAutoClickLevel});
         for (auto& socket : pickaxe.Runes) {
             if (Bool()) {
                 socket = PickaxeRuneState{Text(), Int()};
