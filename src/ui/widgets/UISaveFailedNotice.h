@@ -5,14 +5,6 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Node.h"
 
-namespace Engine {
-class Button;
-class Text;
-} // namespace Engine
-namespace Localization {
-class Localization;
-}
-
 namespace Brannok {
 class GameManager;
 class UIManager;
@@ -20,40 +12,33 @@ class UIManager;
 
 namespace Brannok::UI {
 
-// A banner below the top bar that tells the player, once per run, that progress is not being saved and
-// why (the reason the store gave). It stays until its Close button is pressed. It is not a panel: it
-// blocks nothing but the strip it covers, and no tutorial waits for it.
+// Tells the player, once per run, that progress is not being saved and why (the reason the store gave),
+// in the info panel: a failure recorded before the interface existed (the save at the end of loading)
+// is told as soon as it does, a later one when it happens. While the message is open the cave takes no
+// taps and no tutorial starts, so nothing covers it.
 class UISaveFailedNotice : public Engine::Node {
 public:
-    // Name of the banner's node under the UI manager.
+    // Name of the notice's node under the UI manager.
     static constexpr const char* NAME = "SaveFailedNotice";
-    // The banner's text term, formatted with the reason.
-    static constexpr const char* MESSAGE_KEY = "Info/progress_not_saved";
+    // The message's term under "Info/", formatted with the reason.
+    static constexpr const char* MESSAGE_KEY = "progress_not_saved";
 
-    // Adds the hidden banner above the UI manager's panels and binds it to the game's saves.
+    // Adds the notice under the UI manager (after its Init) and binds it to the game's saves.
     static UISaveFailedNotice& Add(UIManager& uiManager, GameManager& gameManager);
 
-    // Builds the hidden banner; Bind connects it.
-    UISaveFailedNotice();
-    // Shows the banner for a save failure already recorded, else for the first later one.
-    void Bind(GameManager& gameManager, const Localization::Localization& localization);
+    // Tells through the UI manager's info panel, which must outlive the notice.
+    explicit UISaveFailedNotice(UIManager& uiManager);
+    // Tells a save failure already recorded, else the first later one.
+    void Bind(GameManager& gameManager);
 
-    // True once the banner has been shown this run.
+    // True once the player has been told this run.
     bool Told() const { return _told; }
-    // The message text.
-    Engine::Text& Message() const { return *_message; }
-    // The button that hides the banner.
-    Engine::Button& CloseButton() const { return *_closeButton; }
 
 private:
     void Tell(const std::string& reason);
 
-    const Localization::Localization* _localization = nullptr;
-    Engine::Text* _message = nullptr;
-    Engine::Text* _closeLabel = nullptr;
-    Engine::Button* _closeButton = nullptr;
+    UIManager& _uiManager;
     Engine::Subscription _saveFailed;
-    Engine::Subscription _closed;
     bool _told = false;
 };
 
