@@ -167,6 +167,21 @@ TEST(GameManagerProgressTest, PlayTimeKeepsGrowingLongAfterAFloatSumStalls) {
     }
 }
 
+TEST(GameManagerProgressTest, TheGameServicesGetThePlayTimeInWholeSecondsWithinTheIntRange) {
+    const std::pair<float, int> cases[] = {{77.9f, 77}, {3e38f, 2147483647}, {-5.0f, 0}};
+    for (const auto& [playtime, seconds] : cases) {
+        GameManagerHarness h;
+        h.OpenClouds();
+        GameManager& manager = h.Start(); // save 1
+        manager.GameState().PlayerState.PlaytimeSeconds = playtime;
+        manager.SaveGame();
+        manager.SaveGame(); // save 3: both clouds
+        const auto game = h.services.Open("game_state").game;
+        ASSERT_TRUE(game.has_value());
+        EXPECT_EQ(game->playedSeconds, seconds) << playtime;
+    }
+}
+
 TEST(GameManagerProgressTest, ASaveThatCannotWriteTheLocalCopySaysWhyUntilOneSucceeds) {
     // What stands in the way of the store file: a folder where it should be, or where its temporary is.
     for (const char* obstacle : {"secure_prefs.dat", "secure_prefs.dat.tmp"}) {
