@@ -17,6 +17,7 @@
 #include "platform/engine/GatedRenderDevice.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/QuitSignals.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SdlRenderDevice.h"
@@ -66,6 +67,7 @@ struct App::Impl {
     int RunGame();
     bool RunScript(ScriptDriver& driver) const;
     void RunHeadless(Engine::Runtime& runtime) const;
+    static void FinishQuit();
     void RunWindow(Engine::Runtime& runtime, Engine::SdlRenderDevice& device) const;
     bool SaveScreenshot(Engine::Runtime& runtime, Engine::RenderDevice& device,
                         const std::string& path) const;
@@ -149,6 +151,7 @@ int App::Impl::RunGame() {
         Engine::Random::Shared().Seed(*options.seed);
     }
     Engine::Application::ResetQuit();
+    const Engine::QuitSignals quitSignals;
 
     Engine::Node& canvas = runtime.Root().Add<Engine::Node>("Canvas");
     canvas.Size = {Engine::SdlRenderDevice::CANVAS_WIDTH, Engine::SdlRenderDevice::CANVAS_HEIGHT};
@@ -177,6 +180,7 @@ int App::Impl::RunGame() {
     } else {
         RunWindow(runtime, *device);
     }
+    FinishQuit();
     if (ok && !options.screenshot.empty()) {
         ok = SaveScreenshot(runtime, *drawTo, options.screenshot);
     }
@@ -197,12 +201,20 @@ bool App::Impl::RunScript(ScriptDriver& driver) const {
 
 void App::Impl::RunHeadless(Engine::Runtime& runtime) const {
     if (options.frames) {
-        runtime.AdvanceFrames(*options.frames);
+        ScriptDriver::AdvanceFrames(runtime, *options.frames);
     } else if (options.seconds) {
-        runtime.Advance(*options.seconds);
+        ScriptDriver::Advance(runtime, *options.seconds);
     } else {
-        runtime.AdvanceFrames(1);
+        ScriptDriver::AdvanceFrames(runtime, 1);
     }
+}
+
+void App::Impl::FinishQuit() {
+    if (const int signal = Engine::QuitSignals::Received()) {
+        Engine::Log::Info(std::string("Quitting on ") + Engine::QuitSignals::Name(signal));
+    }
+    // Every end of a run is a quit: the game saves before anything is torn down.
+    Engine::Application::FinishQuit();
 }
 
 void App::Impl::RunWindow(Engine::Runtime& runtime, Engine::SdlRenderDevice& device) const {

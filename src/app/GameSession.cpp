@@ -15,6 +15,7 @@
 #include "ui/inventory/UIInventoryScreen.h"
 #include "ui/tutorials/TutorialCommands.h"
 #include "ui/upgrades/UIUpgradesScreen.h"
+#include "ui/widgets/UISaveFailedNotice.h"
 
 namespace Brannok {
 
@@ -49,6 +50,7 @@ Engine::Task GameSession::StartWhenLoaded() {
     _presentation = std::make_unique<UI::UICavePresentation>(*_ui, *_caveScreen);
     _mining->Init(*_presentation);
     _ui->Init(gameManager, &_mining->Controller());
+    UI::UISaveFailedNotice::Add(*_ui, gameManager);
     _mining->Controller().SpawnRandomBlock();
     _ui->ShowGame();
     _ready = true;

@@ -1,11 +1,13 @@
 #include "app/ScriptDriver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GatedRenderDevice.h"
 #include "platform/engine/Input.h"
@@ -82,12 +84,25 @@ void ScriptDriver::RegisterCommand(const std::string& name, Handler handler) {
 
 bool ScriptDriver::Run(std::istream& in) {
     int lineNumber = 0;
-    for (std::string line; !_quit && std::getline(in, line);) {
+    for (std::string line; !Engine::Application::QuitRequested() && std::getline(in, line);) {
         if (!RunLine(line, ++lineNumber)) {
             return false;
         }
     }
     return true;
+}
+
+void ScriptDriver::Advance(Engine::Runtime& runtime, double seconds) {
+    for (double left = seconds; left > 0 && !Engine::Application::QuitRequested();
+         left -= Engine::Runtime::MANUAL_FRAME) {
+        runtime.Advance(std::min(left, static_cast<double>(Engine::Runtime::MANUAL_FRAME)));
+    }
+}
+
+void ScriptDriver::AdvanceFrames(Engine::Runtime& runtime, int frames) {
+    for (int i = 0; i < frames && !Engine::Application::QuitRequested(); ++i) {
+        runtime.AdvanceFrames(1);
+    }
 }
 
 bool ScriptDriver::RunLine(const std::string& line, int lineNumber) {
@@ -193,12 +208,12 @@ void ScriptDriver::PrintTree(const Engine::Node& node, int depth) {
 void ScriptDriver::RegisterBuiltins() {
     RegisterCommand("wait", [this](const Command& c) {
         Need(c, 1, "wait SECONDS");
-        _runtime.Advance(ParseSeconds(c.args[0]));
+        Advance(_runtime, ParseSeconds(c.args[0]));
         return std::string{};
     });
     RegisterCommand("frames", [this](const Command& c) {
         Need(c, 1, "frames N");
-        _runtime.AdvanceFrames(ParseFrames(c.args[0]));
+        AdvanceFrames(_runtime, ParseFrames(c.args[0]));
         return std::string{};
     });
     RegisterCommand("click", [this](const Command& c) {
@@ -261,6 +276,7 @@ void ScriptDriver::RegisterBuiltins() {
     });
     RegisterCommand("quit", [this](const Command&) {
         _quit = true;
+        Engine::Application::Quit();
         return std::string{};
     });
 }

@@ -51,12 +51,18 @@ public:
     // True when a command of that name is known.
     bool HasCommand(const std::string& name) const { return _commands.contains(name); }
 
-    // Runs every line of the stream; true when all commands passed (or "quit" was reached).
+    // Runs every line of the stream until one fails or a quit is requested ("quit", a signal); true
+    // when no command failed.
     bool Run(std::istream& in);
     // Runs one line (numbered for messages); false when it failed.
     bool RunLine(const std::string& line, int lineNumber);
     // True once "quit" was run.
     bool QuitRequested() const { return _quit; }
+    // Advances the manual clock by the seconds a frame at a time, stopping early once a quit is
+    // requested (so a signal ends a long wait after the current frame).
+    static void Advance(Engine::Runtime& runtime, double seconds);
+    // Runs up to n frames, stopping early once a quit is requested.
+    static void AdvanceFrames(Engine::Runtime& runtime, int frames);
 
     // The node at a slash-separated path of names below the root ("Canvas/LauncherScreen"); throws
     // Failure when there is none.

@@ -6,7 +6,7 @@ Json CaveState::ToJson(JsonForm form) const {
     Json j = Json::object();
     j["Id"] = Id;
     j["Level"] = RecordJson::Write(Level, form);
-    j["DifficultyMultiplier"] = DifficultyMultiplier;
+    j["DifficultyMultiplier"] = RecordJson::Write(DifficultyMultiplier);
     j["PrizeCount"] = PrizeCount;
     j["MaxDepth"] = MaxDepth;
     j["CurrentDepth"] = CurrentDepth;

@@ -1,16 +1,22 @@
 #include "core/GameManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "content/CaveData.h"
 #include "content/GameContent.h"
 #include "core/AntiCheatManager.h"
+#include "core/RejectedSaves.h"
 #include "core/SaveCodec.h"
 #include "core/SaveSelector.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/secure/SecurePrefs.h"
 #include "services/BackendManager.h"
 #include "services/GameServicesManager.h"
 #include "services/ServerTimeManager.h"
+#include "services/UnixTime.h"
 
 namespace Brannok {
 
@@ -18,9 +24,27 @@ namespace {
 
 constexpr const char* EPS_MULTIPLIER_ID = "eps_multiplier";
 
+// The pickaxe of a new game: damage, wealth and experience level 1, no auto clicks, empty sockets.
+Brannok::PickaxeState NewPickaxeState() {
+    Brannok::PickaxeState pickaxe;
+    pickaxe.DamageLevel = 1;
+    pickaxe.WealthLevel = 1;
+    pickaxe.ExperienceLevel = 1;
+    pickaxe.AutoClickLevel = 0;
+    return pickaxe;
+}
+
+// The whole seconds of play handed to the game services, saturated to the int32 range.
+int WholeSeconds(float seconds) {
+    constexpr double largest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(static_cast<double>(seconds)), 0.0, largest));
+}
+
 } // namespace
 
-GameManager::GameManager(GameManagerServices services) : Engine::Node("GameManager"), _services(services) {}
+GameManager::GameManager(GameManagerServices services)
+    : Engine::Node("GameManager"), _services(services),
+      _quitSubscription(Engine::Application::OnQuit([this] { SaveBeforeQuitting(); })) {}
 
 GameManager::~GameManager() = default;
 
@@ -63,7 +87,10 @@ void GameManager::LoadOrCreateNewGame() {
     copies.backendData = _services.backend.Data();
     copies.localKeyExists = _services.prefs.HasKey(SAVE_KEY);
     copies.localText = _services.prefs.GetString(SAVE_KEY);
-    std::optional<Brannok::GameState> chosen = SaveSelector::Select(copies, Secure::AntiCheatManager::Hash());
+    std::vector<SaveSelector::RejectedCopy> rejected;
+    std::optional<Brannok::GameState> chosen =
+        SaveSelector::Select(copies, Secure::AntiCheatManager::Hash(), &rejected);
+    KeepRejectedCopies(rejected);
     if (chosen) {
         RepairLoadedState(*chosen);
     }
@@ -81,8 +108,28 @@ void GameManager::LoadOrCreateNewGame() {
     SaveGame();
 }
 
+void GameManager::KeepRejectedCopies(const std::vector<SaveSelector::RejectedCopy>& rejected) const {
+    const std::filesystem::path dir = _services.prefs.DataPath().parent_path();
+    for (const SaveSelector::RejectedCopy& copy : rejected) {
+        std::string error;
+        if (const auto kept = RejectedSaves::Keep(dir, copy, _services.serverTime.ServerTime(), error)) {
+            Engine::Log::Warning("The unreadable save (" + copy.copy + ") was kept at " + kept->string());
+        } else {
+            Engine::Log::Error("Can't keep the unreadable save (" + copy.copy + "): " + error);
+        }
+    }
+}
+
 void GameManager::RepairLoadedState(Brannok::GameState& state) const {
-    auto& upgrades = state.PlayerState.RebirthUpgradeStates;
+    PlayerState& player = state.PlayerState;
+    if (!player.PickaxeState) {
+        Engine::Log::Warning("The save has no pickaxe record: the pickaxe starts as in a new game");
+        player.PickaxeState = NewPickaxeState();
+    }
+    if (!player.CurrentCave.empty() && Content().FindCave(player.CurrentCave) == nullptr) {
+        RepairCurrentCave(player);
+    }
+    auto& upgrades = player.RebirthUpgradeStates;
     for (const RebirthUpgrade& definition : RebirthUpgrades()) {
         const bool present = std::any_of(upgrades.begin(), upgrades.end(),
                                          [&](const RebirthUpgradeState& s) { return s.Id == definition.Id; });
@@ -90,6 +137,21 @@ void GameManager::RepairLoadedState(Brannok::GameState& state) const {
             upgrades.push_back(RebirthUpgradeState{definition.Id, 0});
         }
     }
+}
+
+void GameManager::RepairCurrentCave(Brannok::PlayerState& player) const {
+    const auto opened =
+        std::find_if(player.CaveStates.begin(), player.CaveStates.end(),
+                     [&](const CaveState& cave) { return Content().FindCave(cave.Id) != nullptr; });
+    const std::string repaired = opened != player.CaveStates.end() ? opened->Id : Caves().front().Id;
+    if (opened == player.CaveStates.end()) {
+        CaveState& first = player.CaveStates.emplace_back();
+        first.Id = repaired;
+        first.Level = 1;
+    }
+    Engine::Log::Warning("The saved cave \"" + player.CurrentCave + "\" does not exist: playing \"" +
+                         repaired + "\" instead");
+    player.CurrentCave = repaired;
 }
 
 void GameManager::DropUnknownItemsAndTasks() {
@@ -124,12 +186,7 @@ Brannok::GameState GameManager::NewGameState() const {
     for (const RebirthUpgrade& definition : RebirthUpgrades()) {
         player.RebirthUpgradeStates.push_back(RebirthUpgradeState{definition.Id, 0});
     }
-    Brannok::PickaxeState pickaxe;
-    pickaxe.DamageLevel = 1;
-    pickaxe.WealthLevel = 1;
-    pickaxe.ExperienceLevel = 1;
-    pickaxe.AutoClickLevel = 0;
-    player.PickaxeState = std::move(pickaxe);
+    player.PickaxeState = NewPickaxeState();
     return state;
 }
 
@@ -140,21 +197,38 @@ void GameManager::SaveGame() {
     Engine::Log::Info("Game Saved LOCAL");
     _time = 0.0f;
     PlayerState& player = _gameState->PlayerState;
-    player.LastSaveTimestamp = _services.serverTime.ServerTime();
+    player.LastSaveTimestamp = UnixTime::ToSaved(_services.serverTime.ServerTime());
     const SaveCodec::Encoded encoded = SaveCodec::Encode(*_gameState, Secure::AntiCheatManager::Hash());
-    // A failed compression leaves the previous local copy in place rather than an empty one.
-    if (!encoded.Base64.empty()) {
-        _services.prefs.SetString(SAVE_KEY, encoded.Base64);
-        _services.prefs.Save();
-    }
+    WriteLocalCopy(encoded.Base64);
     if (++_currentSaveCount < _saveCountToCloudSave) {
         return;
     }
     _currentSaveCount = 0;
     if (_services.gameServices.IsSignedIn() && !encoded.Compressed.empty()) {
-        _services.gameServices.SaveGame(encoded.Compressed, static_cast<int>(player.PlaytimeSeconds.Value()));
+        _services.gameServices.SaveGame(encoded.Compressed, WholeSeconds(player.PlaytimeSeconds));
     }
     _services.backend.SaveGame(encoded.Json);
+}
+
+void GameManager::WriteLocalCopy(const std::string& base64) {
+    // A failed compression leaves the previous local copy in place rather than an empty one.
+    if (!base64.empty()) {
+        _services.prefs.SetString(SAVE_KEY, base64);
+        if (_services.prefs.Save()) {
+            _saveFailure.clear();
+            return;
+        }
+    }
+    _saveFailure = base64.empty() ? "the save could not be compressed" : _services.prefs.LastError();
+    Engine::Log::Warning("Game not saved: " + _saveFailure);
+    onSaveFailed.Raise(_saveFailure);
+}
+
+void GameManager::SaveBeforeQuitting() {
+    if (_gameState) {
+        Engine::Log::Info("Saving before quitting");
+        SaveGame();
+    }
 }
 
 void GameManager::AddMoney(int count) {
@@ -188,7 +262,12 @@ void GameManager::Update(float dt) {
     if (!_gameState) {
         return;
     }
-    _gameState->PlayerState.PlaytimeSeconds += dt;
+    // Summed in double precision: a float sum stops growing once a frame is below half its step (2^20 s
+    // at 60 fps), and every copy would then tie on play time.
+    Toolkit::SecureFloat& playtime = _gameState->PlayerState.PlaytimeSeconds;
+    const double total = static_cast<double>(playtime.Value()) + _playtimeCarry + static_cast<double>(dt);
+    playtime = static_cast<float>(total);
+    _playtimeCarry = total - static_cast<double>(playtime.Value());
     _time += dt;
     if (_time >= _timeToAutoSave) {
         _time = 0.0f;

@@ -9,6 +9,7 @@
 #include "core/GameManagerServices.h"
 #include "core/GameState.h"
 #include "core/GraphicsQuality.h"
+#include "core/SaveSelector.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Task.h"
@@ -55,6 +56,10 @@ public:
     Brannok::GameState NewGameState() const;
     // Writes the state locally, and on every third call to both clouds; nothing while cheating is detected.
     void SaveGame();
+    // Why the last save could not write the local copy; empty when it could (or before the first save).
+    const std::string& SaveFailure() const { return _saveFailure; }
+    // Raised with the reason each time a save cannot write the local copy.
+    Engine::Event<const std::string&> onSaveFailed;
 
     // Adds money (negative spends) and raises onMoneyChanged with the new amount.
     void AddMoney(int count);
@@ -203,6 +208,10 @@ public:
 
 private:
     void RepairLoadedState(Brannok::GameState& state) const;
+    void RepairCurrentCave(Brannok::PlayerState& player) const;
+    void KeepRejectedCopies(const std::vector<SaveSelector::RejectedCopy>& rejected) const;
+    void WriteLocalCopy(const std::string& base64);
+    void SaveBeforeQuitting();
     void DropUnknownItemsAndTasks();
     void UpdateExperiencePerSecondMultiplier();
     Engine::Task StorageExperienceRoutine(StorageState& storage);
@@ -211,7 +220,12 @@ private:
     GameManagerServices _services;
     std::unique_ptr<Brannok::GameState> _gameState;
     float _time = 0.0f;
+    // The part of the play time too small for the float field to take yet, so play time keeps growing
+    // in double precision however long the game has been played.
+    double _playtimeCarry = 0.0;
     int _currentSaveCount = 0;
+    std::string _saveFailure;
+    Engine::Subscription _quitSubscription;
 };
 
 } // namespace Brannok

@@ -7,6 +7,7 @@
 #include "platform/engine/Audio.h"
 #include "platform/engine/Log.h"
 #include "services/ServerTimeManager.h"
+#include "services/UnixTime.h"
 #include "ui/UIManager.h"
 #include "ui/panels/UIInfoPanel.h"
 
@@ -147,7 +148,8 @@ void GameManager::UseItem(const ItemState& itemState) {
 }
 
 void GameManager::AddActiveBooster(const std::string& id) {
-    _gameState->PlayerState.BoosterStates.push_back(BoosterState{id, _services.serverTime.ServerTime()});
+    _gameState->PlayerState.BoosterStates.push_back(
+        BoosterState{id, UnixTime::ToSaved(_services.serverTime.ServerTime())});
     onActiveBoostersChanged.Raise();
 }
 
@@ -175,7 +177,7 @@ void GameManager::RemoveActiveBooster(const std::string& id) {
 }
 
 void GameManager::CheckBoostersExpired() {
-    const int now = _services.serverTime.ServerTime();
+    const std::int64_t now = _services.serverTime.ServerTime();
     const std::vector<BoosterState> boosters = _gameState->PlayerState.BoosterStates;
     for (const BoosterState& state : boosters) {
         const auto* booster = Content().FindItemAs<BoosterItemData>(state.Id);

@@ -58,9 +58,9 @@ PlayerState PlayerState::FromJson(const Json& j) {
     RecordJson::ReadRecord(j, "RecyclingState", state.RecyclingState);
     RecordJson::ReadRecord(j, "StorageState", state.StorageState);
     RecordJson::ReadRecord(j, "GeodeBreak", state.GeodeBreak);
-    if (const Json* value = RecordJson::Find(j, "PickaxeState")) {
-        state.PickaxeState =
-            value->is_null() ? Brannok::PickaxeState() : Brannok::PickaxeState::FromJson(*value);
+    // A null pickaxe stays absent, like a missing one: loading repairs it to a new game's pickaxe.
+    if (const Json* value = RecordJson::Find(j, "PickaxeState"); value != nullptr && !value->is_null()) {
+        state.PickaxeState = Brannok::PickaxeState::FromJson(*value);
     }
     if (const Json* value = RecordJson::Find(j, "GameShop")) {
         state.GameShop = value->is_null() ? GameShopState() : GameShopState::FromJson(*value);

@@ -1,5 +1,6 @@
 #include "core/RecordJson.h"
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -64,8 +65,9 @@ void RecordJson::Read(const Json& j, const char* key, std::int32_t& out) {
 
 void RecordJson::Read(const Json& j, const char* key, float& out) {
     if (const Json* value = Find(j, key)) {
-        if (!value->is_number()) {
-            Mismatch(key, "a number", *value);
+        constexpr double largest = std::numeric_limits<float>::max();
+        if (!value->is_number() || !(std::fabs(value->get<double>()) <= largest)) {
+            Mismatch(key, "a number within the float range", *value);
         }
         out = static_cast<float>(value->get<double>());
     }
@@ -101,6 +103,10 @@ void RecordJson::Read(const Json& j, const char* key, Toolkit::SecureFloat& out)
         } catch (const std::invalid_argument& e) {
             throw std::invalid_argument(std::string("\"") + key + "\": " + e.what());
         }
+        if (!std::isfinite(out.Value())) {
+            throw std::invalid_argument(std::string("\"") + key + "\": expected a finite number, got " +
+                                        std::to_string(out.Value()));
+        }
     }
 }
 
@@ -130,7 +136,39 @@ Json RecordJson::Write(const Toolkit::SecureInt& value, JsonForm form) {
 }
 
 Json RecordJson::Write(const Toolkit::SecureFloat& value, JsonForm form) {
-    return form == JsonForm::Saved ? value.ToJson<Json>() : Json(value.Value());
+    const float plain = value.Value();
+    if (!std::isfinite(plain)) {
+        return Write(Toolkit::SecureFloat(Finite(plain)), form);
+    }
+    return form == JsonForm::Saved ? value.ToJson<Json>() : Json(plain);
+}
+
+Json RecordJson::Write(float value) {
+    return Json(Finite(value));
+}
+
+float RecordJson::Finite(float value) {
+    if (std::isnan(value)) {
+        return 0.0f;
+    }
+    constexpr float largest = std::numeric_limits<float>::max();
+    return std::isinf(value) ? std::copysign(largest, value) : value;
+}
+
+void RecordJson::MakeNumbersFinite(Json& tree) {
+    if (tree.is_number_float()) {
+        // Every number of a saved record is an int32 or a float, so a float's finite form is the one.
+        const double value = tree.get<double>();
+        if (!std::isfinite(value)) {
+            tree = Finite(static_cast<float>(value));
+        }
+        return;
+    }
+    if (tree.is_structured()) {
+        for (Json& child : tree) {
+            MakeNumbersFinite(child);
+        }
+    }
 }
 
 Json RecordJson::WriteList(const std::vector<std::string>& list, JsonForm /*form*/) {

@@ -31,13 +31,13 @@ public:
     static void Read(const Json& j, const char* key, bool& out);
     // Reads a 32-bit integer field (a number outside the int32 range is an error).
     static void Read(const Json& j, const char* key, std::int32_t& out);
-    // Reads a float field.
+    // Reads a float field (a number beyond the float range is an error, never an infinity).
     static void Read(const Json& j, const char* key, float& out);
     // Reads a string field; null reads as the empty string.
     static void Read(const Json& j, const char* key, std::string& out);
     // Reads a tamper-resistant integer in the toolkit's saved form.
     static void Read(const Json& j, const char* key, Toolkit::SecureInt& out);
-    // Reads a tamper-resistant float in the toolkit's saved form.
+    // Reads a tamper-resistant float in the toolkit's saved form (an infinity or NaN is an error).
     static void Read(const Json& j, const char* key, Toolkit::SecureFloat& out);
     // Reads a list of strings; null reads as an empty list, a null element as the empty string.
     static void Read(const Json& j, const char* key, std::vector<std::string>& out);
@@ -79,8 +79,16 @@ public:
     static Json WriteList(const std::vector<std::string>& list, JsonForm form);
     // Writes a tamper-resistant integer in the chosen form.
     static Json Write(const Toolkit::SecureInt& value, JsonForm form);
-    // Writes a tamper-resistant float in the chosen form.
+    // Writes a tamper-resistant float in the chosen form, made finite first (see Finite).
     static Json Write(const Toolkit::SecureFloat& value, JsonForm form);
+    // Writes a float as a number that reads back: made finite first (see Finite), never null.
+    static Json Write(float value);
+
+    // The nearest value a save can hold: NaN becomes 0 and an infinity the largest float of its sign.
+    static float Finite(float value);
+    // Replaces every non-finite number in the tree by the finite form of a float (saved records hold
+    // only int32 and float numbers), so the text never holds a null where a number was.
+    static void MakeNumbersFinite(Json& tree);
 
     // The value under the key, or null when the object has no such key.
     static const Json* Find(const Json& j, const char* key);

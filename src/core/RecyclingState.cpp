@@ -9,7 +9,7 @@ Json RecyclingState::ToJson(JsonForm form) const {
     j["ResourceItem"] = ResourceItem.ToJson(form);
     j["Minerals"] = RecordJson::Write(Minerals, form);
     j["Experience"] = RecordJson::Write(Experience, form);
-    j["FirstPlaceResourceRecycleTime"] = FirstPlaceResourceRecycleTime;
+    j["FirstPlaceResourceRecycleTime"] = RecordJson::Write(FirstPlaceResourceRecycleTime);
     j["RewardAdsLeft"] = RewardAdsLeft;
     j["FirstWatchRewardAdTimestamp"] = FirstWatchRewardAdTimestamp;
     return j;

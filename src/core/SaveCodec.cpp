@@ -8,7 +8,9 @@
 namespace Brannok {
 
 std::string SaveCodec::ToText(const GameState& state) {
-    return state.ToJson().dump();
+    Json tree = state.ToJson();
+    RecordJson::MakeNumbersFinite(tree);
+    return tree.dump();
 }
 
 GameState SaveCodec::FromText(const std::string& text) {

@@ -20,7 +20,7 @@ public:
         std::string Base64;                   // layer 4: what the local copy stores
     };
 
-    // Layer 1: the compact JSON text of the state.
+    // Layer 1: the compact JSON text of the state; every number is finite, so the text always reads back.
     static std::string ToText(const GameState& state);
     // Parses layer 1; throws when the text is not JSON or not a state of the saved shape.
     static GameState FromText(const std::string& text);

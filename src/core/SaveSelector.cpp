@@ -41,10 +41,20 @@ std::optional<GameState> SaveSelector::DecodeLocal(const std::string& text, cons
     return std::nullopt;
 }
 
-std::optional<GameState> SaveSelector::Select(const Copies& copies, const std::string& key) {
+std::optional<GameState> SaveSelector::Select(const Copies& copies, const std::string& key,
+                                              std::vector<RejectedCopy>* rejected) {
+    const auto reject = [rejected](const char* copy, std::string bytes) {
+        if (rejected != nullptr) {
+            rejected->push_back({copy, std::move(bytes)});
+        }
+    };
     std::optional<GameState> cloud;
     if (copies.gameServicesData) {
         cloud = DecodeGameServices(*copies.gameServicesData, key);
+        if (!cloud) {
+            reject("GameServices",
+                   std::string(copies.gameServicesData->begin(), copies.gameServicesData->end()));
+        }
     }
     if (copies.backendAuthenticated && copies.backendData && !copies.backendData->empty()) {
         try {
@@ -56,6 +66,7 @@ std::optional<GameState> SaveSelector::Select(const Copies& copies, const std::s
             }
         } catch (const std::exception&) {
             Log::Warning("Can't load cloud save (Backend)");
+            reject("Backend", *copies.backendData);
         }
     }
     if (!cloud && !copies.localKeyExists) {
@@ -64,6 +75,9 @@ std::optional<GameState> SaveSelector::Select(const Copies& copies, const std::s
     std::optional<GameState> local;
     if (!copies.localText.empty()) {
         local = DecodeLocal(copies.localText, key);
+        if (!local) {
+            reject("Local", copies.localText);
+        }
     }
     if (cloud && (!local || cloud->PlayerState.PlaytimeSeconds >= local->PlayerState.PlaytimeSeconds)) {
         Log::Info("Loaded cloud save");

@@ -23,8 +23,17 @@ public:
         std::string localText;                                     // its text (empty when missing)
     };
 
-    // The chosen state, or nothing when no copy is usable (the caller starts a new game).
-    static std::optional<GameState> Select(const Copies& copies, const std::string& key);
+    // A stored copy that was there but could not be read in any accepted form.
+    struct RejectedCopy {
+        std::string copy;  // which one: "Local", "Backend" or "GameServices"
+        std::string bytes; // exactly what was stored
+    };
+
+    // The chosen state, or nothing when no copy is usable (the caller starts a new game). Every copy
+    // present but unreadable is added to `rejected` when given, so the caller can keep it aside before
+    // the next save overwrites it.
+    static std::optional<GameState> Select(const Copies& copies, const std::string& key,
+                                           std::vector<RejectedCopy>* rejected = nullptr);
 
     // The game-services copy in its earlier (masked) or current (compressed) form, or nothing.
     static std::optional<GameState> DecodeGameServices(const std::vector<std::uint8_t>& bytes,

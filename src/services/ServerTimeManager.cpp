@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/net/HttpClient.h"
+#include "services/UnixTime.h"
 
 namespace Brannok {
 
@@ -31,12 +32,12 @@ double ServerTimeManager::RealtimeNow() {
     return runtime != nullptr ? runtime->RealtimeSinceStartup() : 0.0;
 }
 
-int ServerTimeManager::ServerTime() const {
-    return _currentTime + static_cast<int>(RealtimeNow() - _initializationServerTime);
+std::int64_t ServerTimeManager::ServerTime() const {
+    return _currentTime + static_cast<std::int64_t>(RealtimeNow() - _initializationServerTime);
 }
 
 void ServerTimeManager::Store(std::int64_t unixTime) {
-    _currentTime = static_cast<int>(unixTime);
+    _currentTime = unixTime;
     _initializationServerTime = RealtimeNow();
     _hasTime = true;
 }
@@ -69,24 +70,41 @@ Engine::Task ServerTimeManager::RequestSequence(std::function<void()> onComplete
         });
         auto answered = [pending] { return pending->done; };
         co_await Engine::WaitUntil(answered);
-        const Net::HttpResponse& response = pending->response;
-        if (!response.error.empty() || response.status != 200) {
-            const std::string error =
-                response.error.empty() ? "HTTP/1.1 " + std::to_string(response.status) : response.error;
+        std::string error;
+        const std::optional<std::int64_t> time = ReadAnswer(pending->response, error);
+        if (!time) {
             Engine::Log::Error("ServerTime error: " + error);
             co_await Engine::WaitRealtime(1.0f);
             continue;
         }
-        const auto body = nlohmann::json::parse(response.body, nullptr, false);
-        if (body.is_discarded() || !body.is_object()) {
-            Engine::Log::Error("ServerTime: the answer is not a JSON object; no time stored");
-            co_return;
-        }
-        const auto it = body.find("unixtime");
-        Store(it != body.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0);
+        Store(*time);
         onComplete();
         co_return;
     }
+}
+
+std::optional<std::int64_t> ServerTimeManager::ReadAnswer(const Net::HttpResponse& response,
+                                                          std::string& error) {
+    if (!response.error.empty() || response.status != 200) {
+        error = response.error.empty() ? "HTTP/1.1 " + std::to_string(response.status) : response.error;
+        return std::nullopt;
+    }
+    const auto body = nlohmann::json::parse(response.body, nullptr, false);
+    if (body.is_discarded() || !body.is_object()) {
+        error = "the answer is not a JSON object";
+        return std::nullopt;
+    }
+    const auto it = body.find("unixtime");
+    if (it == body.end()) {
+        error = "the answer has no \"unixtime\"";
+        return std::nullopt;
+    }
+    std::string why;
+    const std::optional<std::int64_t> time = UnixTime::FromJson(*it, why);
+    if (!time) {
+        error = "\"unixtime\": " + why;
+    }
+    return time;
 }
 
 } // namespace Brannok

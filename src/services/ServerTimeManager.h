@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Singleton.h"
@@ -11,13 +12,15 @@
 
 namespace Net {
 class HttpClient;
-}
+struct HttpResponse;
+} // namespace Net
 
 namespace Brannok {
 
 // The trusted clock: a Unix time taken once at launch plus the real time elapsed since. With a time
-// service the request is retried every real second until it answers; without one the source is the
-// local clock (logged once as untrusted) or a fixed time.
+// service the request is retried every real second until it answers with a JSON object whose
+// `unixtime` is a Unix time (every other answer is an error like a failed connection); without one the
+// source is the local clock (logged once as untrusted) or a fixed time.
 class ServerTimeManager : public Engine::Node, public Singleton<ServerTimeManager> {
 public:
     // Uses the source; http is needed only for a Url source and must outlive this manager.
@@ -26,12 +29,13 @@ public:
 
     // Starts getting the time; onComplete runs once, after the first answer is stored.
     void SendRequest(std::function<void()> onComplete);
-    // Unix seconds now: the stored answer plus the whole real seconds elapsed since it arrived.
-    int ServerTime() const;
+    // Unix seconds now: the stored answer plus the whole real seconds elapsed since it arrived (64 bits;
+    // a saved 32-bit field takes it through UnixTime::ToSaved).
+    std::int64_t ServerTime() const;
     // True once an answer has been stored.
     bool HasTime() const { return _hasTime; }
     // The Unix time of the stored answer (0 before the first).
-    int CurrentTime() const { return _currentTime; }
+    std::int64_t CurrentTime() const { return _currentTime; }
     // The real-time clock reading taken when the answer arrived.
     double InitializationServerTime() const { return _initializationServerTime; }
     // The time service's endpoint, empty for the local and fixed sources.
@@ -41,13 +45,14 @@ private:
     struct Pending;
 
     Engine::Task RequestSequence(std::function<void()> onComplete);
+    static std::optional<std::int64_t> ReadAnswer(const Net::HttpResponse& response, std::string& error);
     void Store(std::int64_t unixTime);
     static double RealtimeNow();
 
     TimeSource _source;
     Net::HttpClient* _http;
     std::string _serverUri;
-    int _currentTime = 0;
+    std::int64_t _currentTime = 0;
     double _initializationServerTime = 0;
     bool _hasTime = false;
 };

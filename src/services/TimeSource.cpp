@@ -1,6 +1,6 @@
 #include "services/TimeSource.h"
 
-#include <charconv>
+#include "services/UnixTime.h"
 
 namespace Brannok {
 
@@ -28,14 +28,14 @@ std::optional<TimeSource> TimeSource::Parse(const std::string& text, std::string
         return source;
     }
     if (text.starts_with("fixed:")) {
-        const char* begin = text.data() + 6;
-        const char* end = text.data() + text.size();
-        const auto [ptr, code] = std::from_chars(begin, end, source.fixedTime);
-        if (code != std::errc() || ptr != end || begin == end || source.fixedTime < 0) {
-            error = "time source \"" + text + "\": expected fixed:UNIXTIME with a whole number of seconds";
+        std::string why;
+        const std::optional<std::int64_t> time = UnixTime::FromText(std::string_view(text).substr(6), why);
+        if (!time) {
+            error = "time source \"" + text + "\": " + why;
             return std::nullopt;
         }
         source.kind = Kind::Fixed;
+        source.fixedTime = *time;
         return source;
     }
     if ((text.starts_with("http://") && text.size() > 7) ||

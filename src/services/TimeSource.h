@@ -19,8 +19,9 @@ struct TimeSource {
     // Url: the time service's endpoint.
     std::string url;
 
-    // Reads "local", "fixed:UNIXTIME" or an http(s) address; an address without a path gets "/api/ip".
-    // On bad text returns nothing and sets error to a sentence saying what was expected.
+    // Reads "local", "fixed:UNIXTIME" (a Unix time as UnixTime accepts it) or an http(s) address; an
+    // address without a path gets "/api/ip". On bad text returns nothing and sets error to a sentence
+    // saying what was expected.
     static std::optional<TimeSource> Parse(const std::string& text, std::string& error);
 };
 

@@ -1,8 +1,10 @@
 #include "app/App.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,7 +15,10 @@
 
 #include "app/AppContext.h"
 #include "app/AppOptions.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Runtime.h"
 
 namespace fs = std::filesystem;
 
@@ -62,6 +67,22 @@ Brannok::AppOptions Options(const TempDir& dir, std::vector<std::string> args) {
     EXPECT_TRUE(options) << error;
     return *options;
 }
+
+// Runs its action once, in the Update of the given frame.
+class ActAtFrame : public Engine::Node {
+public:
+    ActAtFrame(std::uint64_t frame, std::function<void()> action)
+        : Engine::Node("ActAtFrame"), _frame(frame), _action(std::move(action)) {}
+    void Update(float) override {
+        if (Engine::Runtime::Current()->FrameCount() == _frame) {
+            _action();
+        }
+    }
+
+private:
+    std::uint64_t _frame;
+    std::function<void()> _action;
+};
 
 } // namespace
 
@@ -142,4 +163,57 @@ TEST(App, SceneStarterRunsOnceWithTheCanvasBeforeTheFirstFrame) {
     EXPECT_EQ(app.Run(), 0) << err.str();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(fs::exists(dir.path / "shot.png"));
+}
+
+TEST(App, EveryWayARunEndsIsOneQuitThatRunsTheQuitHandlersOnce) {
+    TempDir dir;
+    std::ofstream(dir.path / "quit.txt") << "wait 1\nquit\nwait 1000\n";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::function<void()> actAtFrame30; // what ends the run, if not its own end
+        std::uint64_t lastFrame;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a quit request (the window's close button, the quit confirmation)",
+         {"--headless", "--seconds", "100000"},
+         [] { Engine::Application::Quit(); },
+         30,
+         nullptr},
+        {"SIGTERM",
+         {"--headless", "--seconds", "100000"},
+         [] { std::raise(SIGTERM); },
+         30,
+         "Quitting on SIGTERM"},
+        {"SIGINT",
+         {"--headless", "--seconds", "100000"},
+         [] { std::raise(SIGINT); },
+         30,
+         "Quitting on SIGINT"},
+        {"the driver's quit", {"--headless", "--script", (dir.path / "quit.txt").string()}, {}, 60, nullptr},
+        {"the end of a fixed run", {"--headless", "--frames", "5"}, {}, 5, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        Brannok::App app(Options(dir, c.args), out, err);
+        Engine::Runtime* runtime = nullptr;
+        app.SetSceneStarter([&](Brannok::AppContext& context) {
+            runtime = &context.runtime;
+            if (c.actAtFrame30) {
+                context.canvas.Add<ActAtFrame>(30, c.actAtFrame30);
+            }
+        });
+        std::vector<std::uint64_t> quitAtFrames;
+        const Engine::Subscription quit =
+            Engine::Application::OnQuit([&] { quitAtFrames.push_back(runtime->FrameCount()); });
+        Engine::LogCapture log;
+        EXPECT_EQ(app.Run(), 0) << c.name << ": " << err.str();
+        EXPECT_EQ(quitAtFrames, std::vector<std::uint64_t>{c.lastFrame}) << c.name;
+        if (c.logged != nullptr) {
+            EXPECT_TRUE(log.Contains(c.logged)) << c.name;
+        }
+        EXPECT_EQ(out.str().find("ok wait 1000"), std::string::npos) << c.name;
+    }
+    Engine::Application::ResetQuit();
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Text.h"
@@ -120,12 +121,18 @@ TEST(ScriptDriver, PressAndReleaseSplitAClick) {
 }
 
 TEST(ScriptDriver, AdvancesTheManualClockAndStopsAtQuit) {
+    Engine::Application::ResetQuit();
     ScriptFixture f;
     const auto frames = f.runtime.FrameCount();
     EXPECT_TRUE(f.Run("wait 0.5\nframes 3\nquit\nframes 100\n"));
     EXPECT_EQ(f.runtime.FrameCount(), frames + 30 + 3);
     EXPECT_NEAR(f.runtime.Time(), (frames + 33) / 60.0, 1e-3);
     EXPECT_TRUE(f.driver.QuitRequested());
+    // The driver's quit is the application's quit: waits stop at once and no later line runs.
+    EXPECT_TRUE(Engine::Application::QuitRequested());
+    EXPECT_TRUE(f.Run("frames 100\n"));
+    EXPECT_EQ(f.runtime.FrameCount(), frames + 33);
+    Engine::Application::ResetQuit();
 }
 
 TEST(ScriptDriver, PrintsTheTreeAndRunsRegisteredCommands) {

@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/net/HttpClient.h"
+#include "services/UnixTime.h"
 
 #ifdef BRANNOK_HAVE_HTTPLIB
 #include <httplib.h>
@@ -25,11 +26,57 @@ TEST(TimeSourceTest, ParsesEveryFormAndRejectsTheRest) {
     EXPECT_EQ(TimeSource::Parse("http://127.0.0.1:8080", error)->url, "http://127.0.0.1:8080/api/ip");
     EXPECT_EQ(TimeSource::Parse("http://h/", error)->url, "http://h/api/ip");
     EXPECT_EQ(TimeSource::Parse("https://h/other/path", error)->url, "https://h/other/path");
-    for (const char* bad : {"", "fixed:", "fixed:12x", "fixed:-5", "ftp://h", "http://", "Local"}) {
+    for (const char* bad : {"", "fixed:", "fixed:12x", "ftp://h", "http://", "Local"}) {
         error.clear();
         EXPECT_FALSE(TimeSource::Parse(bad, error).has_value()) << bad;
         EXPECT_FALSE(error.empty()) << bad;
     }
+}
+
+TEST(UnixTimeTest, TheCommandLineAndTheServiceAcceptTheSameTimes) {
+    struct Case {
+        const char* value;
+        std::optional<std::int64_t> time;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"1700000000", 1700000000},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},  // past what the saved timestamps hold
+        {"4294967296", std::nullopt},  // used to be stored as 0
+        {"99999999999", std::nullopt}, // used to be stored as a 2008 date
+        {"-5", std::nullopt},
+        {"1.5", std::nullopt},
+        {"1700000000.0", std::nullopt},
+        {"1.7e9", std::nullopt},
+        {"18446744073709551616", std::nullopt},
+        {"\"1700000000\"", std::nullopt},
+        {"null", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::string textError, jsonError;
+        const auto fromText = TimeSource::Parse(std::string("fixed:") + c.value, textError);
+        const auto fromJson = UnixTime::FromJson(nlohmann::json::parse(c.value), jsonError);
+        EXPECT_EQ(fromJson, c.time) << c.value;
+        EXPECT_EQ(fromText.has_value(), c.time.has_value()) << c.value;
+        if (c.time) {
+            EXPECT_EQ(fromText->fixedTime, *c.time) << c.value;
+        } else {
+            EXPECT_NE(textError.find("expected a Unix time"), std::string::npos) << textError;
+            EXPECT_NE(jsonError.find("expected a Unix time"), std::string::npos) << jsonError;
+        }
+    }
+}
+
+TEST(ServerTimeManagerTest, TimesAreComputedIn64BitsAndSavedFieldsSaturate) {
+    Engine::Runtime runtime(true);
+    auto& manager =
+        runtime.Root().Add<ServerTimeManager>(TimeSource{TimeSource::Kind::Fixed, 2147483600, ""}, nullptr);
+    manager.SendRequest([] {});
+    runtime.Advance(100.5);
+    EXPECT_EQ(manager.ServerTime(), std::int64_t{2147483700});
+    EXPECT_EQ(UnixTime::ToSaved(manager.ServerTime()), 2147483647);
+    EXPECT_EQ(UnixTime::ToSaved(-1), 0);
 }
 
 TEST(ServerTimeManagerTest, FixedSourceAdvancesWithTruncatedRealTime) {
@@ -65,11 +112,51 @@ template <class Pred> void RunUntil(Engine::Runtime& runtime, Pred done, double 
     }
 }
 
-TEST(ServerTimeManagerTest, RetriesEverySecondUntilTheServiceAnswersThenCompletesOnce) {
+// A time service on loopback answering "/api/ip" with the handler, stopped with the object.
+struct TimeService {
+    explicit TimeService(httplib::Server::Handler handler) {
+        server.Get("/api/ip", std::move(handler));
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+    }
+    ~TimeService() {
+        server.stop();
+        thread.join();
+    }
     httplib::Server server;
+    std::thread thread;
+    int port = 0;
+};
+
+// A manager asking the service at the port, on a manual clock, with its log captured.
+struct TimeClient {
+    explicit TimeClient(int port)
+        : manager(runtime.Root().Add<ServerTimeManager>(
+              TimeSource{TimeSource::Kind::Url, 0, "http://127.0.0.1:" + std::to_string(port) + "/api/ip"},
+              &http)) {
+        manager.SendRequest([this] { ++completed; });
+    }
+    // The text of every "ServerTime error: " line, in order.
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> errors;
+        for (const Engine::LogLine& line : capture.Lines()) {
+            if (line.text.starts_with("ServerTime error: ")) {
+                errors.push_back(line.text.substr(18));
+            }
+        }
+        return errors;
+    }
+    Engine::Runtime runtime{true};
+    Net::HttpClient http{&runtime};
+    Engine::LogCapture capture;
+    ServerTimeManager& manager;
+    int completed = 0;
+};
+
+TEST(ServerTimeManagerTest, RetriesEverySecondUntilTheServiceAnswersThenCompletesOnce) {
     std::atomic<int> requests{0};
     std::atomic<bool> up{false};
-    server.Get("/api/ip", [&](const httplib::Request&, httplib::Response& response) {
+    TimeService service([&](const httplib::Request&, httplib::Response& response) {
         ++requests;
         if (!up) {
             response.status = 503;
@@ -77,58 +164,66 @@ TEST(ServerTimeManagerTest, RetriesEverySecondUntilTheServiceAnswersThenComplete
         }
         response.set_content(R"({"abbreviation": "UTC", "unixtime": 1700000123})", "application/json");
     });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread thread([&] { server.listen_after_bind(); });
-
-    Engine::Runtime runtime(true);
-    Net::HttpClient http(&runtime);
-    Engine::LogCapture capture;
-    auto& manager = runtime.Root().Add<ServerTimeManager>(
-        TimeSource{TimeSource::Kind::Url, 0, "http://127.0.0.1:" + std::to_string(port) + "/api/ip"}, &http);
-    int completed = 0;
-    manager.SendRequest([&] { ++completed; });
+    TimeClient client(service.port);
     // Down for three seconds of real time: one failed try a second.
     RunUntil(
-        runtime, [&] { return runtime.RealtimeSinceStartup() >= 2.5; }, 10);
+        client.runtime, [&] { return client.runtime.RealtimeSinceStartup() >= 2.5; }, 10);
     up = true;
     RunUntil(
-        runtime, [&] { return completed > 0; }, 10);
-    const double answeredAt = runtime.RealtimeSinceStartup();
+        client.runtime, [&] { return client.completed > 0; }, 10);
+    const double answeredAt = client.runtime.RealtimeSinceStartup();
     RunUntil(
-        runtime, [] { return false; }, 3);
+        client.runtime, [] { return false; }, 3);
 
-    int errors = 0;
-    for (const Engine::LogLine& line : capture.Lines()) {
-        errors += line.text.starts_with("ServerTime error: ") ? 1 : 0;
-    }
-    EXPECT_EQ(errors, 3);
-    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(client.Errors(), std::vector<std::string>(3, "HTTP/1.1 503"));
+    EXPECT_EQ(client.completed, 1);
     EXPECT_EQ(requests.load(), 4);
-    EXPECT_EQ(manager.CurrentTime(), 1700000123);
-    EXPECT_EQ(manager.ServerTime(),
-              1700000123 + static_cast<int>(runtime.RealtimeSinceStartup() - answeredAt));
-    server.stop();
-    thread.join();
+    EXPECT_EQ(client.manager.CurrentTime(), 1700000123);
+    EXPECT_EQ(client.manager.ServerTime(),
+              1700000123 + static_cast<int>(client.runtime.RealtimeSinceStartup() - answeredAt));
+}
+
+TEST(ServerTimeManagerTest, AnAnswerThatHoldsNoUnixTimeIsAnErrorRetriedEverySecond) {
+    // Each a 200 answer; only the last holds a time.
+    const std::vector<std::pair<std::string, std::string>> answers = {
+        {"not json", "the answer is not a JSON object"},
+        {"[1700000000]", "the answer is not a JSON object"},
+        {R"({"abbreviation": "UTC"})", "the answer has no \"unixtime\""},
+        {R"({"unixtime": 1700000000.5})", "\"unixtime\": expected a Unix time"},
+        {R"({"unixtime": -5})", "\"unixtime\": expected a Unix time"},
+        {R"({"unixtime": 99999999999})", "\"unixtime\": expected a Unix time"},
+        {R"({"unixtime": 1700000456})", ""},
+    };
+    std::atomic<std::size_t> requests{0};
+    TimeService service([&](const httplib::Request&, httplib::Response& response) {
+        const std::size_t n = std::min(requests++, answers.size() - 1);
+        response.set_content(answers[n].first, "application/json");
+    });
+    TimeClient client(service.port);
+    RunUntil(
+        client.runtime, [&] { return client.completed > 0; }, 20);
+
+    const std::vector<std::string> errors = client.Errors();
+    ASSERT_EQ(errors.size(), answers.size() - 1);
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        EXPECT_TRUE(errors[i].starts_with(answers[i].second)) << errors[i];
+    }
+    EXPECT_EQ(client.completed, 1);
+    EXPECT_EQ(client.manager.CurrentTime(), 1700000456);
+    EXPECT_GE(client.runtime.RealtimeSinceStartup(), 6.0); // one try a second
 }
 
 TEST(ServerTimeManagerTest, AnUnreachableServiceIsRetriedWithTheTransportError) {
-    const int port = 1; // nothing listens there: every connection is refused at once
-    Engine::Runtime runtime(true);
-    Net::HttpClient http(&runtime);
-    Engine::LogCapture capture;
-    auto& manager = runtime.Root().Add<ServerTimeManager>(
-        TimeSource{TimeSource::Kind::Url, 0, "http://127.0.0.1:" + std::to_string(port) + "/api/ip"}, &http);
-    bool completed = false;
-    manager.SendRequest([&] { completed = true; });
+    TimeClient client(1); // nothing listens there: every connection is refused at once
     RunUntil(
-        runtime, [&] { return runtime.RealtimeSinceStartup() >= 2.5; }, 5);
-    EXPECT_FALSE(completed);
-    EXPECT_FALSE(manager.HasTime());
-    int errors = 0;
-    for (const Engine::LogLine& line : capture.Lines()) {
-        errors += line.text.starts_with("ServerTime error: ") && line.text.size() > 18 ? 1 : 0;
+        client.runtime, [&] { return client.runtime.RealtimeSinceStartup() >= 2.5; }, 5);
+    EXPECT_EQ(client.completed, 0);
+    EXPECT_FALSE(client.manager.HasTime());
+    const std::vector<std::string> errors = client.Errors();
+    EXPECT_EQ(errors.size(), 3u); // at 0 s, 1 s and 2 s
+    for (const std::string& error : errors) {
+        EXPECT_FALSE(error.empty());
     }
-    EXPECT_EQ(errors, 3); // at 0 s, 1 s and 2 s
 }
 #endif
 

@@ -15,7 +15,18 @@ namespace {
 
 std::atomic<bool>& QuitFlag() {
     static std::atomic<bool> flag{false};
+    static_assert(std::atomic<bool>::is_always_lock_free, "Quit() must be safe in a signal handler");
     return flag;
+}
+
+bool& QuitFinished() {
+    static bool finished = false;
+    return finished;
+}
+
+Event<>& QuitHandlers() {
+    static Event<> handlers;
+    return handlers;
 }
 
 bool IsWebUrl(const std::string& url) {
@@ -38,6 +49,20 @@ bool Application::QuitRequested() {
 
 void Application::ResetQuit() {
     QuitFlag() = false;
+    QuitFinished() = false;
+}
+
+Subscription Application::OnQuit(std::function<void()> handler) {
+    return QuitHandlers().Subscribe(std::move(handler));
+}
+
+void Application::FinishQuit() {
+    Quit();
+    if (QuitFinished()) {
+        return;
+    }
+    QuitFinished() = true;
+    QuitHandlers().Raise();
 }
 
 bool Application::OpenUrl(const std::string& url) {

@@ -15,9 +15,8 @@ SecureBool::SecureBool(const SecureBool& other) {
     Seal(other.Plain());
 }
 
-SecureBool::SecureBool(const SecureJson::Words& words) : _hidden(words[0]), _key(words[1]), _check(words[2]) {
-    Plain();
-}
+SecureBool::SecureBool(const SecureJson::Words& words)
+    : _hidden(words[0]), _key(words[1]), _check(words[2]) {}
 
 SecureBool& SecureBool::operator=(const SecureBool& other) {
     Seal(other.Plain());

@@ -41,10 +41,10 @@ public:
     template <typename Json = nlohmann::ordered_json> Json ToJson() const {
         return SecureJson::Write<Json>(Words());
     }
-    // Reads a saved form; throws std::invalid_argument when malformed and reports tampering when the
-    // check word does not match the hidden value.
+    // Reads a saved form; throws std::invalid_argument when malformed or when the check word does not
+    // match the hidden value (a damaged copy fails to load; it is not a detection).
     template <typename Json> static SecureBool FromJson(const Json& j) {
-        return SecureBool(SecureJson::Read(j, "SecureBool"));
+        return SecureBool(SecureJson::Read(j, "SecureBool", 1u));
     }
 
     // Flips the value bit of the hidden word as a memory editor would; only tests call this.

@@ -18,9 +18,7 @@ SecureFloat::SecureFloat(const SecureFloat& other) {
 }
 
 SecureFloat::SecureFloat(const SecureJson::Words& words)
-    : _hidden(words[0]), _key(words[1]), _check(words[2]) {
-    Plain();
-}
+    : _hidden(words[0]), _key(words[1]), _check(words[2]) {}
 
 SecureFloat& SecureFloat::operator=(const SecureFloat& other) {
     Seal(other.Plain());

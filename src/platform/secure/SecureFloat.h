@@ -48,8 +48,8 @@ public:
     template <typename Json = nlohmann::ordered_json> Json ToJson() const {
         return SecureJson::Write<Json>(Words());
     }
-    // Reads a saved form; throws std::invalid_argument when malformed and reports tampering when the
-    // check word does not match the hidden value.
+    // Reads a saved form; throws std::invalid_argument when malformed or when the check word does not
+    // match the hidden value (a damaged copy fails to load; it is not a detection).
     template <typename Json> static SecureFloat FromJson(const Json& j) {
         return SecureFloat(SecureJson::Read(j, "SecureFloat"));
     }

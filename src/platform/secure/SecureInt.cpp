@@ -33,9 +33,7 @@ SecureInt::SecureInt(const SecureInt& other) {
     Seal(other.Plain());
 }
 
-SecureInt::SecureInt(const SecureJson::Words& words) : _hidden(words[0]), _key(words[1]), _check(words[2]) {
-    Plain();
-}
+SecureInt::SecureInt(const SecureJson::Words& words) : _hidden(words[0]), _key(words[1]), _check(words[2]) {}
 
 SecureInt& SecureInt::operator=(const SecureInt& other) {
     Seal(other.Plain());

@@ -27,15 +27,24 @@ public:
     }
 
     // Reads the three words back; throws std::invalid_argument naming the type and the field when the
-    // object lacks a field or a field is not a 32-bit integer.
-    template <typename Json> static Words Read(const Json& j, const char* typeName) {
+    // object lacks a field or a field is not a 32-bit integer, and when the check word does not match
+    // the hidden value or the value is above maxPlain: a damaged or edited copy is unreadable, never a
+    // detection (only a value changed in memory while the game runs is one).
+    template <typename Json>
+    static Words Read(const Json& j, const char* typeName, std::uint32_t maxPlain = 0xFFFFFFFFu) {
         if (!j.is_object()) {
             throw std::invalid_argument(std::string(typeName) + ": expected an object, got " + j.type_name());
         }
-        return {Field(j, typeName, "hidden"), Field(j, typeName, "key"), Field(j, typeName, "check")};
+        const Words words{Field(j, typeName, "hidden"), Field(j, typeName, "key"),
+                          Field(j, typeName, "check")};
+        RequireIntact(words, typeName, maxPlain);
+        return words;
     }
 
 private:
+    // Throws std::invalid_argument unless the check word matches and the plain value is at most maxPlain.
+    static void RequireIntact(const Words& words, const char* typeName, std::uint32_t maxPlain);
+
     template <typename Json>
     static std::uint32_t Field(const Json& j, const char* typeName, const char* name) {
         const auto it = j.find(name);

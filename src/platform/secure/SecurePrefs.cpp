@@ -85,7 +85,9 @@ void SecurePrefs::Load() {
     }
     if (!values) {
         _loadFailed = true;
-        Engine::Log::Error(std::string(LOG_PREFIX) + "cannot decrypt " + _dataPath.string() +
+        const std::string what =
+            std::filesystem::is_directory(_dataPath) ? " is a folder, not a file" : " cannot be decrypted";
+        Engine::Log::Error(std::string(LOG_PREFIX) + _dataPath.string() + what +
                            "; the store is treated as empty and the file is kept until the next save");
         return;
     }
@@ -131,23 +133,32 @@ bool SecurePrefs::KeepCorruptCopy() {
                                    error);
     }
     if (error) {
-        Engine::Log::Error(std::string(LOG_PREFIX) + "cannot keep " + aside.string() + ": " +
-                           error.message() + "; not saving over the unreadable store");
-        return false;
+        return Fail("cannot keep " + aside.string() + ": " + error.message(),
+                    "; not saving over the unreadable store");
     }
     return true;
 }
 
+bool SecurePrefs::Fail(const std::string& reason, const std::string& consequence) {
+    _lastError = reason;
+    Engine::Log::Error(std::string(LOG_PREFIX) + reason + consequence);
+    return false;
+}
+
 bool SecurePrefs::Save() {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(_dataPath, ignored)) {
+        return Fail(_dataPath.string() + " is a folder, not a file", "; not saving");
+    }
     if (_loadFailed && !KeepCorruptCopy()) {
         return false;
     }
     std::string error;
     if (!AtomicFile::Write(_dataPath, Seal(_values.dump()), error)) {
-        Engine::Log::Error(std::string(LOG_PREFIX) + "save failed, previous store kept: " + error);
-        return false;
+        return Fail(error, "; save failed, previous store kept");
     }
     _loadFailed = false;
+    _lastError.clear();
     return true;
 }
 

@@ -24,8 +24,11 @@ public:
     // Throws std::runtime_error when the key file can neither be read nor created.
     explicit SecurePrefs(std::filesystem::path dir);
 
-    // Encrypts and writes the store; false (logged, old file untouched) when writing fails.
+    // Encrypts and writes the store; false (logged, old file untouched, reason in LastError) when
+    // writing fails.
     bool Save();
+    // Why the last Save failed; empty after one that succeeded.
+    const std::string& LastError() const { return _lastError; }
 
     // True when the file found at start-up could not be read back (it is kept until a Save succeeds).
     bool LoadFailed() const { return _loadFailed; }
@@ -42,12 +45,14 @@ private:
     std::optional<nlohmann::json> Open(const std::string& sealed) const;
     std::string Seal(const std::string& plain) const;
     bool KeepCorruptCopy();
+    bool Fail(const std::string& reason, const std::string& consequence);
 
     std::filesystem::path _dir;
     std::filesystem::path _dataPath;
     std::filesystem::path _keyPath;
     Key _key{};
     bool _loadFailed = false;
+    std::string _lastError;
 };
 
 } // namespace Toolkit

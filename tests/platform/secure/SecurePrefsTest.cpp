@@ -91,7 +91,7 @@ TEST_F(SecurePrefsFixture, TamperedStoreIsReportedTreatedAsEmptyAndKept) {
         SecurePrefs prefs(dir);
         EXPECT_TRUE(prefs.LoadFailed());
         EXPECT_FALSE(prefs.HasKey("game_state"));
-        EXPECT_TRUE(log.ContainsFragment("cannot decrypt"));
+        EXPECT_TRUE(log.ContainsFragment("cannot be decrypted"));
         EXPECT_EQ(ReadFile(dataPath), bytes) << "opening must not touch the unreadable file";
 
         prefs.SetString("game_state", "fresh");

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/secure/SecureBool.h"
+#include "platform/secure/SecureCipher.h"
 #include "platform/secure/SecureFloat.h"
 #include "platform/secure/SecureInt.h"
 #include "platform/secure/TamperDetection.h"
@@ -303,16 +304,39 @@ TEST_F(SecureValues, TamperedValueIsReportedThroughCopiesAndSaves) {
     EXPECT_EQ(reports, 2);
 }
 
-TEST_F(SecureValues, EditedSaveIsReportedOnLoad) {
-    auto json = SecureInt(10).ToJson();
-    json["hidden"] = json["hidden"].get<std::int32_t>() ^ 0x40;
-    const SecureInt loaded = SecureInt::FromJson(json);
-    EXPECT_TRUE(TamperDetection::IsDetected());
-    EXPECT_EQ(loaded, 10 ^ 0x40);
-
-    TamperDetection::Reset();
-    auto boolJson = SecureBool(true).ToJson();
-    boolJson["hidden"] = boolJson["hidden"].get<std::int32_t>() ^ 0x100;
-    EXPECT_TRUE(SecureBool::FromJson(boolJson));
-    EXPECT_TRUE(TamperDetection::IsDetected());
+TEST_F(SecureValues, AnEditedSavedFormIsUnreadableAndNoDetection) {
+    // A copy damaged on disk or edited by hand fails to load like any malformed copy; only a value
+    // changed in memory while the game runs is a detection.
+    struct Edit {
+        const char* field;
+        std::int32_t flip;
+    };
+    const std::vector<Edit> edits = {{"hidden", 0x40}, {"key", 0x1000}, {"check", 1}};
+    const std::vector<std::pair<const char*, std::function<void(const nlohmann::ordered_json&)>>> types = {
+        {"SecureInt", [](const nlohmann::ordered_json& j) { (void)SecureInt::FromJson(j); }},
+        {"SecureFloat", [](const nlohmann::ordered_json& j) { (void)SecureFloat::FromJson(j); }},
+        {"SecureBool", [](const nlohmann::ordered_json& j) { (void)SecureBool::FromJson(j); }},
+    };
+    const std::vector<nlohmann::ordered_json> saved = {SecureInt(10).ToJson(), SecureFloat(2.5f).ToJson(),
+                                                       SecureBool(true).ToJson()};
+    for (std::size_t t = 0; t < types.size(); ++t) {
+        for (const Edit& edit : edits) {
+            auto json = saved[t];
+            json[edit.field] = json[edit.field].get<std::int32_t>() ^ edit.flip;
+            try {
+                types[t].second(json);
+                ADD_FAILURE() << types[t].first << " accepted an edited " << edit.field;
+            } catch (const std::invalid_argument& e) {
+                EXPECT_NE(std::string(e.what()).find(types[t].first), std::string::npos) << e.what();
+            }
+        }
+    }
+    // A bool word other than 0 or 1 is never sealed, even under a matching check word.
+    auto forged = SecureBool(true).ToJson();
+    const auto key = static_cast<std::uint32_t>(forged["key"].get<std::int32_t>());
+    forged["hidden"] = static_cast<std::int32_t>(2u ^ key);
+    forged["check"] = static_cast<std::int32_t>(Toolkit::SecureCipher::Check(2u, key));
+    EXPECT_THROW((void)SecureBool::FromJson(forged), std::invalid_argument);
+    EXPECT_FALSE(TamperDetection::IsDetected());
+    EXPECT_EQ(reports, 0);
 }
