@@ -668,9 +668,10 @@ private:
         r.RejectUnknownKeys();
     }
 
-    PickaxeUpgradeData ReadUpgrade(JsonReader& parent, std::string_view key, bool withCurve) {
+    PickaxeUpgradeData ReadUpgrade(JsonReader& parent, std::string_view key, bool withCurve, int firstLevel) {
         auto reader = parent.Object(key);
         PickaxeUpgradeData upgrade;
+        upgrade.FirstLevel = firstLevel;
         upgrade.BasePrice = reader.Int("BasePrice", 1);
         upgrade.PriceMultiplierPerLevel = reader.Float("PriceMultiplierPerLevel", 1);
         upgrade.MaxLevel = reader.Float("MaxLevel", 1);
@@ -688,10 +689,11 @@ private:
         }
         JsonReader r(*asset, _problems);
         auto& scene = _content._scene;
-        scene.SpeedUpgrade = ReadUpgrade(r, "SpeedUpgrade", true);
-        scene.WealthUpgrade = ReadUpgrade(r, "WealthUpgrade", false);
-        scene.ExperienceUpgrade = ReadUpgrade(r, "ExperienceUpgrade", false);
-        scene.AutoClickUpgrade = ReadUpgrade(r, "AutoClickUpgrade", false);
+        // Auto-click is the one track a new game starts at level 0 (no automatic hits).
+        scene.SpeedUpgrade = ReadUpgrade(r, "SpeedUpgrade", true, 1);
+        scene.WealthUpgrade = ReadUpgrade(r, "WealthUpgrade", false, 1);
+        scene.ExperienceUpgrade = ReadUpgrade(r, "ExperienceUpgrade", false, 1);
+        scene.AutoClickUpgrade = ReadUpgrade(r, "AutoClickUpgrade", false, 0);
         r.RejectUnknownKeys();
     }
 

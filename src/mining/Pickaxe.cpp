@@ -10,6 +10,7 @@
 #include "mining/AnalyticsSink.h"
 #include "mining/MiningGame.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SaturatingCast.h"
 
 namespace Brannok {
 
@@ -50,10 +51,7 @@ float Pickaxe::GetPickaxeMultiplier() const {
 }
 
 int Pickaxe::GetAutoClickPerMinute() const {
-    const auto& data = GameData();
-    const float level = static_cast<float>(static_cast<int>(Levels(_gameManager).AutoClickLevel));
-    const float curve = data.AutoClickPerMinuteCurve.Evaluate(level / 15.0f);
-    return static_cast<int>(curve * static_cast<float>(data.AutoClickUpgradeMaxClickPerMinute));
+    return GameData().GetAutoClickPerMinute(Levels(_gameManager).AutoClickLevel);
 }
 
 bool Pickaxe::IsCriticalDamage() const {
@@ -96,14 +94,15 @@ int Pickaxe::GetDroppedMoneyCount() const {
     const float chance =
         data.BaseChanceToMoreMoneyCountDropped +
         data.MoreMoneyCountDroppedChanceMultiplierPerWealthLevel * static_cast<float>(wealthLevel - 1);
-    int count = data.BaseDroppedMoneyCount;
+    // Doubled as a float, which holds powers of two exactly and cannot wrap.
+    float count = static_cast<float>(data.BaseDroppedMoneyCount);
     for (int i = 0; i < attempts; ++i) {
         if (Roll() > chance) {
             break;
         }
-        count *= 2;
+        count *= 2.0f;
     }
-    return static_cast<int>(factor * static_cast<float>(count));
+    return Engine::SaturatingInt(factor * count);
 }
 
 float Pickaxe::KeyDropChance() const {
