@@ -12,6 +12,7 @@
 #include "content/KeyItemData.h"
 #include "content/RuneItemData.h"
 #include "content/TaskFilterType.h"
+#include "content/TuningRangeCheck.h"
 #include "platform/engine/ContentError.h"
 #include "platform/engine/JsonReader.h"
 #include "platform/engine/Resources.h"
@@ -25,6 +26,8 @@ using Engine::ContentProblem;
 using Engine::JsonReader;
 
 constexpr float MAX_CHANCE = 100.0f;
+// Highest maximum level of a track (pickaxe, storage, rebirths): every level up to it is checked.
+constexpr int MAX_TRACK_LEVEL = 10000;
 
 // The kinds of on-screen block objects a block may name as its template.
 constexpr std::array<std::string_view, 10> BLOCK_KINDS = {
@@ -108,6 +111,7 @@ public:
         LoadSoundData();
         LoadScene();
         CheckRequiredIds();
+        CheckTuningRanges();
         if (!_problems.empty()) {
             throw Engine::ContentError(std::move(_problems));
         }
@@ -613,7 +617,7 @@ private:
         g.PriceEveryDepth = r.Int("PriceEveryDepth", 1);
         g.CaveDifficultyMultiplierPerTenDepth = r.Float("CaveDifficultyMultiplierPerTenDepth", 0);
         g.ChanceToDropGeode = r.Float("ChanceToDropGeode", 0, MAX_CHANCE);
-        g.MaxRebirthLevel = r.Int("MaxRebirthLevel", 1);
+        g.MaxRebirthLevel = r.Int("MaxRebirthLevel", 1, MAX_TRACK_LEVEL);
         g.BaseExperienceToRebirth = r.Int("BaseExperienceToRebirth", 1);
         g.ExperienceToRebirthMultiplierPerLevel = r.Float("ExperienceToRebirthMultiplierPerLevel", 1);
         g.PriceToUpdateGameShop = r.Int("PriceToUpdateGameShop", 0);
@@ -632,7 +636,7 @@ private:
         g.DynamiteBreakBlocksCount = r.Int("DynamiteBreakBlocksCount", 1);
         g.MineralsPerRecycle = r.Float("MineralsPerRecycle", 0);
         g.ExperiencePerRecycle = r.Float("ExperiencePerRecycle", 0);
-        g.MaxStorageLevel = r.Int("MaxStorageLevel", 1);
+        g.MaxStorageLevel = r.Int("MaxStorageLevel", 1, MAX_TRACK_LEVEL);
         g.DefaultMaxExperiencePerSecond = r.Int("DefaultMaxExperiencePerSecond", 1);
         g.MultiplierMaxExperiencePerSecondPerLevel = r.Float("MultiplierMaxExperiencePerSecondPerLevel", 1);
         g.StorageUpgradeDefaultPrice = r.Int("StorageUpgradeDefaultPrice", 0);
@@ -674,7 +678,7 @@ private:
         upgrade.FirstLevel = firstLevel;
         upgrade.BasePrice = reader.Int("BasePrice", 1);
         upgrade.PriceMultiplierPerLevel = reader.Float("PriceMultiplierPerLevel", 1);
-        upgrade.MaxLevel = reader.Float("MaxLevel", 1);
+        upgrade.MaxLevel = reader.Float("MaxLevel", 1, static_cast<float>(MAX_TRACK_LEVEL));
         if (withCurve) {
             upgrade.PriceMultiplierCurve = ReadCurve(reader, "PriceMultiplierCurve");
         }
@@ -815,6 +819,18 @@ private:
             _problems.push_back(
                 {"Data/Items/" + std::string(DEPTH_PRIZE_ID) + ".json", "",
                  "missing: the game needs the Gift item \"I003\" (depth prize, gift reward)"});
+        }
+    }
+
+    // The level-driven numbers are checked once the tuning files themselves read cleanly, so a broken
+    // field is not reported a second time through the defaults it fell back to.
+    void CheckTuningRanges() {
+        const bool tuningRead = std::none_of(_problems.begin(), _problems.end(), [](const ContentProblem& p) {
+            return p.file == "GameData.json" || p.file == "Scene/PickaxeUpgrades.json";
+        });
+        if (tuningRead) {
+            auto problems = TuningRangeCheck::Check(_content);
+            _problems.insert(_problems.end(), problems.begin(), problems.end());
         }
     }
 

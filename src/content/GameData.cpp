@@ -43,14 +43,18 @@ int GameData::GetExperienceCountToRebirth(int rebirthCount) const {
     return Engine::SaturatingInt(power * static_cast<float>(product));
 }
 
+int GameData::MoneyDoublingAttempts(int wealthLevel) {
+    const int attempts = static_cast<int>(std::floor(static_cast<float>(wealthLevel - 1) / 1.4f));
+    return attempts < 2 ? 1 : attempts;
+}
+
 int GameData::GetAutoClickPerMinute(int autoClickLevel) const {
     const float curve = AutoClickPerMinuteCurve.Evaluate(static_cast<float>(autoClickLevel) / 15.0f);
     return Engine::SaturatingInt(curve * static_cast<float>(AutoClickUpgradeMaxClickPerMinute));
 }
 
 int GameData::GetStorageUpgradePrice(int storageLevel) const {
-    const float power =
-        std::pow(StorageUpgradePriceMultiplierPerLevel, static_cast<float>(storageLevel - 1));
+    const float power = std::pow(StorageUpgradePriceMultiplierPerLevel, static_cast<float>(storageLevel - 1));
     return Engine::SaturatingInt(power * static_cast<float>(StorageUpgradeDefaultPrice));
 }
 

@@ -116,6 +116,8 @@ struct GameData {
     // Experience for the next rebirth after rebirthCount rebirths (base for none, else
     // truncate(multiplier^(count+1) x base x (count+1))), held at the int range's top instead of wrapping.
     int GetExperienceCountToRebirth(int rebirthCount) const;
+    // Number of doubling attempts of a money drop at a wealth level: floor((level - 1) / 1.4), at least 1.
+    static int MoneyDoublingAttempts(int wealthLevel);
     // Automatic hits per minute at an auto-click level: the curve at level / 15 times the top rate,
     // truncated (0 means no automatic hits).
     int GetAutoClickPerMinute(int autoClickLevel) const;

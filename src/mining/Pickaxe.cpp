@@ -1,7 +1,6 @@
 #include "mining/Pickaxe.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "content/BoosterItemData.h"
@@ -81,16 +80,11 @@ bool Pickaxe::MoneyDropped() const {
     return Roll() <= MoneyDropChance();
 }
 
-int Pickaxe::MoneyDoublingAttempts(int wealthLevel) {
-    const int attempts = static_cast<int>(std::floor(static_cast<float>(wealthLevel - 1) / 1.4f));
-    return attempts < 2 ? 1 : attempts;
-}
-
 int Pickaxe::GetDroppedMoneyCount() const {
     const auto& data = GameData();
     const float factor = ActiveMoneyBoosterFactor();
     const int wealthLevel = Levels(_gameManager).WealthLevel;
-    const int attempts = MoneyDoublingAttempts(wealthLevel);
+    const int attempts = Settings::GameData::MoneyDoublingAttempts(wealthLevel);
     const float chance =
         data.BaseChanceToMoreMoneyCountDropped +
         data.MoreMoneyCountDroppedChanceMultiplierPerWealthLevel * static_cast<float>(wealthLevel - 1);

@@ -80,10 +80,10 @@ TEST(ContentFormulas, UpgradePricesRoundHalvesToEvenFromTheTrackStart) {
         const PickaxeUpgradeData& table;
         int level, price;
     } cases[] = {
-        {wealth, 1, 10}, {wealth, 2, 15}, {wealth, 3, 22}, {wealth, 4, 34}, // 22.5 and 33.75
-        {autoClick, 0, 10}, {autoClick, 1, 15},                            // auto-click starts at 0
-        {speed, 2, 22},                                                     // (1.5 x 1.5)^1 x 10 = 22.5
-        {speed, 3, 69},                                                     // (1.5 x 1.75)^2 x 10 = 68.9
+        {wealth, 1, 10},    {wealth, 2, 15},    {wealth, 3, 22}, {wealth, 4, 34}, // 22.5 and 33.75
+        {autoClick, 0, 10}, {autoClick, 1, 15},                                   // auto-click starts at 0
+        {speed, 2, 22},                                                           // (1.5 x 1.5)^1 x 10 = 22.5
+        {speed, 3, 69}, // (1.5 x 1.75)^2 x 10 = 68.9
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.table.GetPrice(c.level), c.price) << "level " << c.level;
@@ -126,8 +126,8 @@ TEST(ContentFormulas, RequirementsAndPricesSaturateInsteadOfWrapping) {
     const struct {
         double value;
         int expected;
-    } conversions[] = {{1.9, 1}, {-1.9, -1}, {2147483647.5, top}, {1e300, top}, {-1e300, -top - 1},
-                       {INFINITY, top}, {-INFINITY, -top - 1}, {NAN, 0}};
+    } conversions[] = {{1.9, 1},           {-1.9, -1},      {2147483647.5, top},   {1e300, top},
+                       {-1e300, -top - 1}, {INFINITY, top}, {-INFINITY, -top - 1}, {NAN, 0}};
     for (const auto& c : conversions) {
         EXPECT_EQ(Engine::SaturatingInt(c.value), c.expected) << c.value;
     }

@@ -253,6 +253,64 @@ TEST_F(BrokenContent, EachBreakIsReportedWithFileAndField) {
     }
 }
 
+TEST_F(BrokenContent, TuningThatLeavesTheIntRangeOrStopsGrowingIsRejected) {
+    const nlohmann::json clampedAtLevelFifteen = {
+        {{"time", 0}, {"value", 0}, {"inTangent", 1}, {"outTangent", 1}},
+        {{"time", 1}, {"value", 1}, {"inTangent", 1}, {"outTangent", 1}}};
+    const struct {
+        const char* file;
+        std::function<void(nlohmann::json&)> change;
+        const char* expected;
+    } cases[] = {
+        {"GameData.json", [](auto& j) { j["CaveLevelMulptiplier"] = 3.5; },
+         "GameData.json: /CaveLevelMulptiplier: expected every player level's experience requirement up to "
+         "level 17 (one level per cave) below 2147483647; level 14 reaches it"},
+        {"GameData.json", [](auto& j) { j["ExperienceToRebirthMultiplierPerLevel"] = 1.25; },
+         "GameData.json: /ExperienceToRebirthMultiplierPerLevel: expected every rebirth's experience "
+         "requirement up to rebirth 100 (MaxRebirthLevel) below 2147483647; rebirth 33 reaches it"},
+        {"Scene/PickaxeUpgrades.json", [](auto& j) { j["ExperienceUpgrade"]["MaxLevel"] = 60; },
+         "Scene/PickaxeUpgrades.json: /ExperienceUpgrade/PriceMultiplierPerLevel: expected the price of "
+         "every "
+         "level up to 60 (where the track is full) from 1 to below 2147483647; the level after 50 costs "
+         "2147483647 or more"},
+        {"Scene/PickaxeUpgrades.json",
+         [](auto& j) { j["SpeedUpgrade"]["PriceMultiplierCurve"][1]["value"] = 0.1; },
+         "Scene/PickaxeUpgrades.json: /SpeedUpgrade/PriceMultiplierPerLevel: expected the price of every "
+         "level "
+         "up to 150 (where the track is full) from 1 to below 2147483647; the level after"},
+        {"GameData.json", [](auto& j) { j["StorageUpgradePriceMultiplierPerLevel"] = 4; },
+         "GameData.json: /StorageUpgradePriceMultiplierPerLevel: expected every storage upgrade price up to "
+         "level 20 (MaxStorageLevel) below 2147483647; the upgrade from level 13 reaches it"},
+        {"GameData.json", [](auto& j) { j["MultiplierMaxExperiencePerSecondPerLevel"] = 1.05; },
+         "GameData.json: /MultiplierMaxExperiencePerSecondPerLevel: expected every storage level to raise "
+         "the "
+         "capacity; level 2 holds 5 like level 1"},
+        {"GameData.json", [](auto& j) { j["BaseDroppedMoneyCount"] = 20000000; },
+         "GameData.json: /BaseDroppedMoneyCount: expected the largest money drop (doubled 6 times at wealth "
+         "level 10, with the strongest money booster) below 2147483647"},
+        {"Data/Caves/C017.json", [](auto& j) { j["BlockExperienceMultiplierPerLevel"] = 1e6; },
+         "Data/Caves/C017.json: /BlockExperienceMultiplierPerLevel: expected the experience of block B083 at "
+         "cave level 10 (the top), with the top pickaxe experience level, booster and rune, below "
+         "2147483647"},
+        {"GameData.json", [&](auto& j) { j["AutoClickPerMinuteCurve"] = clampedAtLevelFifteen; },
+         "GameData.json: /AutoClickPerMinuteCurve: expected every auto-click level up to 30 (where the track "
+         "is "
+         "full) to add hits per minute below 2147483647; level 16 gives 240 after 240"},
+        {"GameData.json", [](auto& j) { j["PickaxeMultiplierSpeedPerLevel"] = 0; },
+         "GameData.json: /PickaxeMultiplierSpeedPerLevel: expected above 0, or the 149 speed levels on sale "
+         "do "
+         "nothing"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Edit(c.file, c.change);
+        const auto lines = CheckContent(_dir);
+        EXPECT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+        EXPECT_TRUE(Reports(lines, c.expected))
+            << "expected \"" << c.expected << "\" among " << ::testing::PrintToString(lines);
+    }
+}
+
 TEST_F(BrokenContent, MissingRequiredDefinitionsAreNamed) {
     fs::remove(_dir / "Data/Items/I003.json");
     fs::remove(_dir / "Data/RebirthUpgrades/hold_click_speed.json");

@@ -26,7 +26,8 @@ inline std::int32_t SaturatingInt(double value) {
 
 // True when value is one of the two ends SaturatingInt holds out-of-range numbers at.
 inline bool IsSaturated(std::int32_t value) {
-    return value == std::numeric_limits<std::int32_t>::max() || value == std::numeric_limits<std::int32_t>::min();
+    return value == std::numeric_limits<std::int32_t>::max() ||
+           value == std::numeric_limits<std::int32_t>::min();
 }
 
 } // namespace Engine
