@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <set>
 
 #include "content/BoosterItemData.h"
@@ -119,13 +120,23 @@ public:
     }
 
 private:
-    // Reads every asset of a folder; unreadable files and a missing folder become problems.
+    // Reads every readable asset of a folder; each unreadable file becomes one problem, and its asset
+    // name is remembered so references to it are not reported again.
     std::vector<ContentAsset> ReadFolder(std::string_view folder) {
-        try {
-            return _resources.LoadAll(folder);
-        } catch (const Engine::ContentError& error) {
-            Absorb(error);
-            return {};
+        const std::size_t before = _problems.size();
+        auto assets = _resources.LoadAll(folder, _problems);
+        for (std::size_t i = before; i < _problems.size(); ++i) {
+            _unreadable.insert(std::filesystem::path(_problems[i].file).stem().string());
+        }
+        return assets;
+    }
+
+    // Reports a reference to an id that no definition has, unless that id's own file could not be read
+    // (already reported once).
+    void FailReference(JsonReader& reader, std::string_view key, const std::string& id,
+                       const std::string& expectation) {
+        if (!_unreadable.contains(id)) {
+            reader.Fail(key, expectation + ", found \"" + id + "\"");
         }
     }
 
@@ -173,7 +184,7 @@ private:
         }
         const auto* item = _content.FindAnyItem(id);
         if (!item) {
-            reader.Fail(key, "expected the id of an item in Data/Items, found \"" + id + "\"");
+            FailReference(reader, key, id, "expected the id of an item in Data/Items");
         }
         return item;
     }
@@ -297,8 +308,7 @@ private:
                 const auto caveId = reader.String("CaveData");
                 resource->CaveData = _content.FindCave(caveId);
                 if (!caveId.empty() && !resource->CaveData) {
-                    reader.Fail("CaveData",
-                                "expected the id of a cave in Data/Caves, found \"" + caveId + "\"");
+                    FailReference(reader, "CaveData", caveId, "expected the id of a cave in Data/Caves");
                 }
             } else if (auto* geode = dynamic_cast<GeodeItemData*>(item)) {
                 geode->DropData = ReadDropData(reader, "DropData");
@@ -324,9 +334,8 @@ private:
             if (!resourceId.empty()) {
                 block.ResourceItemData = _content.FindResourceItem(resourceId);
                 if (!block.ResourceItemData) {
-                    reader.Fail("ResourceItemData",
-                                "expected the id of a Resource item in Data/Items, found \"" + resourceId +
-                                    "\"");
+                    FailReference(reader, "ResourceItemData", resourceId,
+                                  "expected the id of a Resource item in Data/Items");
                 }
             }
             block.BlockTemplate = reader.OptionalString("BlockTemplate", "");
@@ -351,8 +360,7 @@ private:
             const auto blockId = entryReader.String("BlockData");
             entry.BlockData = _content.FindBlock(blockId);
             if (!blockId.empty() && !entry.BlockData) {
-                entryReader.Fail("BlockData",
-                                 "expected the id of a block in Data/Blocks, found \"" + blockId + "\"");
+                FailReference(entryReader, "BlockData", blockId, "expected the id of a block in Data/Blocks");
             }
             auto slice = entryReader.Object("SpawnPercentage");
             entry.SpawnPercentage = {slice.Float("x", 0, MAX_CHANCE), slice.Float("y", 0, MAX_CHANCE)};
@@ -413,8 +421,7 @@ private:
             const auto geodeId = reader.String("Geode");
             cave.Geode = _content.FindItemAs<GeodeItemData>(geodeId);
             if (!geodeId.empty() && !cave.Geode) {
-                reader.Fail("Geode",
-                            "expected the id of a Geode item in Data/Items, found \"" + geodeId + "\"");
+                FailReference(reader, "Geode", geodeId, "expected the id of a Geode item in Data/Items");
             }
             cave.BlockExperienceMultiplierPerLevel = reader.Float("BlockExperienceMultiplierPerLevel", 0);
             reader.RejectUnknownKeys();
@@ -455,14 +462,16 @@ private:
             return;
         case RebirthConditionType::UnlockedCave:
             if (!_content.FindCave(value)) {
-                reader.Fail("Value", "expected the id of a cave in Data/Caves, found \"" + value + "\"");
+                FailReference(reader, "Value", value, "expected the id of a cave in Data/Caves");
             }
             return;
         case RebirthConditionType::RebirthUpgradeLevel: {
             const auto split = value.find(';');
             const auto id = value.substr(0, split);
-            if (split == std::string::npos || !ParseDecimal(std::string_view(value).substr(split + 1)) ||
-                !ids.contains(id)) {
+            const bool unreadable = _unreadable.contains(id);
+            if (!unreadable &&
+                (split == std::string::npos || !ParseDecimal(std::string_view(value).substr(split + 1)) ||
+                 !ids.contains(id))) {
                 reader.Fail("Value",
                             "expected \"upgrade_id;level\" naming an upgrade in Data/RebirthUpgrades, "
                             "found \"" +
@@ -761,9 +770,8 @@ private:
             const auto resourceId = recipeReader.String("ResourceToCraft");
             recipe.ResourceToCraft = _content.FindResourceItem(resourceId);
             if (!resourceId.empty() && !recipe.ResourceToCraft) {
-                recipeReader.Fail("ResourceToCraft",
-                                  "expected the id of a Resource item in Data/Items, found \"" + resourceId +
-                                      "\"");
+                FailReference(recipeReader, "ResourceToCraft", resourceId,
+                              "expected the id of a Resource item in Data/Items");
             }
             recipe.CountToCraft = recipeReader.Int("CountToCraft", 1);
             recipe.ExperiencePerSecond = recipeReader.Int("ExperiencePerSecond", 0);
@@ -799,7 +807,7 @@ private:
 
     void CheckRequiredIds() {
         for (const auto& id : REQUIRED_REBIRTH_UPGRADES) {
-            if (!_content.FindRebirthUpgrade(id)) {
+            if (!_content.FindRebirthUpgrade(id) && !_unreadable.contains(std::string(id))) {
                 _problems.push_back(
                     {"Data/RebirthUpgrades/" + std::string(id) + ".json", "",
                      "missing: the game needs the rebirth upgrade \"" + std::string(id) + "\""});
@@ -807,15 +815,16 @@ private:
         }
         for (const auto& [id, family] : REQUIRED_RUNES) {
             const auto* rune = _content.FindItemAs<RuneItemData>(id);
-            if (!rune) {
+            if (!rune && !_unreadable.contains(std::string(id))) {
                 _problems.push_back({"Data/Items/" + std::string(id) + ".json", "",
                                      "missing: the game needs the Rune item \"" + std::string(id) + "\""});
-            } else if (rune->RuneType != family) {
+            } else if (rune && rune->RuneType != family) {
                 _problems.push_back({"Data/Items/" + std::string(id) + ".json", "/RuneType",
                                      "expected " + std::string(EnumName(family)) + " for this rune id"});
             }
         }
-        if (!_content.FindItemAs<GiftItemData>(DEPTH_PRIZE_ID)) {
+        if (!_content.FindItemAs<GiftItemData>(DEPTH_PRIZE_ID) &&
+            !_unreadable.contains(std::string(DEPTH_PRIZE_ID))) {
             _problems.push_back(
                 {"Data/Items/" + std::string(DEPTH_PRIZE_ID) + ".json", "",
                  "missing: the game needs the Gift item \"I003\" (depth prize, gift reward)"});
@@ -836,6 +845,8 @@ private:
 
     const Engine::Resources& _resources;
     std::vector<ContentProblem> _problems;
+    // Asset names of the files that could not be read or parsed.
+    std::set<std::string> _unreadable;
     GameContent _content;
     std::vector<ContentAsset> _itemAssets;
     std::vector<JsonReader> _itemReaders;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -338,8 +339,53 @@ TEST_F(BrokenContent, InvalidJsonAndMissingFoldersAreReported) {
     Write("Data/Tasks/T002.json", "{\"Id\": \"T002\",");
     fs::remove_all(_dir / "Data/DailyRewards");
     const auto lines = CheckContent(_dir);
-    EXPECT_TRUE(Reports(lines, "Data/Tasks/T002.json: /: expected valid JSON"));
+    EXPECT_TRUE(Reports(lines, "Data/Tasks/T002.json: /Id: expected valid JSON"));
     EXPECT_TRUE(Reports(lines, "Data/DailyRewards: /: expected a folder of content files"));
+}
+
+TEST_F(BrokenContent, AnUnparsableFileIsReportedOnceAtItsFieldAndTheOthersStillLoad) {
+    // Each file is referenced from many others (caves, drops, required ids, conditions); only the file
+    // itself may be reported.
+    const struct {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* expected;
+    } cases[] = {
+        {"Data/Blocks/B001.json", "\"Health\": 0.8", "\"Health\": 1e400",
+         "Data/Blocks/B001.json: /Health: expected a number a double can hold, found 1e400"},
+        {"Data/Items/I001.json", "\"ShopPriceMax\": 400", "\"ShopPriceMax\": -1e999",
+         "Data/Items/I001.json: /ShopPriceMax: expected a number a double can hold, found -1e999"},
+        {"Data/Items/I003.json", "\"ShopPriceMax\": 300,", "\"ShopPriceMax\": 300,,",
+         "Data/Items/I003.json: /ShopPriceMax: expected valid JSON (parse error at line 12"},
+        {"Data/Items/R001.json", "\"ShopPriceMax\": 2,", "\"ShopPriceMax\": 2e999,",
+         "Data/Items/R001.json: /ShopPriceMax: expected a number a double can hold"},
+        {"Data/Caves/C001.json", "\"BlockExperienceMultiplierPerLevel\": 0.25",
+         "\"BlockExperienceMultiplierPerLevel\": 0.25e400",
+         "Data/Caves/C001.json: /BlockExperienceMultiplierPerLevel: expected a number a double can hold"},
+        {"Data/RebirthUpgrades/hold_click_speed.json", "\"Value\": 60,", "\"Value\": 60",
+         "Data/RebirthUpgrades/hold_click_speed.json: /Value: expected valid JSON"},
+        {"GameData.json", "\"PriceEveryDepth\": 50", "\"PriceEveryDepth\": 5e400",
+         "GameData.json: /PriceEveryDepth: expected a number a double can hold, found 5e400"},
+        {"Localization/English.json", "\"Info/no_internet_connection\": \"",
+         "\"Info/no_internet_connection\": 1e400\"",
+         "English.json: /terms/Info~1no_internet_connection: expected a number a double can hold"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        std::string text;
+        {
+            std::ifstream in(_dir / c.file);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        const auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.file;
+        Write(c.file, text.replace(at, std::string(c.from).size(), c.to));
+        const auto lines = CheckContent(_dir);
+        EXPECT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+        EXPECT_TRUE(Reports(lines, c.expected))
+            << "expected \"" << c.expected << "\" among " << ::testing::PrintToString(lines);
+    }
 }
 
 TEST_F(BrokenContent, LoadThrowsOneErrorListingEveryProblem) {
