@@ -17,6 +17,7 @@
 #include "platform/engine/ContentError.h"
 #include "platform/engine/JsonReader.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Synth.h"
 
 namespace Brannok {
 
@@ -295,8 +296,24 @@ private:
                 drop.ItemDropDatas.push_back(entry);
             }
         }
+        CheckDropAmount(reader, drop, ItemType::Mineral, "MoneyDropCount", drop.MoneyDropCount);
+        CheckDropAmount(reader, drop, ItemType::Dynamite, "DynamiteDropCount", drop.DynamiteDropCount);
+        CheckDropAmount(reader, drop, ItemType::Resource, "ResourceDropCount", drop.ResourceDropCount);
         reader.RejectUnknownKeys();
         return drop;
+    }
+
+    // A table that can draw an item of this type must give at least one of it (money, dynamite, units).
+    void CheckDropAmount(JsonReader& reader, const DropData& drop, ItemType type, std::string_view key,
+                         const IntRange& amount) {
+        const auto entry = std::find_if(drop.ItemDropDatas.begin(), drop.ItemDropDatas.end(),
+                                        [&](const ItemDropData& e) { return e.ItemData->ItemType == type; });
+        if (entry != drop.ItemDropDatas.end() && amount.x < 1) {
+            _problems.push_back({reader.File(), reader.Pointer(key) + "/x",
+                                 "expected at least 1, as the table can draw " + entry->ItemData->Id +
+                                     " (a " + std::string(EnumName(type)) +
+                                     " item) and a count of 0 gives nothing"});
+        }
     }
 
     // Second pass over items, once caves exist: resource caves and drop tables.
@@ -661,24 +678,55 @@ private:
         }
         JsonReader r(*asset, _problems);
         auto& s = _content._soundData;
-        s.ButtonClicks = r.StringArray("ButtonClicks", 1);
-        s.CollectMinerals = r.StringArray("CollectMinerals", 1);
-        s.LevelUp = r.String("LevelUp");
-        s.MineralsDrop = r.String("MineralsDrop");
-        s.CommonKeyDrop = r.String("CommonKeyDrop");
-        s.TaskCompleted = r.String("TaskCompleted");
-        s.TreasuryRune = r.String("TreasuryRune");
-        s.UpgradePickaxe = r.String("UpgradePickaxe");
-        s.DynamiteExplosives = r.StringArray("DynamiteExplosives", 1);
-        s.CriticalDamage = r.StringArray("CriticalDamage", 1);
-        s.Boule = r.StringArray("Boule", 1);
-        s.StoneBlockHits = r.StringArray("StoneBlockHits", 1);
-        s.GlassBlockHits = r.StringArray("GlassBlockHits", 1);
-        s.SandBlockHits = r.StringArray("SandBlockHits", 1);
-        s.GrassBlockHits = r.StringArray("GrassBlockHits", 1);
-        s.WaterBlockHits = r.StringArray("WaterBlockHits", 1);
-        s.OpenChest = r.StringArray("OpenChest", 2);
+        s.ButtonClicks = ReadClips(r, "ButtonClicks", 1);
+        s.CollectMinerals = ReadClips(r, "CollectMinerals", 1);
+        s.LevelUp = ReadClip(r, "LevelUp");
+        s.MineralsDrop = ReadClip(r, "MineralsDrop");
+        s.CommonKeyDrop = ReadClip(r, "CommonKeyDrop");
+        s.TaskCompleted = ReadClip(r, "TaskCompleted");
+        s.TreasuryRune = ReadClip(r, "TreasuryRune");
+        s.UpgradePickaxe = ReadClip(r, "UpgradePickaxe");
+        s.DynamiteExplosives = ReadClips(r, "DynamiteExplosives", 1);
+        s.CriticalDamage = ReadClips(r, "CriticalDamage", 1);
+        s.Boule = ReadClips(r, "Boule", 1);
+        s.StoneBlockHits = ReadClips(r, "StoneBlockHits", 1);
+        s.GlassBlockHits = ReadClips(r, "GlassBlockHits", 1);
+        s.SandBlockHits = ReadClips(r, "SandBlockHits", 1);
+        s.GrassBlockHits = ReadClips(r, "GrassBlockHits", 1);
+        s.WaterBlockHits = ReadClips(r, "WaterBlockHits", 1);
+        s.OpenChest = ReadClips(r, "OpenChest", 2);
         r.RejectUnknownKeys();
+    }
+
+    // What a sound slot must name: one of the clips the engine synthesises (anything else plays nothing).
+    static std::string ClipExpectation(const std::string& name) {
+        std::string list;
+        for (const auto& [known, recipe] : Engine::Synth::GameRecipes()) {
+            list += (list.empty() ? "" : ", ") + known;
+        }
+        return "expected the name of a sound clip (" + list + "), found \"" + name + "\"";
+    }
+
+    static bool IsClip(const std::string& name) {
+        return name.empty() || Engine::Synth::GameRecipes().contains(name);
+    }
+
+    std::string ReadClip(JsonReader& reader, std::string_view key) {
+        auto name = reader.String(key);
+        if (!IsClip(name)) {
+            reader.Fail(key, ClipExpectation(name));
+        }
+        return name;
+    }
+
+    std::vector<std::string> ReadClips(JsonReader& reader, std::string_view key, std::size_t minSize) {
+        auto names = reader.StringArray(key, minSize);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (!IsClip(names[i])) {
+                reader.FailElement(key, i, ClipExpectation(names[i]));
+            }
+        }
+        return names;
     }
 
     PickaxeUpgradeData ReadUpgrade(JsonReader& parent, std::string_view key, bool withCurve, int firstLevel) {

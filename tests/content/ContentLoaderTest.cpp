@@ -312,6 +312,38 @@ TEST_F(BrokenContent, TuningThatLeavesTheIntRangeOrStopsGrowingIsRejected) {
     }
 }
 
+TEST_F(BrokenContent, DropsWorthNothingAndUnknownSoundClipsAreRejected) {
+    const nlohmann::json none = {{"x", 0}, {"y", 0}};
+    const struct {
+        const char* file;
+        std::function<void(nlohmann::json&)> change;
+        const char* expected;
+    } cases[] = {
+        {"Data/Items/G001.json", [&](auto& j) { j["DropData"]["MoneyDropCount"] = none; },
+         "Data/Items/G001.json: /DropData/MoneyDropCount/x: expected at least 1, as the table can draw I001 "
+         "(a "
+         "Mineral item) and a count of 0 gives nothing"},
+        {"Scene/Chests.json", [](auto& j) { j["Chests"][0]["DropData"]["DynamiteDropCount"]["x"] = 0; },
+         "Scene/Chests.json: /Chests/0/DropData/DynamiteDropCount/x: expected at least 1, as the table can "
+         "draw "
+         "I002 (a Dynamite item)"},
+        {"Data/Items/G005.json", [&](auto& j) { j["DropData"]["ResourceDropCount"] = none; },
+         "Data/Items/G005.json: /DropData/ResourceDropCount/x: expected at least 1, as the table can draw R"},
+        {"SoundData.json", [](auto& j) { j["LevelUp"] = "fanfare"; },
+         "SoundData.json: /LevelUp: expected the name of a sound clip (boule, "},
+        {"SoundData.json", [](auto& j) { j["StoneBlockHits"].push_back("thud"); },
+         "SoundData.json: /StoneBlockHits/1: expected the name of a sound clip"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Edit(c.file, c.change);
+        const auto lines = CheckContent(_dir);
+        EXPECT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+        EXPECT_TRUE(Reports(lines, c.expected))
+            << "expected \"" << c.expected << "\" among " << ::testing::PrintToString(lines);
+    }
+}
+
 TEST_F(BrokenContent, MissingRequiredDefinitionsAreNamed) {
     fs::remove(_dir / "Data/Items/I003.json");
     fs::remove(_dir / "Data/RebirthUpgrades/hold_click_speed.json");

@@ -96,6 +96,10 @@ void JsonReader::Fail(std::string_view key, std::string expectation) {
     _problems->push_back({_file, Pointer(key), std::move(expectation)});
 }
 
+void JsonReader::FailElement(std::string_view key, std::size_t index, std::string expectation) {
+    _problems->push_back({_file, Pointer(key) + "/" + std::to_string(index), std::move(expectation)});
+}
+
 const nlohmann::json* JsonReader::Field(std::string_view key, bool required) {
     if (_broken) {
         return nullptr;
@@ -255,7 +259,7 @@ std::vector<std::string> JsonReader::StringArray(std::string_view key, std::size
     for (std::size_t i = 0; i < value->size(); ++i) {
         const auto& element = (*value)[i];
         if (!element.is_string()) {
-            Fail(std::string(key) + "/" + std::to_string(i), "expected a string, found " + Found(element));
+            FailElement(key, i, "expected a string, found " + Found(element));
             continue;
         }
         strings.push_back(element.get<std::string>());

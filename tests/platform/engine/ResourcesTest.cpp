@@ -88,7 +88,7 @@ TEST_F(ResourcesTest, EachUnparsableFileIsReportedOnceAtItsFieldAndTheRestLoad) 
 
 TEST(JsonReader, ReportsEveryBadFieldWithItsPointer) {
     const auto json = nlohmann::json::parse(R"({"Name": "", "Count": 2.5, "Chance": 120, "Kind": "Odd",
-        "Sub": {"a/b": true}, "List": [{"v": 1}, 7], "Extra": 1})");
+        "Sub": {"a/b": true}, "List": [{"v": 1}, 7], "Tags": ["a", 3], "Extra": 1})");
     std::vector<ContentProblem> problems;
     JsonReader reader(json, "Data/X.json", "", problems);
     constexpr std::array<std::string_view, 2> kinds = {"Plain", "Fancy"};
@@ -101,6 +101,7 @@ TEST(JsonReader, ReportsEveryBadFieldWithItsPointer) {
     auto list = reader.Array("List");
     EXPECT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].Int("v", 1, 5), 1);
+    EXPECT_EQ(reader.StringArray("Tags"), std::vector<std::string>{"a"});
     EXPECT_EQ(reader.OptionalInt("Absent", 9), 9);
     (void)reader.Bool("Missing");
     reader.RejectUnknownKeys();
@@ -116,6 +117,7 @@ TEST(JsonReader, ReportsEveryBadFieldWithItsPointer) {
         "Data/X.json: /Kind: expected one of Plain, Fancy, found \"Odd\"",
         "Data/X.json: /Sub/a~1b: expected a whole number, found true",
         "Data/X.json: /List/1: expected an object, found 7",
+        "Data/X.json: /Tags/1: expected a string, found 3",
         "Data/X.json: /Missing: missing required field",
         "Data/X.json: /Extra: unknown field (misspelt?)",
     };
