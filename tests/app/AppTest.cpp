@@ -120,10 +120,25 @@ TEST(App, ScriptRunsAgainstTheLauncherAndFailuresExitNonZero) {
         }
         EXPECT_EQ(last, c.lastLine);
     }
-    std::ostringstream out, err;
-    Brannok::App missing(Options(dir, {"--headless", "--script", "no-such-script.txt"}), out, err);
-    EXPECT_EQ(missing.Run(), 1);
-    EXPECT_EQ(err.str(), "cannot read the script no-such-script.txt\n");
+}
+
+TEST(App, AScriptThatCannotBeReadStopsBeforeTheGameStarts) {
+    TempDir dir;
+    fs::create_directories(dir.path / "scripts");
+    const std::pair<std::string, std::string> cases[] = {
+        {"no-such-script.txt", "cannot read the script no-such-script.txt: no such file\n"},
+        {"scripts", "cannot read the script scripts: it is a folder, not a script file\n"},
+    };
+    for (const auto& [script, message] : cases) {
+        std::ostringstream out, err;
+        Brannok::App app(Options(dir, {"--headless", "--script", script}), out, err);
+        int starts = 0;
+        app.SetSceneStarter([&](Brannok::AppContext&) { ++starts; });
+        EXPECT_EQ(app.Run(), 1) << script;
+        EXPECT_EQ(err.str(), message);
+        EXPECT_EQ(starts, 0) << "the game started for " << script;
+        EXPECT_FALSE(fs::exists(dir.path / "data")) << "a data folder was made for " << script;
+    }
 }
 
 TEST(App, SceneStarterRunsOnceWithTheCanvasBeforeTheFirstFrame) {
