@@ -168,7 +168,8 @@ int App::Impl::RunGame() {
     }
     // Made before the runtime so that nodes being destroyed with the tree can still reach it.
     Engine::Audio audio;
-    audio.Open();
+    // Headless runs never probe a sound device (no pages of driver errors on a machine without one).
+    audio.Open(options.headless ? Engine::AudioOutput::Silent : Engine::AudioOutput::Device);
     // Headless frames are drawn only when a screenshot needs one.
     Engine::GatedRenderDevice gated(*device);
     Engine::RenderDevice* drawTo =

@@ -13,6 +13,8 @@
 
 #include "app/AppContext.h"
 #include "app/AppOptions.h"
+#include "platform/engine/Audio.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 
 namespace fs = std::filesystem;
@@ -37,7 +39,7 @@ struct TempDir {
     }
 };
 
-// Unsets an environment variable for the scope, restoring it afterwards.
+// Unsets an environment variable for the scope, restoring it (set or unset) afterwards.
 struct UnsetEnv {
     std::string name;
     std::optional<std::string> saved;
@@ -50,6 +52,8 @@ struct UnsetEnv {
     ~UnsetEnv() {
         if (saved) {
             setenv(name.c_str(), saved->c_str(), 1);
+        } else {
+            unsetenv(name.c_str());
         }
     }
 };
@@ -143,6 +147,10 @@ TEST(App, AScriptThatCannotBeReadStopsBeforeTheGameStarts) {
 
 TEST(App, SceneStarterRunsOnceWithTheCanvasBeforeTheFirstFrame) {
     TempDir dir;
+    // As on a machine without a sound card: a headless run must not even try the device.
+    UnsetEnv audioDriver("SDL_AUDIODRIVER");
+    setenv("SDL_AUDIODRIVER", "no_such_sound_card", 1);
+    Engine::LogCapture log;
     std::ostringstream out, err;
     Brannok::App app(Options(dir, {"--headless", "--frames", "3", "--screenshot", "shot.png"}), out, err);
     int calls = 0;
@@ -152,9 +160,11 @@ TEST(App, SceneStarterRunsOnceWithTheCanvasBeforeTheFirstFrame) {
         EXPECT_NE(context.canvas.Find("LauncherScreen"), nullptr);
         EXPECT_EQ(context.script, nullptr);
         EXPECT_NE(context.device, nullptr);
+        EXPECT_EQ(context.audio.DriverName(), "dummy");
         context.canvas.Add<Engine::Node>("GameScene");
     });
     EXPECT_EQ(app.Run(), 0) << err.str();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(fs::exists(dir.path / "shot.png"));
+    EXPECT_FALSE(log.ContainsFragment("sound device"));
 }
