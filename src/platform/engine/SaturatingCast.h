@@ -24,6 +24,11 @@ inline std::int32_t SaturatingInt(double value) {
     return static_cast<std::int32_t>(value);
 }
 
+// a + b held at the int range's ends instead of wrapping.
+inline std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
+    return SaturatingInt(static_cast<double>(a) + static_cast<double>(b));
+}
+
 // True when value is one of the two ends SaturatingInt holds out-of-range numbers at.
 inline bool IsSaturated(std::int32_t value) {
     return value == std::numeric_limits<std::int32_t>::max() ||
