@@ -11,20 +11,6 @@ namespace {
 // The parser's error number of a number beyond the double range.
 constexpr int NUMBER_OVERFLOW = 406;
 
-std::string EscapePointerToken(const std::string& key) {
-    std::string token;
-    for (char c : key) {
-        if (c == '~') {
-            token += "~0";
-        } else if (c == '/') {
-            token += "~1";
-        } else {
-            token += c;
-        }
-    }
-    return token;
-}
-
 // A SAX reader that keeps the JSON pointer of the value being read, so the place where parsing stops
 // can be named; it builds nothing.
 class PointerTracker : public nlohmann::json_sax<nlohmann::json> {
@@ -41,7 +27,7 @@ public:
         return true;
     }
     bool key(string_t& name) override {
-        _frames.back().token = EscapePointerToken(name);
+        _frames.back().token = JsonPointerToken(name);
         return true;
     }
     bool end_object() override {

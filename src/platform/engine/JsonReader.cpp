@@ -13,20 +13,6 @@ const nlohmann::json& NullJson() {
     return null;
 }
 
-std::string EscapePointerToken(std::string_view key) {
-    std::string token;
-    for (char c : key) {
-        if (c == '~') {
-            token += "~0";
-        } else if (c == '/') {
-            token += "~1";
-        } else {
-            token += c;
-        }
-    }
-    return token;
-}
-
 std::string Found(const nlohmann::json& value) {
     if (value.is_string()) {
         return "\"" + value.get<std::string>() + "\"";
@@ -89,7 +75,7 @@ bool JsonReader::Present(std::string_view key) {
 }
 
 std::string JsonReader::Pointer(std::string_view key) const {
-    return key.empty() ? _pointer : _pointer + "/" + EscapePointerToken(key);
+    return key.empty() ? _pointer : _pointer + "/" + JsonPointerToken(key);
 }
 
 void JsonReader::Fail(std::string_view key, std::string expectation) {
