@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 #include <SDL.h>
@@ -44,6 +47,28 @@ struct SdlSession {
     SdlSession& operator=(const SdlSession&) = delete;
 };
 
+// The text of a script file, read whole before anything starts; nothing (and why, in reason) when the
+// path is missing, a folder or unreadable.
+std::optional<std::string> ReadScriptFile(const std::filesystem::path& path, std::string& reason) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) {
+        reason = "no such file";
+        return std::nullopt;
+    }
+    if (std::filesystem::is_directory(status)) {
+        reason = "it is a folder, not a script file";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.is_open() || in.bad()) {
+        reason = "it cannot be read";
+        return std::nullopt;
+    }
+    return text;
+}
+
 // The launcher's "loading" word in the player's language, or English when the tables cannot be read.
 std::string LoadingWord(const std::filesystem::path& contentDir) {
     try {
@@ -62,8 +87,10 @@ struct App::Impl {
     std::ostream& out;
     std::ostream& err;
     std::function<void(AppContext&)> starter;
+    std::string scriptText; // the --script file, read before the game starts
 
     int CheckContentAndExit() const;
+    bool ReadScript();
     int RunGame();
     bool RunScript(ScriptDriver& driver) const;
     void RunHeadless(Engine::Runtime& runtime) const;
@@ -74,7 +101,7 @@ struct App::Impl {
 };
 
 App::App(AppOptions options, std::ostream& out, std::ostream& err)
-    : _impl(std::make_unique<Impl>(Impl{std::move(options), out, err, {}})) {}
+    : _impl(std::make_unique<Impl>(Impl{std::move(options), out, err, {}, {}})) {}
 
 App::~App() = default;
 
@@ -95,6 +122,10 @@ int App::Run() {
     }
     if (_impl->options.checkContent) {
         return _impl->CheckContentAndExit();
+    }
+    // A script that cannot run stops here, before any game (and any save) exists.
+    if (!_impl->ReadScript()) {
+        return 1;
     }
     if (!_impl->options.headless && !HasDisplay()) {
         _impl->out << "no display found (DISPLAY and WAYLAND_DISPLAY are not set): to open the window run "
@@ -139,7 +170,8 @@ int App::Impl::RunGame() {
     }
     // Made before the runtime so that nodes being destroyed with the tree can still reach it.
     Engine::Audio audio;
-    audio.Open();
+    // Headless runs never probe a sound device (no pages of driver errors on a machine without one).
+    audio.Open(options.headless ? Engine::AudioOutput::Silent : Engine::AudioOutput::Device);
     // Headless frames are drawn only when a screenshot needs one.
     Engine::GatedRenderDevice gated(*device);
     Engine::RenderDevice* drawTo =
@@ -187,15 +219,25 @@ int App::Impl::RunGame() {
     return ok ? 0 : 1;
 }
 
+bool App::Impl::ReadScript() {
+    if (options.script.empty() || options.script == "-") {
+        return true;
+    }
+    std::string reason;
+    auto text = ReadScriptFile(options.script, reason);
+    if (!text) {
+        err << "cannot read the script " << options.script << ": " << reason << '\n';
+        return false;
+    }
+    scriptText = std::move(*text);
+    return true;
+}
+
 bool App::Impl::RunScript(ScriptDriver& driver) const {
     if (options.script == "-") {
         return driver.Run(std::cin);
     }
-    std::ifstream file(options.script);
-    if (!file) {
-        err << "cannot read the script " << options.script << '\n';
-        return false;
-    }
+    std::istringstream file(scriptText);
     return driver.Run(file);
 }
 

@@ -3,6 +3,7 @@
 #include "content/ContentLoader.h"
 #include "platform/engine/ContentError.h"
 #include "platform/engine/Resources.h"
+#include "platform/localization/Localization.h"
 
 namespace Brannok {
 
@@ -11,16 +12,24 @@ std::vector<std::string> CheckContent(const std::filesystem::path& contentDir) {
     if (!std::filesystem::is_directory(contentDir, ec)) {
         return {contentDir.string() + ": content folder not found"};
     }
+    std::vector<std::string> lines;
     try {
         (void)ContentLoader::Load(Engine::Resources(contentDir));
     } catch (const Engine::ContentError& error) {
-        std::vector<std::string> lines;
         for (const auto& problem : error.Problems()) {
             lines.push_back(problem.ToString());
         }
-        return lines;
+    } catch (const std::exception& error) {
+        // Whatever else goes wrong (an unreadable folder, say) is a problem like any other, never a crash.
+        lines.push_back(contentDir.string() + ": " + error.what());
     }
-    return {};
+    // The term tables are content too: the game refuses to start without them.
+    try {
+        (void)Localization::Localization(contentDir / "Localization");
+    } catch (const std::exception& error) {
+        lines.push_back(error.what());
+    }
+    return lines;
 }
 
 } // namespace Brannok

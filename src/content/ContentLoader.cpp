@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <set>
 
 #include "content/BoosterItemData.h"
@@ -12,9 +13,11 @@
 #include "content/KeyItemData.h"
 #include "content/RuneItemData.h"
 #include "content/TaskFilterType.h"
+#include "content/TuningRangeCheck.h"
 #include "platform/engine/ContentError.h"
 #include "platform/engine/JsonReader.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Synth.h"
 
 namespace Brannok {
 
@@ -25,6 +28,8 @@ using Engine::ContentProblem;
 using Engine::JsonReader;
 
 constexpr float MAX_CHANCE = 100.0f;
+// Highest maximum level of a track (pickaxe, storage, rebirths): every level up to it is checked.
+constexpr int MAX_TRACK_LEVEL = 10000;
 
 // The kinds of on-screen block objects a block may name as its template.
 constexpr std::array<std::string_view, 10> BLOCK_KINDS = {
@@ -108,6 +113,7 @@ public:
         LoadSoundData();
         LoadScene();
         CheckRequiredIds();
+        CheckTuningRanges();
         if (!_problems.empty()) {
             throw Engine::ContentError(std::move(_problems));
         }
@@ -115,13 +121,23 @@ public:
     }
 
 private:
-    // Reads every asset of a folder; unreadable files and a missing folder become problems.
+    // Reads every readable asset of a folder; each unreadable file becomes one problem, and its asset
+    // name is remembered so references to it are not reported again.
     std::vector<ContentAsset> ReadFolder(std::string_view folder) {
-        try {
-            return _resources.LoadAll(folder);
-        } catch (const Engine::ContentError& error) {
-            Absorb(error);
-            return {};
+        const std::size_t before = _problems.size();
+        auto assets = _resources.LoadAll(folder, _problems);
+        for (std::size_t i = before; i < _problems.size(); ++i) {
+            _unreadable.insert(std::filesystem::path(_problems[i].file).stem().string());
+        }
+        return assets;
+    }
+
+    // Reports a reference to an id that no definition has, unless that id's own file could not be read
+    // (already reported once).
+    void FailReference(JsonReader& reader, std::string_view key, const std::string& id,
+                       const std::string& expectation) {
+        if (!_unreadable.contains(id)) {
+            reader.Fail(key, expectation + ", found \"" + id + "\"");
         }
     }
 
@@ -169,7 +185,7 @@ private:
         }
         const auto* item = _content.FindAnyItem(id);
         if (!item) {
-            reader.Fail(key, "expected the id of an item in Data/Items, found \"" + id + "\"");
+            FailReference(reader, key, id, "expected the id of an item in Data/Items");
         }
         return item;
     }
@@ -280,8 +296,24 @@ private:
                 drop.ItemDropDatas.push_back(entry);
             }
         }
+        CheckDropAmount(reader, drop, ItemType::Mineral, "MoneyDropCount", drop.MoneyDropCount);
+        CheckDropAmount(reader, drop, ItemType::Dynamite, "DynamiteDropCount", drop.DynamiteDropCount);
+        CheckDropAmount(reader, drop, ItemType::Resource, "ResourceDropCount", drop.ResourceDropCount);
         reader.RejectUnknownKeys();
         return drop;
+    }
+
+    // A table that can draw an item of this type must give at least one of it (money, dynamite, units).
+    void CheckDropAmount(JsonReader& reader, const DropData& drop, ItemType type, std::string_view key,
+                         const IntRange& amount) {
+        const auto entry = std::find_if(drop.ItemDropDatas.begin(), drop.ItemDropDatas.end(),
+                                        [&](const ItemDropData& e) { return e.ItemData->ItemType == type; });
+        if (entry != drop.ItemDropDatas.end() && amount.x < 1) {
+            _problems.push_back({reader.File(), reader.Pointer(key) + "/x",
+                                 "expected at least 1, as the table can draw " + entry->ItemData->Id +
+                                     " (a " + std::string(EnumName(type)) +
+                                     " item) and a count of 0 gives nothing"});
+        }
     }
 
     // Second pass over items, once caves exist: resource caves and drop tables.
@@ -293,8 +325,7 @@ private:
                 const auto caveId = reader.String("CaveData");
                 resource->CaveData = _content.FindCave(caveId);
                 if (!caveId.empty() && !resource->CaveData) {
-                    reader.Fail("CaveData",
-                                "expected the id of a cave in Data/Caves, found \"" + caveId + "\"");
+                    FailReference(reader, "CaveData", caveId, "expected the id of a cave in Data/Caves");
                 }
             } else if (auto* geode = dynamic_cast<GeodeItemData*>(item)) {
                 geode->DropData = ReadDropData(reader, "DropData");
@@ -320,9 +351,8 @@ private:
             if (!resourceId.empty()) {
                 block.ResourceItemData = _content.FindResourceItem(resourceId);
                 if (!block.ResourceItemData) {
-                    reader.Fail("ResourceItemData",
-                                "expected the id of a Resource item in Data/Items, found \"" + resourceId +
-                                    "\"");
+                    FailReference(reader, "ResourceItemData", resourceId,
+                                  "expected the id of a Resource item in Data/Items");
                 }
             }
             block.BlockTemplate = reader.OptionalString("BlockTemplate", "");
@@ -347,8 +377,7 @@ private:
             const auto blockId = entryReader.String("BlockData");
             entry.BlockData = _content.FindBlock(blockId);
             if (!blockId.empty() && !entry.BlockData) {
-                entryReader.Fail("BlockData",
-                                 "expected the id of a block in Data/Blocks, found \"" + blockId + "\"");
+                FailReference(entryReader, "BlockData", blockId, "expected the id of a block in Data/Blocks");
             }
             auto slice = entryReader.Object("SpawnPercentage");
             entry.SpawnPercentage = {slice.Float("x", 0, MAX_CHANCE), slice.Float("y", 0, MAX_CHANCE)};
@@ -409,8 +438,7 @@ private:
             const auto geodeId = reader.String("Geode");
             cave.Geode = _content.FindItemAs<GeodeItemData>(geodeId);
             if (!geodeId.empty() && !cave.Geode) {
-                reader.Fail("Geode",
-                            "expected the id of a Geode item in Data/Items, found \"" + geodeId + "\"");
+                FailReference(reader, "Geode", geodeId, "expected the id of a Geode item in Data/Items");
             }
             cave.BlockExperienceMultiplierPerLevel = reader.Float("BlockExperienceMultiplierPerLevel", 0);
             reader.RejectUnknownKeys();
@@ -451,14 +479,16 @@ private:
             return;
         case RebirthConditionType::UnlockedCave:
             if (!_content.FindCave(value)) {
-                reader.Fail("Value", "expected the id of a cave in Data/Caves, found \"" + value + "\"");
+                FailReference(reader, "Value", value, "expected the id of a cave in Data/Caves");
             }
             return;
         case RebirthConditionType::RebirthUpgradeLevel: {
             const auto split = value.find(';');
             const auto id = value.substr(0, split);
-            if (split == std::string::npos || !ParseDecimal(std::string_view(value).substr(split + 1)) ||
-                !ids.contains(id)) {
+            const bool unreadable = _unreadable.contains(id);
+            if (!unreadable &&
+                (split == std::string::npos || !ParseDecimal(std::string_view(value).substr(split + 1)) ||
+                 !ids.contains(id))) {
                 reader.Fail("Value",
                             "expected \"upgrade_id;level\" naming an upgrade in Data/RebirthUpgrades, "
                             "found \"" +
@@ -613,7 +643,7 @@ private:
         g.PriceEveryDepth = r.Int("PriceEveryDepth", 1);
         g.CaveDifficultyMultiplierPerTenDepth = r.Float("CaveDifficultyMultiplierPerTenDepth", 0);
         g.ChanceToDropGeode = r.Float("ChanceToDropGeode", 0, MAX_CHANCE);
-        g.MaxRebirthLevel = r.Int("MaxRebirthLevel", 1);
+        g.MaxRebirthLevel = r.Int("MaxRebirthLevel", 1, MAX_TRACK_LEVEL);
         g.BaseExperienceToRebirth = r.Int("BaseExperienceToRebirth", 1);
         g.ExperienceToRebirthMultiplierPerLevel = r.Float("ExperienceToRebirthMultiplierPerLevel", 1);
         g.PriceToUpdateGameShop = r.Int("PriceToUpdateGameShop", 0);
@@ -632,7 +662,7 @@ private:
         g.DynamiteBreakBlocksCount = r.Int("DynamiteBreakBlocksCount", 1);
         g.MineralsPerRecycle = r.Float("MineralsPerRecycle", 0);
         g.ExperiencePerRecycle = r.Float("ExperiencePerRecycle", 0);
-        g.MaxStorageLevel = r.Int("MaxStorageLevel", 1);
+        g.MaxStorageLevel = r.Int("MaxStorageLevel", 1, MAX_TRACK_LEVEL);
         g.DefaultMaxExperiencePerSecond = r.Int("DefaultMaxExperiencePerSecond", 1);
         g.MultiplierMaxExperiencePerSecondPerLevel = r.Float("MultiplierMaxExperiencePerSecondPerLevel", 1);
         g.StorageUpgradeDefaultPrice = r.Int("StorageUpgradeDefaultPrice", 0);
@@ -648,32 +678,64 @@ private:
         }
         JsonReader r(*asset, _problems);
         auto& s = _content._soundData;
-        s.ButtonClicks = r.StringArray("ButtonClicks", 1);
-        s.CollectMinerals = r.StringArray("CollectMinerals", 1);
-        s.LevelUp = r.String("LevelUp");
-        s.MineralsDrop = r.String("MineralsDrop");
-        s.CommonKeyDrop = r.String("CommonKeyDrop");
-        s.TaskCompleted = r.String("TaskCompleted");
-        s.TreasuryRune = r.String("TreasuryRune");
-        s.UpgradePickaxe = r.String("UpgradePickaxe");
-        s.DynamiteExplosives = r.StringArray("DynamiteExplosives", 1);
-        s.CriticalDamage = r.StringArray("CriticalDamage", 1);
-        s.Boule = r.StringArray("Boule", 1);
-        s.StoneBlockHits = r.StringArray("StoneBlockHits", 1);
-        s.GlassBlockHits = r.StringArray("GlassBlockHits", 1);
-        s.SandBlockHits = r.StringArray("SandBlockHits", 1);
-        s.GrassBlockHits = r.StringArray("GrassBlockHits", 1);
-        s.WaterBlockHits = r.StringArray("WaterBlockHits", 1);
-        s.OpenChest = r.StringArray("OpenChest", 2);
+        s.ButtonClicks = ReadClips(r, "ButtonClicks", 1);
+        s.CollectMinerals = ReadClips(r, "CollectMinerals", 1);
+        s.LevelUp = ReadClip(r, "LevelUp");
+        s.MineralsDrop = ReadClip(r, "MineralsDrop");
+        s.CommonKeyDrop = ReadClip(r, "CommonKeyDrop");
+        s.TaskCompleted = ReadClip(r, "TaskCompleted");
+        s.TreasuryRune = ReadClip(r, "TreasuryRune");
+        s.UpgradePickaxe = ReadClip(r, "UpgradePickaxe");
+        s.DynamiteExplosives = ReadClips(r, "DynamiteExplosives", 1);
+        s.CriticalDamage = ReadClips(r, "CriticalDamage", 1);
+        s.Boule = ReadClips(r, "Boule", 1);
+        s.StoneBlockHits = ReadClips(r, "StoneBlockHits", 1);
+        s.GlassBlockHits = ReadClips(r, "GlassBlockHits", 1);
+        s.SandBlockHits = ReadClips(r, "SandBlockHits", 1);
+        s.GrassBlockHits = ReadClips(r, "GrassBlockHits", 1);
+        s.WaterBlockHits = ReadClips(r, "WaterBlockHits", 1);
+        s.OpenChest = ReadClips(r, "OpenChest", 2);
         r.RejectUnknownKeys();
     }
 
-    PickaxeUpgradeData ReadUpgrade(JsonReader& parent, std::string_view key, bool withCurve) {
+    // What a sound slot must name: one of the clips the engine synthesises (anything else plays nothing).
+    static std::string ClipExpectation(const std::string& name) {
+        std::string list;
+        for (const auto& [known, recipe] : Engine::Synth::GameRecipes()) {
+            list += (list.empty() ? "" : ", ") + known;
+        }
+        return "expected the name of a sound clip (" + list + "), found \"" + name + "\"";
+    }
+
+    static bool IsClip(const std::string& name) {
+        return name.empty() || Engine::Synth::GameRecipes().contains(name);
+    }
+
+    std::string ReadClip(JsonReader& reader, std::string_view key) {
+        auto name = reader.String(key);
+        if (!IsClip(name)) {
+            reader.Fail(key, ClipExpectation(name));
+        }
+        return name;
+    }
+
+    std::vector<std::string> ReadClips(JsonReader& reader, std::string_view key, std::size_t minSize) {
+        auto names = reader.StringArray(key, minSize);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (!IsClip(names[i])) {
+                reader.FailElement(key, i, ClipExpectation(names[i]));
+            }
+        }
+        return names;
+    }
+
+    PickaxeUpgradeData ReadUpgrade(JsonReader& parent, std::string_view key, bool withCurve, int firstLevel) {
         auto reader = parent.Object(key);
         PickaxeUpgradeData upgrade;
+        upgrade.FirstLevel = firstLevel;
         upgrade.BasePrice = reader.Int("BasePrice", 1);
         upgrade.PriceMultiplierPerLevel = reader.Float("PriceMultiplierPerLevel", 1);
-        upgrade.MaxLevel = reader.Float("MaxLevel", 1);
+        upgrade.MaxLevel = reader.Float("MaxLevel", 1, static_cast<float>(MAX_TRACK_LEVEL));
         if (withCurve) {
             upgrade.PriceMultiplierCurve = ReadCurve(reader, "PriceMultiplierCurve");
         }
@@ -688,10 +750,11 @@ private:
         }
         JsonReader r(*asset, _problems);
         auto& scene = _content._scene;
-        scene.SpeedUpgrade = ReadUpgrade(r, "SpeedUpgrade", true);
-        scene.WealthUpgrade = ReadUpgrade(r, "WealthUpgrade", false);
-        scene.ExperienceUpgrade = ReadUpgrade(r, "ExperienceUpgrade", false);
-        scene.AutoClickUpgrade = ReadUpgrade(r, "AutoClickUpgrade", false);
+        // Auto-click is the one track a new game starts at level 0 (no automatic hits).
+        scene.SpeedUpgrade = ReadUpgrade(r, "SpeedUpgrade", true, 1);
+        scene.WealthUpgrade = ReadUpgrade(r, "WealthUpgrade", false, 1);
+        scene.ExperienceUpgrade = ReadUpgrade(r, "ExperienceUpgrade", false, 1);
+        scene.AutoClickUpgrade = ReadUpgrade(r, "AutoClickUpgrade", false, 0);
         r.RejectUnknownKeys();
     }
 
@@ -755,9 +818,8 @@ private:
             const auto resourceId = recipeReader.String("ResourceToCraft");
             recipe.ResourceToCraft = _content.FindResourceItem(resourceId);
             if (!resourceId.empty() && !recipe.ResourceToCraft) {
-                recipeReader.Fail("ResourceToCraft",
-                                  "expected the id of a Resource item in Data/Items, found \"" + resourceId +
-                                      "\"");
+                FailReference(recipeReader, "ResourceToCraft", resourceId,
+                              "expected the id of a Resource item in Data/Items");
             }
             recipe.CountToCraft = recipeReader.Int("CountToCraft", 1);
             recipe.ExperiencePerSecond = recipeReader.Int("ExperiencePerSecond", 0);
@@ -793,7 +855,7 @@ private:
 
     void CheckRequiredIds() {
         for (const auto& id : REQUIRED_REBIRTH_UPGRADES) {
-            if (!_content.FindRebirthUpgrade(id)) {
+            if (!_content.FindRebirthUpgrade(id) && !_unreadable.contains(std::string(id))) {
                 _problems.push_back(
                     {"Data/RebirthUpgrades/" + std::string(id) + ".json", "",
                      "missing: the game needs the rebirth upgrade \"" + std::string(id) + "\""});
@@ -801,23 +863,38 @@ private:
         }
         for (const auto& [id, family] : REQUIRED_RUNES) {
             const auto* rune = _content.FindItemAs<RuneItemData>(id);
-            if (!rune) {
+            if (!rune && !_unreadable.contains(std::string(id))) {
                 _problems.push_back({"Data/Items/" + std::string(id) + ".json", "",
                                      "missing: the game needs the Rune item \"" + std::string(id) + "\""});
-            } else if (rune->RuneType != family) {
+            } else if (rune && rune->RuneType != family) {
                 _problems.push_back({"Data/Items/" + std::string(id) + ".json", "/RuneType",
                                      "expected " + std::string(EnumName(family)) + " for this rune id"});
             }
         }
-        if (!_content.FindItemAs<GiftItemData>(DEPTH_PRIZE_ID)) {
+        if (!_content.FindItemAs<GiftItemData>(DEPTH_PRIZE_ID) &&
+            !_unreadable.contains(std::string(DEPTH_PRIZE_ID))) {
             _problems.push_back(
                 {"Data/Items/" + std::string(DEPTH_PRIZE_ID) + ".json", "",
                  "missing: the game needs the Gift item \"I003\" (depth prize, gift reward)"});
         }
     }
 
+    // The level-driven numbers are checked once the tuning files themselves read cleanly, so a broken
+    // field is not reported a second time through the defaults it fell back to.
+    void CheckTuningRanges() {
+        const bool tuningRead = std::none_of(_problems.begin(), _problems.end(), [](const ContentProblem& p) {
+            return p.file == "GameData.json" || p.file == "Scene/PickaxeUpgrades.json";
+        });
+        if (tuningRead) {
+            auto problems = TuningRangeCheck::Check(_content);
+            _problems.insert(_problems.end(), problems.begin(), problems.end());
+        }
+    }
+
     const Engine::Resources& _resources;
     std::vector<ContentProblem> _problems;
+    // Asset names of the files that could not be read or parsed.
+    std::set<std::string> _unreadable;
     GameContent _content;
     std::vector<ContentAsset> _itemAssets;
     std::vector<JsonReader> _itemReaders;

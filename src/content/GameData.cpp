@@ -1,6 +1,9 @@
 #include "content/GameData.h"
 
 #include <cmath>
+#include <cstdint>
+
+#include "platform/engine/SaturatingCast.h"
 
 namespace Brannok::Settings {
 
@@ -27,7 +30,7 @@ float GameData::KeyDropChance(RarityType rarity) const {
 
 int GameData::GetExperienceCountToNextLevel(int caveLevel) const {
     const float power = std::pow(CaveLevelMulptiplier, static_cast<float>(caveLevel - 1));
-    return static_cast<int>(power * static_cast<float>(BaseCaveLevelExperience));
+    return Engine::SaturatingInt(power * static_cast<float>(BaseCaveLevelExperience));
 }
 
 int GameData::GetExperienceCountToRebirth(int rebirthCount) const {
@@ -35,8 +38,31 @@ int GameData::GetExperienceCountToRebirth(int rebirthCount) const {
         return BaseExperienceToRebirth;
     }
     const float power = std::pow(ExperienceToRebirthMultiplierPerLevel, static_cast<float>(rebirthCount + 1));
-    const int product = BaseExperienceToRebirth * (rebirthCount + 1);
-    return static_cast<int>(power * static_cast<float>(product));
+    // Widened so that a product beyond the int range saturates below instead of wrapping.
+    const std::int64_t product = static_cast<std::int64_t>(BaseExperienceToRebirth) * (rebirthCount + 1);
+    return Engine::SaturatingInt(power * static_cast<float>(product));
+}
+
+int GameData::MoneyDoublingAttempts(int wealthLevel) {
+    const int attempts = static_cast<int>(std::floor(static_cast<float>(wealthLevel - 1) / 1.4f));
+    return attempts < 2 ? 1 : attempts;
+}
+
+int GameData::GetAutoClickPerMinute(int autoClickLevel) const {
+    const float curve = AutoClickPerMinuteCurve.Evaluate(static_cast<float>(autoClickLevel) / 15.0f);
+    return Engine::SaturatingInt(curve * static_cast<float>(AutoClickUpgradeMaxClickPerMinute));
+}
+
+int GameData::GetStorageUpgradePrice(int storageLevel) const {
+    const float power = std::pow(StorageUpgradePriceMultiplierPerLevel, static_cast<float>(storageLevel - 1));
+    return Engine::SaturatingInt(power * static_cast<float>(StorageUpgradeDefaultPrice));
+}
+
+int GameData::GetStorageMaxExperiencePerSecond(int storageLevel, float capacityBonus) const {
+    const float power =
+        std::pow(MultiplierMaxExperiencePerSecondPerLevel, static_cast<float>(storageLevel - 1));
+    return Engine::SaturatingInt((1.0f + capacityBonus * 0.01f) * power *
+                                 static_cast<float>(DefaultMaxExperiencePerSecond));
 }
 
 } // namespace Brannok::Settings

@@ -110,11 +110,24 @@ struct GameData {
     float AllKeyDropChances() const;
     // The key chance of one rarity; 0 for a value outside the enumeration.
     float KeyDropChance(RarityType rarity) const;
-    // Experience from player level caveLevel to the next: truncate(multiplier^(caveLevel-1) x base).
+    // Experience from player level caveLevel to the next: truncate(multiplier^(caveLevel-1) x base), held
+    // at the int range's top instead of wrapping.
     int GetExperienceCountToNextLevel(int caveLevel) const;
     // Experience for the next rebirth after rebirthCount rebirths (base for none, else
-    // truncate(multiplier^(count+1) x base x (count+1))).
+    // truncate(multiplier^(count+1) x base x (count+1))), held at the int range's top instead of wrapping.
     int GetExperienceCountToRebirth(int rebirthCount) const;
+    // Number of doubling attempts of a money drop at a wealth level: floor((level - 1) / 1.4), at least 1.
+    static int MoneyDoublingAttempts(int wealthLevel);
+    // Automatic hits per minute at an auto-click level: the curve at level / 15 times the top rate,
+    // truncated (0 means no automatic hits).
+    int GetAutoClickPerMinute(int autoClickLevel) const;
+    // Money price of raising the storage from storageLevel to the next: truncate(multiplier^(level-1) x
+    // default price), held at the int range's ends.
+    int GetStorageUpgradePrice(int storageLevel) const;
+    // Storage capacity in experience per second at a level, with capacityBonus the percentage of the
+    // "storage_capacity_multiplier" rebirth upgrade: truncate((1 + bonus / 100) x multiplier^(level-1) x
+    // default capacity), held at the int range's ends.
+    int GetStorageMaxExperiencePerSecond(int storageLevel, float capacityBonus) const;
 };
 
 } // namespace Brannok::Settings

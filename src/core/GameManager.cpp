@@ -12,6 +12,7 @@
 #include "core/SaveSelector.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SaturatingCast.h"
 #include "platform/secure/SecurePrefs.h"
 #include "services/BackendManager.h"
 #include "services/GameServicesManager.h"
@@ -233,13 +234,13 @@ void GameManager::SaveBeforeQuitting() {
 
 void GameManager::AddMoney(int count) {
     PlayerState& player = _gameState->PlayerState;
-    player.Money += count;
+    player.Money = Engine::SaturatingAdd(player.Money, count);
     onMoneyChanged.Raise(player.Money);
 }
 
 void GameManager::AddExperience(int count) {
     PlayerState& player = _gameState->PlayerState;
-    player.Experience += count;
+    player.Experience = Engine::SaturatingAdd(player.Experience, count);
     onExperienceChanged.Raise(player.Experience);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PointerEvent.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SaturatingCast.h"
 
 namespace Brannok {
 
@@ -284,7 +285,7 @@ void CaveController::AddDepth() {
 void CaveController::GiveExperience() {
     const float base = _currentCaveMultiplier * static_cast<float>(_currentBlockData->ExperienceCount);
     const float experience = base * _gameManager->Pickaxe().GetExperienceMultiplier();
-    _gameManager->AddExperience(static_cast<int>(experience));
+    _gameManager->AddExperience(Engine::SaturatingInt(experience));
 }
 
 void CaveController::TryStartTutorial() {

@@ -1,7 +1,6 @@
 #include "mining/Pickaxe.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "content/BoosterItemData.h"
@@ -10,6 +9,7 @@
 #include "mining/AnalyticsSink.h"
 #include "mining/MiningGame.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SaturatingCast.h"
 
 namespace Brannok {
 
@@ -50,10 +50,7 @@ float Pickaxe::GetPickaxeMultiplier() const {
 }
 
 int Pickaxe::GetAutoClickPerMinute() const {
-    const auto& data = GameData();
-    const float level = static_cast<float>(static_cast<int>(Levels(_gameManager).AutoClickLevel));
-    const float curve = data.AutoClickPerMinuteCurve.Evaluate(level / 15.0f);
-    return static_cast<int>(curve * static_cast<float>(data.AutoClickUpgradeMaxClickPerMinute));
+    return GameData().GetAutoClickPerMinute(Levels(_gameManager).AutoClickLevel);
 }
 
 bool Pickaxe::IsCriticalDamage() const {
@@ -83,27 +80,23 @@ bool Pickaxe::MoneyDropped() const {
     return Roll() <= MoneyDropChance();
 }
 
-int Pickaxe::MoneyDoublingAttempts(int wealthLevel) {
-    const int attempts = static_cast<int>(std::floor(static_cast<float>(wealthLevel - 1) / 1.4f));
-    return attempts < 2 ? 1 : attempts;
-}
-
 int Pickaxe::GetDroppedMoneyCount() const {
     const auto& data = GameData();
     const float factor = ActiveMoneyBoosterFactor();
     const int wealthLevel = Levels(_gameManager).WealthLevel;
-    const int attempts = MoneyDoublingAttempts(wealthLevel);
+    const int attempts = Settings::GameData::MoneyDoublingAttempts(wealthLevel);
     const float chance =
         data.BaseChanceToMoreMoneyCountDropped +
         data.MoreMoneyCountDroppedChanceMultiplierPerWealthLevel * static_cast<float>(wealthLevel - 1);
-    int count = data.BaseDroppedMoneyCount;
+    // Doubled as a float, which holds powers of two exactly and cannot wrap.
+    float count = static_cast<float>(data.BaseDroppedMoneyCount);
     for (int i = 0; i < attempts; ++i) {
         if (Roll() > chance) {
             break;
         }
-        count *= 2;
+        count *= 2.0f;
     }
-    return static_cast<int>(factor * static_cast<float>(count));
+    return Engine::SaturatingInt(factor * count);
 }
 
 float Pickaxe::KeyDropChance() const {

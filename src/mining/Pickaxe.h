@@ -40,8 +40,6 @@ public:
     // The money of one drop: the base count doubled for each consecutive successful roll, up to the
     // attempts the wealth level allows, times the money booster.
     int GetDroppedMoneyCount() const;
-    // Number of doubling attempts at a wealth level: floor((level - 1) / 1.4), at least 1.
-    static int MoneyDoublingAttempts(int wealthLevel);
     // The base key chances plus the rebirth bonus and the key-keeper rune.
     float KeyDropChance() const;
     // A roll strictly below KeyDropChance().

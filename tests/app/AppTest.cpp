@@ -16,6 +16,7 @@
 #include "app/AppContext.h"
 #include "app/AppOptions.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Audio.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
@@ -42,7 +43,7 @@ struct TempDir {
     }
 };
 
-// Unsets an environment variable for the scope, restoring it afterwards.
+// Unsets an environment variable for the scope, restoring it (set or unset) afterwards.
 struct UnsetEnv {
     std::string name;
     std::optional<std::string> saved;
@@ -55,6 +56,8 @@ struct UnsetEnv {
     ~UnsetEnv() {
         if (saved) {
             setenv(name.c_str(), saved->c_str(), 1);
+        } else {
+            unsetenv(name.c_str());
         }
     }
 };
@@ -141,14 +144,33 @@ TEST(App, ScriptRunsAgainstTheLauncherAndFailuresExitNonZero) {
         }
         EXPECT_EQ(last, c.lastLine);
     }
-    std::ostringstream out, err;
-    Brannok::App missing(Options(dir, {"--headless", "--script", "no-such-script.txt"}), out, err);
-    EXPECT_EQ(missing.Run(), 1);
-    EXPECT_EQ(err.str(), "cannot read the script no-such-script.txt\n");
+}
+
+TEST(App, AScriptThatCannotBeReadStopsBeforeTheGameStarts) {
+    TempDir dir;
+    fs::create_directories(dir.path / "scripts");
+    const std::pair<std::string, std::string> cases[] = {
+        {"no-such-script.txt", "cannot read the script no-such-script.txt: no such file\n"},
+        {"scripts", "cannot read the script scripts: it is a folder, not a script file\n"},
+    };
+    for (const auto& [script, message] : cases) {
+        std::ostringstream out, err;
+        Brannok::App app(Options(dir, {"--headless", "--script", script}), out, err);
+        int starts = 0;
+        app.SetSceneStarter([&](Brannok::AppContext&) { ++starts; });
+        EXPECT_EQ(app.Run(), 1) << script;
+        EXPECT_EQ(err.str(), message);
+        EXPECT_EQ(starts, 0) << "the game started for " << script;
+        EXPECT_FALSE(fs::exists(dir.path / "data")) << "a data folder was made for " << script;
+    }
 }
 
 TEST(App, SceneStarterRunsOnceWithTheCanvasBeforeTheFirstFrame) {
     TempDir dir;
+    // As on a machine without a sound card: a headless run must not even try the device.
+    UnsetEnv audioDriver("SDL_AUDIODRIVER");
+    setenv("SDL_AUDIODRIVER", "no_such_sound_card", 1);
+    Engine::LogCapture log;
     std::ostringstream out, err;
     Brannok::App app(Options(dir, {"--headless", "--frames", "3", "--screenshot", "shot.png"}), out, err);
     int calls = 0;
@@ -158,11 +180,13 @@ TEST(App, SceneStarterRunsOnceWithTheCanvasBeforeTheFirstFrame) {
         EXPECT_NE(context.canvas.Find("LauncherScreen"), nullptr);
         EXPECT_EQ(context.script, nullptr);
         EXPECT_NE(context.device, nullptr);
+        EXPECT_EQ(context.audio.DriverName(), "dummy");
         context.canvas.Add<Engine::Node>("GameScene");
     });
     EXPECT_EQ(app.Run(), 0) << err.str();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(fs::exists(dir.path / "shot.png"));
+    EXPECT_FALSE(log.ContainsFragment("sound device"));
 }
 
 TEST(App, EveryWayARunEndsIsOneQuitThatRunsTheQuitHandlersOnce) {

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -8,9 +10,11 @@
 #include "content/DropData.h"
 #include "content/GameData.h"
 #include "content/ItemData.h"
+#include "content/PickaxeUpgradeData.h"
 #include "content/RuneItemData.h"
 #include "content/TaskData.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/SaturatingCast.h"
 
 namespace Brannok {
 namespace {
@@ -60,6 +64,72 @@ TEST(ContentFormulas, RebirthRequirementJumpsAfterTheFirstRebirth) {
     const std::map<int, int> expected = {{-1, 1000}, {0, 1000}, {1, 2880}, {2, 5184}};
     for (const auto& [count, need] : expected) {
         EXPECT_EQ(data.GetExperienceCountToRebirth(count), need) << "rebirths " << count;
+    }
+}
+
+TEST(ContentFormulas, UpgradePricesRoundHalvesToEvenFromTheTrackStart) {
+    PickaxeUpgradeData wealth;
+    wealth.BasePrice = 10;
+    wealth.PriceMultiplierPerLevel = 1.5f;
+    PickaxeUpgradeData autoClick = wealth;
+    autoClick.FirstLevel = 0;
+    PickaxeUpgradeData speed = wealth;
+    speed.MaxLevel = 4;
+    speed.PriceMultiplierCurve = Tween::AnimationCurve::Linear(0, 1, 1, 2);
+    const struct {
+        const PickaxeUpgradeData& table;
+        int level, price;
+    } cases[] = {
+        {wealth, 1, 10},    {wealth, 2, 15},    {wealth, 3, 22}, {wealth, 4, 34}, // 22.5 and 33.75
+        {autoClick, 0, 10}, {autoClick, 1, 15},                                   // auto-click starts at 0
+        {speed, 2, 22},                                                           // (1.5 x 1.5)^1 x 10 = 22.5
+        {speed, 3, 69}, // (1.5 x 1.75)^2 x 10 = 68.9
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.table.GetPrice(c.level), c.price) << "level " << c.level;
+    }
+}
+
+TEST(ContentFormulas, RequirementsAndPricesSaturateInsteadOfWrapping) {
+    constexpr int top = std::numeric_limits<int>::max();
+    // The tuning that once showed "0/-2147483648" at player level 14 and free rebirths from rebirth 26.
+    Settings::GameData data;
+    data.BaseCaveLevelExperience = 600;
+    data.CaveLevelMulptiplier = 3.5f;
+    data.BaseExperienceToRebirth = 200000;
+    data.ExperienceToRebirthMultiplierPerLevel = 1.25f;
+    data.StorageUpgradeDefaultPrice = 200;
+    data.StorageUpgradePriceMultiplierPerLevel = 40;
+    data.DefaultMaxExperiencePerSecond = 5;
+    data.MultiplierMaxExperiencePerSecondPerLevel = 40;
+    data.AutoClickUpgradeMaxClickPerMinute = 240;
+    data.AutoClickPerMinuteCurve = Tween::AnimationCurve::Linear(0, 0, 1, 1e9f);
+    EXPECT_EQ(data.GetExperienceCountToNextLevel(13), 2027532288);
+    EXPECT_EQ(data.GetExperienceCountToNextLevel(14), top);
+    EXPECT_EQ(data.GetExperienceCountToRebirth(25), 1720535680);
+    EXPECT_EQ(data.GetExperienceCountToRebirth(26), top);
+    EXPECT_EQ(data.GetStorageUpgradePrice(7), top);
+    EXPECT_EQ(data.GetStorageMaxExperiencePerSecond(8, 0), top);
+    EXPECT_EQ(data.GetAutoClickPerMinute(15), top);
+    // The 32-bit product base x (count + 1) alone passes the int range here.
+    data.BaseExperienceToRebirth = 2000000000;
+    data.ExperienceToRebirthMultiplierPerLevel = 1;
+    EXPECT_EQ(data.GetExperienceCountToRebirth(1), top);
+    PickaxeUpgradeData experience;
+    experience.BasePrice = 30;
+    experience.PriceMultiplierPerLevel = 1.45f;
+    EXPECT_EQ(experience.GetPrice(49), 1670267520);
+    EXPECT_EQ(experience.GetPrice(50), top);
+    experience.PriceMultiplierPerLevel = -3; // an odd power of a negative growth
+    EXPECT_EQ(experience.GetPrice(60), std::numeric_limits<int>::min());
+
+    const struct {
+        double value;
+        int expected;
+    } conversions[] = {{1.9, 1},           {-1.9, -1},      {2147483647.5, top},   {1e300, top},
+                       {-1e300, -top - 1}, {INFINITY, top}, {-INFINITY, -top - 1}, {NAN, 0}};
+    for (const auto& c : conversions) {
+        EXPECT_EQ(Engine::SaturatingInt(c.value), c.expected) << c.value;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -184,6 +185,28 @@ protected:
                            [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
     }
 
+    // One edit of a fresh copy of the real content and the one problem it must cause.
+    struct AloneCase {
+        const char* file;
+        std::function<void(nlohmann::json&)> change;
+        const char* expected;
+    };
+    // Applies each edit to a fresh copy and expects exactly its problem, with nothing following on.
+    void ExpectEachReportedAlone(std::initializer_list<AloneCase> cases) {
+        for (const auto& c : cases) {
+            SetUp();
+            Edit(c.file, c.change);
+            ExpectOnly(c.expected);
+        }
+    }
+    // Checks the copy and expects one problem line containing the fragment.
+    void ExpectOnly(const std::string& fragment) {
+        const auto lines = CheckContent(_dir);
+        EXPECT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+        EXPECT_TRUE(Reports(lines, fragment))
+            << "expected \"" << fragment << "\" among " << ::testing::PrintToString(lines);
+    }
+
     fs::path _dir;
 };
 
@@ -253,6 +276,65 @@ TEST_F(BrokenContent, EachBreakIsReportedWithFileAndField) {
     }
 }
 
+TEST_F(BrokenContent, TuningThatLeavesTheIntRangeOrStopsGrowingIsRejected) {
+    const nlohmann::json clampedAtLevelFifteen = {
+        {{"time", 0}, {"value", 0}, {"inTangent", 1}, {"outTangent", 1}},
+        {{"time", 1}, {"value", 1}, {"inTangent", 1}, {"outTangent", 1}}};
+    ExpectEachReportedAlone({
+        {"GameData.json", [](auto& j) { j["CaveLevelMulptiplier"] = 3.5; },
+         "GameData.json: /CaveLevelMulptiplier: expected every player level's experience requirement up "
+         "to level 17 (one level per cave) below 2147483647; level 14 reaches it"},
+        {"GameData.json", [](auto& j) { j["ExperienceToRebirthMultiplierPerLevel"] = 1.25; },
+         "GameData.json: /ExperienceToRebirthMultiplierPerLevel: expected every rebirth's experience "
+         "requirement up to rebirth 100 (MaxRebirthLevel) below 2147483647; rebirth 33 reaches it"},
+        {"Scene/PickaxeUpgrades.json", [](auto& j) { j["ExperienceUpgrade"]["MaxLevel"] = 60; },
+         "Scene/PickaxeUpgrades.json: /ExperienceUpgrade/PriceMultiplierPerLevel: expected the price of "
+         "every level up to 60 (where the track is full) from 1 to below 2147483647; the level after 50 "
+         "costs 2147483647 or more"},
+        {"Scene/PickaxeUpgrades.json",
+         [](auto& j) { j["SpeedUpgrade"]["PriceMultiplierCurve"][1]["value"] = 0.1; },
+         "Scene/PickaxeUpgrades.json: /SpeedUpgrade/PriceMultiplierPerLevel: expected the price of every "
+         "level up to 150 (where the track is full) from 1 to below 2147483647; the level after"},
+        {"GameData.json", [](auto& j) { j["StorageUpgradePriceMultiplierPerLevel"] = 4; },
+         "GameData.json: /StorageUpgradePriceMultiplierPerLevel: expected every storage upgrade price up "
+         "to level 20 (MaxStorageLevel) below 2147483647; the upgrade from level 13 reaches it"},
+        {"GameData.json", [](auto& j) { j["MultiplierMaxExperiencePerSecondPerLevel"] = 1.05; },
+         "GameData.json: /MultiplierMaxExperiencePerSecondPerLevel: expected every storage level to "
+         "raise the capacity; level 2 holds 5 like level 1"},
+        {"GameData.json", [](auto& j) { j["BaseDroppedMoneyCount"] = 20000000; },
+         "GameData.json: /BaseDroppedMoneyCount: expected the largest money drop (doubled 6 times at "
+         "wealth level 10, with the strongest money booster) below 2147483647"},
+        {"Data/Caves/C017.json", [](auto& j) { j["BlockExperienceMultiplierPerLevel"] = 1e6; },
+         "Data/Caves/C017.json: /BlockExperienceMultiplierPerLevel: expected the experience of block "
+         "B083 at cave level 10 (the top), with the top pickaxe experience level, booster and rune, "
+         "below 2147483647"},
+        {"GameData.json", [&](auto& j) { j["AutoClickPerMinuteCurve"] = clampedAtLevelFifteen; },
+         "GameData.json: /AutoClickPerMinuteCurve: expected every auto-click level up to 30 (where the "
+         "track is full) to add hits per minute below 2147483647; level 16 gives 240 after 240"},
+        {"GameData.json", [](auto& j) { j["PickaxeMultiplierSpeedPerLevel"] = 0; },
+         "GameData.json: /PickaxeMultiplierSpeedPerLevel: expected above 0, or the 149 speed levels on "
+         "sale do nothing"},
+    });
+}
+
+TEST_F(BrokenContent, DropsWorthNothingAndUnknownSoundClipsAreRejected) {
+    const nlohmann::json none = {{"x", 0}, {"y", 0}};
+    ExpectEachReportedAlone({
+        {"Data/Items/G001.json", [&](auto& j) { j["DropData"]["MoneyDropCount"] = none; },
+         "Data/Items/G001.json: /DropData/MoneyDropCount/x: expected at least 1, as the table can draw "
+         "I001 (a Mineral item) and a count of 0 gives nothing"},
+        {"Scene/Chests.json", [](auto& j) { j["Chests"][0]["DropData"]["DynamiteDropCount"]["x"] = 0; },
+         "Scene/Chests.json: /Chests/0/DropData/DynamiteDropCount/x: expected at least 1, as the table "
+         "can draw I002 (a Dynamite item)"},
+        {"Data/Items/G005.json", [&](auto& j) { j["DropData"]["ResourceDropCount"] = none; },
+         "Data/Items/G005.json: /DropData/ResourceDropCount/x: expected at least 1, as the table can draw R"},
+        {"SoundData.json", [](auto& j) { j["LevelUp"] = "fanfare"; },
+         "SoundData.json: /LevelUp: expected the name of a sound clip (boule, "},
+        {"SoundData.json", [](auto& j) { j["StoneBlockHits"].push_back("thud"); },
+         "SoundData.json: /StoneBlockHits/1: expected the name of a sound clip"},
+    });
+}
+
 TEST_F(BrokenContent, MissingRequiredDefinitionsAreNamed) {
     fs::remove(_dir / "Data/Items/I003.json");
     fs::remove(_dir / "Data/RebirthUpgrades/hold_click_speed.json");
@@ -280,8 +362,50 @@ TEST_F(BrokenContent, InvalidJsonAndMissingFoldersAreReported) {
     Write("Data/Tasks/T002.json", "{\"Id\": \"T002\",");
     fs::remove_all(_dir / "Data/DailyRewards");
     const auto lines = CheckContent(_dir);
-    EXPECT_TRUE(Reports(lines, "Data/Tasks/T002.json: /: expected valid JSON"));
+    EXPECT_TRUE(Reports(lines, "Data/Tasks/T002.json: /Id: expected valid JSON"));
     EXPECT_TRUE(Reports(lines, "Data/DailyRewards: /: expected a folder of content files"));
+}
+
+TEST_F(BrokenContent, AnUnparsableFileIsReportedOnceAtItsFieldAndTheOthersStillLoad) {
+    // Each file is referenced from many others (caves, drops, required ids, conditions); only the file
+    // itself may be reported.
+    const struct {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* expected;
+    } cases[] = {
+        {"Data/Blocks/B001.json", "\"Health\": 0.8", "\"Health\": 1e400",
+         "Data/Blocks/B001.json: /Health: expected a number a double can hold, found 1e400"},
+        {"Data/Items/I001.json", "\"ShopPriceMax\": 400", "\"ShopPriceMax\": -1e999",
+         "Data/Items/I001.json: /ShopPriceMax: expected a number a double can hold, found -1e999"},
+        {"Data/Items/I003.json", "\"ShopPriceMax\": 300,", "\"ShopPriceMax\": 300,,",
+         "Data/Items/I003.json: /ShopPriceMax: expected valid JSON (parse error at line 12"},
+        {"Data/Items/R001.json", "\"ShopPriceMax\": 2,", "\"ShopPriceMax\": 2e999,",
+         "Data/Items/R001.json: /ShopPriceMax: expected a number a double can hold"},
+        {"Data/Caves/C001.json", "\"BlockExperienceMultiplierPerLevel\": 0.25",
+         "\"BlockExperienceMultiplierPerLevel\": 0.25e400",
+         "Data/Caves/C001.json: /BlockExperienceMultiplierPerLevel: expected a number a double can hold"},
+        {"Data/RebirthUpgrades/hold_click_speed.json", "\"Value\": 60,", "\"Value\": 60",
+         "Data/RebirthUpgrades/hold_click_speed.json: /Value: expected valid JSON"},
+        {"GameData.json", "\"PriceEveryDepth\": 50", "\"PriceEveryDepth\": 5e400",
+         "GameData.json: /PriceEveryDepth: expected a number a double can hold, found 5e400"},
+        {"Localization/English.json", "\"Info/no_internet_connection\": \"",
+         "\"Info/no_internet_connection\": 1e400\"",
+         "English.json: /terms/Info~1no_internet_connection: expected a number a double can hold"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        std::string text;
+        {
+            std::ifstream in(_dir / c.file);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        const auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.file;
+        Write(c.file, text.replace(at, std::string(c.from).size(), c.to));
+        ExpectOnly(c.expected);
+    }
 }
 
 TEST_F(BrokenContent, LoadThrowsOneErrorListingEveryProblem) {

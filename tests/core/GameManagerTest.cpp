@@ -1,4 +1,5 @@
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -214,6 +215,13 @@ TEST(GameManagerTest, AccountingRaisesItsNotificationsWithTheNewValues) {
     manager.SetGraphicsQuality(GraphicsQuality::Low);
     EXPECT_EQ(money, (std::vector<int>{50, 30}));
     EXPECT_EQ(experience, (std::vector<int>{7, -3}));
+    // Counters hold at the int range's top instead of wrapping to a negative amount.
+    manager.AddMoney(std::numeric_limits<int>::max());
+    manager.AddExperience(std::numeric_limits<int>::max());
+    EXPECT_EQ(money.back(), std::numeric_limits<int>::max());
+    EXPECT_EQ(experience.back(), std::numeric_limits<int>::max() - 3);
+    manager.AddExperience(10);
+    EXPECT_EQ(experience.back(), std::numeric_limits<int>::max());
     EXPECT_EQ(qualities, (std::vector<GraphicsQuality>{GraphicsQuality::Low}));
     EXPECT_EQ(manager.GameState().GraphicsQuality, GraphicsQuality::Low);
     EXPECT_EQ(capture.Count("Game Saved LOCAL"), 0);

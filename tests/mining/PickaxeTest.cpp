@@ -43,7 +43,7 @@ TEST(Pickaxe, DoublingAttemptsPerWealthLevel) {
     const std::pair<int, int> table[] = {{1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 2},
                                          {6, 3}, {7, 4}, {8, 5}, {9, 5}, {10, 6}};
     for (const auto& [wealth, attempts] : table) {
-        EXPECT_EQ(Pickaxe::MoneyDoublingAttempts(wealth), attempts) << "wealth level " << wealth;
+        EXPECT_EQ(Settings::GameData::MoneyDoublingAttempts(wealth), attempts) << "wealth level " << wealth;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "platform/engine/Log.h"
 
@@ -15,6 +16,42 @@ constexpr int MIXER_CHANNELS = 16;
 constexpr int SAMPLE_RATE = 44100;
 constexpr int CHUNK_BYTES = 1024;
 
+constexpr const char* SILENT_DRIVER = "dummy";
+
+// Keeps ALSA's own error printing quiet while it lives: on a machine without a sound card the library
+// prints a page of lines for the one failure the mixer reports anyway. ALSA is found the way SDL finds it
+// (by its shared library), so nothing is linked and a machine without it is left alone.
+class QuietAlsa {
+public:
+    QuietAlsa() {
+        _library = dlopen("libasound.so.2", RTLD_NOW);
+        if (_library != nullptr) {
+            _setHandler = reinterpret_cast<SetHandler>(dlsym(_library, "snd_lib_error_set_handler"));
+        }
+        if (_setHandler != nullptr) {
+            _setHandler(&Ignore);
+        }
+    }
+    ~QuietAlsa() {
+        if (_setHandler != nullptr) {
+            _setHandler(nullptr);
+        }
+        if (_library != nullptr) {
+            dlclose(_library);
+        }
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void* _library = nullptr;
+    SetHandler _setHandler = nullptr;
+};
+
 bool TryOpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
@@ -24,6 +61,19 @@ bool TryOpenDevice() {
     }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
+}
+
+// Opens the mixer on SDL's dummy driver whatever SDL_AUDIODRIVER says, leaving the hint as it was.
+bool TryOpenSilent() {
+    const char* previous = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    const std::string saved = previous != nullptr ? previous : "";
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, SILENT_DRIVER, SDL_HINT_OVERRIDE);
+    const bool opened = TryOpenDevice();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!saved.empty()) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, saved.c_str());
+    }
+    return opened;
 }
 
 } // namespace
@@ -38,25 +88,35 @@ Audio::~Audio() {
     Close();
 }
 
-bool Audio::OpenMixer() {
-    if (TryOpenDevice()) {
-        return true;
+bool Audio::OpenMixer(AudioOutput output) {
+    if (output == AudioOutput::Silent) {
+        if (TryOpenSilent()) {
+            return true;
+        }
+        Log::Warning(std::string("the silent audio driver does not open (") + Mix_GetError() + ")");
+        return false;
     }
-    const std::string reason = Mix_GetError();
+    {
+        QuietAlsa quiet;
+        if (TryOpenDevice()) {
+            return true;
+        }
+    }
     // No sound card (servers, CI): the dummy driver keeps the mixer's timing without output.
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (TryOpenDevice()) {
-        return true;
-    }
-    Log::Warning("no audio device (" + reason + "), running without sound");
-    return false;
+    Log::Warning(std::string("no sound device (") + Mix_GetError() + "): sound is off");
+    return TryOpenSilent();
 }
 
-bool Audio::Open() {
+std::string Audio::DriverName() const {
+    const char* driver = _open ? SDL_GetCurrentAudioDriver() : nullptr;
+    return driver != nullptr ? driver : "";
+}
+
+bool Audio::Open(AudioOutput output) {
     if (_open) {
         return true;
     }
-    if (!OpenMixer()) {
+    if (!OpenMixer(output)) {
         return false;
     }
     int frequency = 0, channels = 0;

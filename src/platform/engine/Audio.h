@@ -14,9 +14,16 @@ struct Mix_Chunk;
 
 namespace Engine {
 
-// One-shot sound effects on SDL_mixer. Opening falls back to SDL's "dummy" audio driver when there is no
-// sound device, and to no sound at all (one warning) when that fails too; playing then does nothing but
-// the game runs the same. Clips are synthesised at open time in the format the mixer reports.
+// Where an opened mixer sends its sound.
+enum class AudioOutput {
+    Device, // the machine's sound device; without one, silence (said once)
+    Silent, // SDL's "dummy" driver straight away, without probing any device (headless runs)
+};
+
+// One-shot sound effects on SDL_mixer. Opening the device falls back to SDL's "dummy" audio driver when
+// there is no sound device, saying once that sound is off, and to no mixer at all when that fails too;
+// playing then does nothing but the game runs the same. Clips are synthesised at open time in the format
+// the mixer reports.
 class Audio {
 public:
     // Creates a closed audio service (no sound until Open()).
@@ -25,13 +32,15 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    // Opens the mixer (with the fallbacks above) and synthesises the game's clips; true when sound is
-    // available.
-    bool Open();
+    // Opens the mixer on the output (with the fallbacks above) and synthesises the game's clips; true when
+    // a mixer is open.
+    bool Open(AudioOutput output = AudioOutput::Device);
     // Stops every sound, frees the clips and closes the mixer.
     void Close();
     // True when a mixer is open and clips can be heard.
     bool HasSound() const { return _open; }
+    // The SDL audio driver the mixer plays through ("dummy" when silent; empty while closed).
+    std::string DriverName() const;
 
     // Adds or replaces a clip made from a recipe (synthesised now when the mixer is open).
     void AddClip(const std::string& name, const Synth::Recipe& recipe);
@@ -58,7 +67,7 @@ private:
         std::vector<std::uint8_t> pcm; // must outlive the chunk that points into it
         Mix_Chunk* chunk = nullptr;
     };
-    bool OpenMixer();
+    bool OpenMixer(AudioOutput output);
     void Synthesise(Loaded& loaded, const std::string& name);
     void FreeChunk(Loaded& loaded);
 

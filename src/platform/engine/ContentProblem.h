@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -16,5 +17,8 @@ struct ContentProblem {
     // The problem as one line: "file: pointer: expectation".
     std::string ToString() const;
 };
+
+// A key as one token of a JSON pointer ("~" written "~0", "/" written "~1").
+std::string JsonPointerToken(std::string_view key);
 
 } // namespace Engine

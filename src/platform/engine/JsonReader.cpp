@@ -13,20 +13,6 @@ const nlohmann::json& NullJson() {
     return null;
 }
 
-std::string EscapePointerToken(std::string_view key) {
-    std::string token;
-    for (char c : key) {
-        if (c == '~') {
-            token += "~0";
-        } else if (c == '/') {
-            token += "~1";
-        } else {
-            token += c;
-        }
-    }
-    return token;
-}
-
 std::string Found(const nlohmann::json& value) {
     if (value.is_string()) {
         return "\"" + value.get<std::string>() + "\"";
@@ -89,11 +75,15 @@ bool JsonReader::Present(std::string_view key) {
 }
 
 std::string JsonReader::Pointer(std::string_view key) const {
-    return key.empty() ? _pointer : _pointer + "/" + EscapePointerToken(key);
+    return key.empty() ? _pointer : _pointer + "/" + JsonPointerToken(key);
 }
 
 void JsonReader::Fail(std::string_view key, std::string expectation) {
     _problems->push_back({_file, Pointer(key), std::move(expectation)});
+}
+
+void JsonReader::FailElement(std::string_view key, std::size_t index, std::string expectation) {
+    _problems->push_back({_file, Pointer(key) + "/" + std::to_string(index), std::move(expectation)});
 }
 
 const nlohmann::json* JsonReader::Field(std::string_view key, bool required) {
@@ -255,7 +245,7 @@ std::vector<std::string> JsonReader::StringArray(std::string_view key, std::size
     for (std::size_t i = 0; i < value->size(); ++i) {
         const auto& element = (*value)[i];
         if (!element.is_string()) {
-            Fail(std::string(key) + "/" + std::to_string(i), "expected a string, found " + Found(element));
+            FailElement(key, i, "expected a string, found " + Found(element));
             continue;
         }
         strings.push_back(element.get<std::string>());

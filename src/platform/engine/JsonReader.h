@@ -64,6 +64,8 @@ public:
     std::vector<JsonReader> OptionalArray(std::string_view key);
     // Records a problem at a field of this object (key "" for the object itself).
     void Fail(std::string_view key, std::string expectation);
+    // Records a problem at element index of the array field key.
+    void FailElement(std::string_view key, std::size_t index, std::string expectation);
     // Records a problem for every key of the object that no read asked for (catches misspelt names).
     void RejectUnknownKeys();
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/engine/ContentError.h"
+#include "platform/engine/ContentJson.h"
 
 namespace Engine {
 
@@ -14,11 +15,13 @@ ContentAsset Resources::Load(std::string_view assetPath) const {
     return Read(_root / (std::string(assetPath) + ".json"));
 }
 
-std::vector<ContentAsset> Resources::LoadAll(std::string_view folder) const {
+std::vector<ContentAsset> Resources::LoadAll(std::string_view folder,
+                                             std::vector<ContentProblem>& problems) const {
     const auto dir = _root / std::string(folder);
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
-        throw ContentError(std::string(folder), "", "expected a folder of content files");
+        problems.push_back({std::string(folder), "", "expected a folder of content files"});
+        return {};
     }
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -29,16 +32,12 @@ std::vector<ContentAsset> Resources::LoadAll(std::string_view folder) const {
     std::sort(files.begin(), files.end(),
               [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
     std::vector<ContentAsset> assets;
-    std::vector<ContentProblem> problems;
     for (const auto& file : files) {
         try {
             assets.push_back(Read(file));
         } catch (const ContentError& error) {
             problems.insert(problems.end(), error.Problems().begin(), error.Problems().end());
         }
-    }
-    if (!problems.empty()) {
-        throw ContentError(std::move(problems));
     }
     return assets;
 }
@@ -53,11 +52,7 @@ ContentAsset Resources::Read(const std::filesystem::path& file) const {
     }
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        asset.json = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(asset.path, "", std::string("expected valid JSON (") + e.what() + ")");
-    }
+    asset.json = ContentJson::Parse(text.str(), asset.path);
     return asset;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/ContentAsset.h"
+#include "platform/engine/ContentProblem.h"
 
 namespace Engine {
 
@@ -18,9 +19,10 @@ public:
     const std::filesystem::path& Root() const { return _root; }
     // Reads root/<assetPath>.json; throws ContentError when it is missing or not valid JSON.
     ContentAsset Load(std::string_view assetPath) const;
-    // Reads every *.json directly under root/<folder>, sorted by file name; throws ContentError
-    // listing every unreadable file, or when the folder does not exist.
-    std::vector<ContentAsset> LoadAll(std::string_view folder) const;
+    // Reads every *.json directly under root/<folder>, sorted by file name. A file that cannot be read
+    // or parsed is left out and reported once in problems, so the others still load; a missing folder
+    // is reported there too.
+    std::vector<ContentAsset> LoadAll(std::string_view folder, std::vector<ContentProblem>& problems) const;
 
 private:
     ContentAsset Read(const std::filesystem::path& file) const;

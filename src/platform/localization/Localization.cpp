@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/ContentError.h"
+#include "platform/engine/ContentJson.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
 
@@ -56,9 +59,13 @@ Localization::Localization(const std::filesystem::path& folder, Engine::Prefs* p
 
 void Localization::LoadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    const auto root = nlohmann::json::parse(in, nullptr, false);
-    if (root.is_discarded()) {
-        Fail(file, "/", "not valid JSON");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    nlohmann::json root;
+    try {
+        root = Engine::ContentJson::Parse(text, file.string());
+    } catch (const Engine::ContentError& error) {
+        const auto& problem = error.Problems().front();
+        Fail(file, problem.pointer.empty() ? "/" : problem.pointer, problem.expectation);
     }
     if (!root.is_object()) {
         Fail(file, "/", "expected an object");

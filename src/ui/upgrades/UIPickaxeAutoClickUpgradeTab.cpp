@@ -1,7 +1,5 @@
 #include "ui/upgrades/UIPickaxeAutoClickUpgradeTab.h"
 
-#include <cmath>
-
 #include "content/SceneData.h"
 #include "core/GameManager.h"
 #include "mining/Pickaxe.h"
@@ -18,10 +16,6 @@ int UIPickaxeAutoClickUpgradeTab::Level() const {
 
 const PickaxeUpgradeData& UIPickaxeAutoClickUpgradeTab::PriceTable(const SceneData& scene) const {
     return scene.AutoClickUpgrade;
-}
-
-float UIPickaxeAutoClickUpgradeTab::PriceFactor(int level) const {
-    return std::pow(Table().PriceMultiplierPerLevel, static_cast<float>(level));
 }
 
 void UIPickaxeAutoClickUpgradeTab::AddLevel() {

@@ -16,8 +16,6 @@ public:
 protected:
     // The designer's AutoClickUpgrade table.
     const PickaxeUpgradeData& PriceTable(const SceneData& scene) const override;
-    // Multiplier to the power level (the first purchase costs the base price).
-    float PriceFactor(int level) const override;
     // AddAutoClick(1) on the pickaxe.
     void AddLevel() override;
     // The pickaxe's onAutoClickChanged.

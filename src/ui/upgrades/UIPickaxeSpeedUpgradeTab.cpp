@@ -1,7 +1,5 @@
 #include "ui/upgrades/UIPickaxeSpeedUpgradeTab.h"
 
-#include <cmath>
-
 #include "content/SceneData.h"
 #include "core/GameManager.h"
 #include "mining/Pickaxe.h"
@@ -18,11 +16,6 @@ int UIPickaxeSpeedUpgradeTab::Level() const {
 
 const PickaxeUpgradeData& UIPickaxeSpeedUpgradeTab::PriceTable(const SceneData& scene) const {
     return scene.SpeedUpgrade;
-}
-
-float UIPickaxeSpeedUpgradeTab::PriceFactor(int level) const {
-    const float bend = Table().PriceMultiplierCurve.Evaluate(static_cast<float>(level) / Table().MaxLevel);
-    return std::pow(Table().PriceMultiplierPerLevel * bend, static_cast<float>(level - 1));
 }
 
 void UIPickaxeSpeedUpgradeTab::AddLevel() {

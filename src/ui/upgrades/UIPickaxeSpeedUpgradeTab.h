@@ -16,8 +16,6 @@ public:
 protected:
     // The designer's SpeedUpgrade table.
     const PickaxeUpgradeData& PriceTable(const SceneData& scene) const override;
-    // (multiplier x curve(level / max level)) to the power level - 1.
-    float PriceFactor(int level) const override;
     // AddDamage(1) on the pickaxe.
     void AddLevel() override;
     // The pickaxe's onSpeedChanged.

@@ -1,7 +1,5 @@
 #include "ui/upgrades/UIPickaxeUpgradeTabBase.h"
 
-#include <cmath>
-
 #include "content/GameContent.h"
 #include "core/GameManager.h"
 #include "core/helpers/NumberToString.h"
@@ -63,18 +61,8 @@ void UIPickaxeUpgradeTabBase::Init(GameManager& gameManager, UIManager& uiManage
     UpdateStats();
 }
 
-int UIPickaxeUpgradeTabBase::RoundPrice(int basePrice, float factor) {
-    const float price = factor * static_cast<float>(basePrice);
-    // rint rounds in the default mode, to nearest with halves to the even neighbour.
-    return static_cast<int>(std::rint(static_cast<double>(price)));
-}
-
-float UIPickaxeUpgradeTabBase::PriceFactor(int level) const {
-    return std::pow(_table->PriceMultiplierPerLevel, static_cast<float>(level - 1));
-}
-
 bool UIPickaxeUpgradeTabBase::IsMaxLevel() const {
-    return static_cast<float>(Level()) >= _table->MaxLevel;
+    return _table->IsMaxLevel(Level());
 }
 
 void UIPickaxeUpgradeTabBase::UpdateStats() {
@@ -86,7 +74,7 @@ void UIPickaxeUpgradeTabBase::UpdateStats() {
         ShowMaxLevel();
         return;
     }
-    _currentPrice = RoundPrice(_table->BasePrice, PriceFactor(Level()));
+    _currentPrice = _table->GetPrice(Level());
     _priceText->SetText(Helpers::NumberToString::Convert(_currentPrice));
     OnMoneyChanged(_gameManager->GameState().PlayerState.Money);
 }

@@ -51,8 +51,6 @@ public:
     // Stops listening to the money.
     void OnHidden() override;
 
-    // Price of the next level: base x factor, rounded in double precision with halves to even.
-    static int RoundPrice(int basePrice, float factor);
     // The track's current level.
     virtual int Level() const = 0;
     // The price last computed by UpdateStats.
@@ -69,16 +67,12 @@ public:
 protected:
     // The track's price table among the designer values.
     virtual const PickaxeUpgradeData& PriceTable(const SceneData& scene) const = 0;
-    // Growth of the price at a level, before the base price (single precision).
-    virtual float PriceFactor(int level) const;
     // Raises the track by one level through the pickaxe.
     virtual void AddLevel() = 0;
     // The track's notification of a changed level.
     virtual Engine::Event<>& LevelChanged() const = 0;
     // Name of the analytics event of a purchase.
     virtual const char* AnalyticsEventName() const = 0;
-    // The price table read at Init.
-    const PickaxeUpgradeData& Table() const { return *_table; }
     // The game manager given to Init.
     GameManager& Game() const { return *_gameManager; }
 

@@ -1,7 +1,9 @@
 #include "platform/engine/Audio.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/AudioClip.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Synth.h"
 
 using Engine::Audio;
@@ -93,4 +96,48 @@ TEST(Audio, PlaysKnownClipsUnlessMuted) {
     }
     audio.Close();
     EXPECT_FALSE(audio.HasSound());
+}
+
+namespace {
+
+// Sets SDL_AUDIODRIVER for the scope, restoring what was there.
+struct AudioDriverEnv {
+    std::optional<std::string> saved;
+    explicit AudioDriverEnv(const char* value) {
+        if (const char* old = std::getenv("SDL_AUDIODRIVER")) {
+            saved = old;
+        }
+        setenv("SDL_AUDIODRIVER", value, 1);
+    }
+    ~AudioDriverEnv() {
+        if (saved) {
+            setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+    }
+};
+
+} // namespace
+
+TEST(Audio, SilentOutputNeverProbesADeviceAndAMissingDeviceIsSaidOnce) {
+    // A driver name no SDL has stands for a machine without a sound card.
+    AudioDriverEnv noCard("no_such_sound_card");
+    {
+        Engine::LogCapture log;
+        Audio audio;
+        EXPECT_TRUE(audio.Open(Engine::AudioOutput::Silent));
+        EXPECT_EQ(audio.DriverName(), "dummy");
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    }
+    Engine::LogCapture log;
+    Audio audio;
+    EXPECT_TRUE(audio.Open(Engine::AudioOutput::Device));
+    EXPECT_EQ(audio.DriverName(), "dummy");
+    audio.Close();
+    EXPECT_EQ(audio.DriverName(), "");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, Engine::LogLevel::Warning);
+    EXPECT_NE(log.Lines()[0].text.find("no sound device ("), std::string::npos) << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find("): sound is off"), std::string::npos) << log.Lines()[0].text;
 }

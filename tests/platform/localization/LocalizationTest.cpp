@@ -106,7 +106,9 @@ TEST_F(LocalizationFixture, BadFilesNameFileAndField) {
         const char* fragment;
     };
     const std::vector<Case> cases = {
-        {R"({"language": "X", "code": "xx", "terms": {)", "Broken.json: /: not valid JSON"},
+        {R"({"language": "X", "code": "xx", "terms": {)", "Broken.json: /terms: expected valid JSON"},
+        {R"({"language": "X", "code": "xx", "terms": {"Info/Big": 1e400}})",
+         "Broken.json: /terms/Info~1Big: expected a number a double can hold, found 1e400"},
         {R"([1, 2])", "Broken.json: /: expected an object"},
         {R"({"language": "X", "terms": {}})", "Broken.json: /code"},
         {R"({"language": "", "code": "xx", "terms": {}})", "Broken.json: /language"},

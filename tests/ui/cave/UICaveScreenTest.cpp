@@ -123,6 +123,15 @@ TEST_F(UICaveScreenTest, CountersFollowTheGame) {
     manager().AddExperience(need / 2);
     EXPECT_NEAR(experience->FillImg().FillAmount(), static_cast<float>(need / 2) / need, 1e-4);
     EXPECT_EQ(experience->CountText().GetText(), std::to_string(need / 2) + "/" + std::to_string(need));
+    // Level 14 is where the first tuning's requirement wrapped to "0/-2147483648"; the last cave shows
+    // the largest requirement of all.
+    manager().AddExperience(-(need / 2));
+    player().CaveLevel = 14;
+    manager().AddExperience(0);
+    EXPECT_EQ(experience->CountText().GetText(), "0/89.41M");
+    player().CaveLevel = static_cast<int>(manager().Caves().size());
+    manager().AddExperience(0);
+    EXPECT_EQ(experience->CountText().GetText(), "0/1.4B");
 }
 
 TEST_F(UICaveScreenTest, GiftButtonWaitsForASecondCave) {

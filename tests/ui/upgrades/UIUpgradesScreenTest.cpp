@@ -1,7 +1,6 @@
 #include "ui/upgrades/UIUpgradesScreen.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -53,20 +52,6 @@ protected:
     UI::UIUpgradesScreen* screen = nullptr;
 };
 
-TEST(UIPickaxeUpgradePriceTest, RoundsTheSinglePrecisionPriceHalfToEven) {
-    struct Case {
-        int level;
-        int price;
-    };
-    // Base 10 and growth 1.5: 10, 15, 22.5 and 33.75.
-    for (const Case& c : {Case{1, 10}, Case{2, 15}, Case{3, 22}, Case{4, 34}}) {
-        const float factor = std::pow(1.5f, static_cast<float>(c.level - 1));
-        EXPECT_EQ(UI::UIPickaxeUpgradeTabBase::RoundPrice(10, factor), c.price) << "level " << c.level;
-    }
-    EXPECT_EQ(UI::UIPickaxeUpgradeTabBase::RoundPrice(10, 0.25f), 2);
-    EXPECT_EQ(UI::UIPickaxeUpgradeTabBase::RoundPrice(10, 0.35f), 4);
-}
-
 TEST_F(UIUpgradesScreenTest, PricesFollowTheDesignerTables) {
     const SceneData& scene = harness.game.manager->Content().Scene();
     // Auto-click starts at level 0 and costs exactly the base price there.
@@ -75,16 +60,13 @@ TEST_F(UIUpgradesScreenTest, PricesFollowTheDesignerTables) {
     EXPECT_EQ(TabOf(Wealth).CurrentPrice(), scene.WealthUpgrade.BasePrice);
     Levels().WealthLevel = 3;
     TabOf(Wealth).UpdateStats();
-    const float wealthFactor = std::pow(scene.WealthUpgrade.PriceMultiplierPerLevel, 2.0f);
-    EXPECT_EQ(TabOf(Wealth).CurrentPrice(),
-              UI::UIPickaxeUpgradeTabBase::RoundPrice(scene.WealthUpgrade.BasePrice, wealthFactor));
+    EXPECT_EQ(TabOf(Wealth).CurrentPrice(), scene.WealthUpgrade.GetPrice(3));
     Levels().DamageLevel = 76;
     TabOf(Speed).UpdateStats();
-    const auto& speed = scene.SpeedUpgrade;
-    const float bend = speed.PriceMultiplierCurve.Evaluate(76.0f / speed.MaxLevel);
-    const float speedFactor = std::pow(speed.PriceMultiplierPerLevel * bend, 75.0f);
-    EXPECT_EQ(TabOf(Speed).CurrentPrice(),
-              UI::UIPickaxeUpgradeTabBase::RoundPrice(speed.BasePrice, speedFactor));
+    EXPECT_EQ(TabOf(Speed).CurrentPrice(), scene.SpeedUpgrade.GetPrice(76));
+    Levels().AutoClickLevel = 4;
+    TabOf(AutoClick).UpdateStats();
+    EXPECT_EQ(TabOf(AutoClick).CurrentPrice(), scene.AutoClickUpgrade.GetPrice(4));
     EXPECT_EQ(TabOf(Speed).LevelText().GetText(), "76");
 }
 
