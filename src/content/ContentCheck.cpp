@@ -1,6 +1,7 @@
 #include "content/ContentCheck.h"
 
 #include "content/ContentLoader.h"
+#include "content/ServicesContentCheck.h"
 #include "platform/engine/ContentError.h"
 #include "platform/engine/Resources.h"
 
@@ -11,16 +12,18 @@ std::vector<std::string> CheckContent(const std::filesystem::path& contentDir) {
     if (!std::filesystem::is_directory(contentDir, ec)) {
         return {contentDir.string() + ": content folder not found"};
     }
+    std::vector<std::string> lines;
     try {
         (void)ContentLoader::Load(Engine::Resources(contentDir));
     } catch (const Engine::ContentError& error) {
-        std::vector<std::string> lines;
         for (const auto& problem : error.Problems()) {
             lines.push_back(problem.ToString());
         }
-        return lines;
     }
-    return {};
+    for (std::string& line : ServicesContentCheck::Run(contentDir)) {
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 } // namespace Brannok
