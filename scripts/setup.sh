@@ -9,6 +9,19 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth nginx-light
 )
+# npm comes with Node.js; Debian's packages are used only where no Node.js is installed yet.
+if ! command -v npm >/dev/null 2>&1; then
+  PACKAGES+=(nodejs npm)
+fi
+
+# The CouchDB-compatible database the cloud tests talk to, installed into tests/peers (ignored by git).
+install_test_peers() {
+  if [ -x tests/peers/node_modules/.bin/pouchdb-server ]; then
+    return
+  fi
+  echo "setup: installing pouchdb-server for the tests (npm, about a minute)"
+  (cd tests/peers && npm install --no-audit --no-fund --loglevel=error)
+}
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
@@ -17,8 +30,10 @@ for pkg in "${PACKAGES[@]}"; do
   fi
 done
 
+cd "$(dirname "$0")/.."
 if [ ${#missing[@]} -eq 0 ]; then
   echo "setup: all packages present"
+  install_test_peers
   exit 0
 fi
 
@@ -29,3 +44,4 @@ fi
 echo "setup: installing ${missing[*]}"
 $SUDO apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+install_test_peers

@@ -17,10 +17,11 @@ bool IsDatabaseSegment(const std::string& segment) {
                                            [](unsigned char c) { return std::isalpha(c) != 0; });
 }
 
+// Letters, digits, '_' and '-', starting with a letter or digit (ids starting with '_' are the server's).
 bool IsDocumentId(const std::string& id) {
-    return !id.empty() && id.size() <= 200 && std::all_of(id.begin(), id.end(), [](unsigned char c) {
-               return std::isalnum(c) != 0 || c == '_' || c == '-';
-           });
+    return !id.empty() && id.size() <= 200 && std::isalnum(static_cast<unsigned char>(id.front())) != 0 &&
+           std::all_of(id.begin(), id.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0 || c == '_' || c == '-'; });
 }
 
 std::string Lower(std::string text) {

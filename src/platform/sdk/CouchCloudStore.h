@@ -31,7 +31,8 @@ public:
     WriteResult Add(const std::string& collection, const std::string& json) override;
 
     // The address of a path's document, or empty when the path is not "Segment/document-id" with a
-    // database segment of letters and a document id of letters, digits, '_' and '-'.
+    // database segment of letters and a document id of letters, digits, '_' and '-' that starts with a
+    // letter or digit.
     std::string DocumentUrl(const std::string& path) const;
 
 private:

@@ -22,7 +22,7 @@ namespace Brannok::UI {
 
 namespace {
 
-constexpr Engine::Vec2 WINDOW_SIZE{640, 1060};
+constexpr Engine::Vec2 WINDOW_SIZE{640, 960};
 constexpr Engine::Vec2 WIDE_BUTTON{560, 84};
 constexpr float LABEL_X = -125;
 constexpr float TOGGLE_X = 210;
@@ -37,17 +37,17 @@ UISettingsPanel::UISettingsPanel(Services services)
     _titleTrigger->AnchoredPosition = {-30, WINDOW_SIZE.y / 2 - 50};
     _titleTrigger->SetColor({0, 0, 0, 0});
     _titleTrigger->SetPressedTint({1, 1, 1, 1});
-    _soundToggle = &AddToggleRow("Sound", 380);
-    _vibrationToggle = &AddToggleRow("Vibration", 285);
-    _analyticsToggle = &AddToggleRow("Analytics", 190);
+    _soundToggle = &AddToggleRow("Sound", 330);
+    _vibrationToggle = &AddToggleRow("Vibration", 240);
+    _analyticsToggle = &AddToggleRow("Analytics", 150);
     _graphicsTab = &window.Add<UIGraphicsSelectionTab>();
-    _graphicsTab->AnchoredPosition = {0, 90};
+    _graphicsTab->AnchoredPosition = {0, 55};
     _languageTab = &window.Add<UILanguageSelectionTab>();
-    _languageTab->AnchoredPosition = {0, -5};
-    _achievementsButton = &AddWideButton("AchievementsButton", -120, UIArt::BUTTON_GREEN);
+    _languageTab->AnchoredPosition = {0, -40};
+    _achievementsButton = &AddWideButton("AchievementsButton", -150, UIArt::BUTTON_GREEN);
     _gameServicesButton = &window.Add<UIGameServicesButton>(WIDE_BUTTON);
-    _gameServicesButton->AnchoredPosition = {0, -225};
-    _privacyPolicyButton = &AddWideButton("PrivacyPolicyButton", -330, UIArt::BUTTON_GREY);
+    _gameServicesButton->AnchoredPosition = {0, -250};
+    _privacyPolicyButton = &AddWideButton("PrivacyPolicyButton", -350, UIArt::BUTTON_GREY);
 }
 
 UISettingsPanel::~UISettingsPanel() = default;
