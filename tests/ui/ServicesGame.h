@@ -12,6 +12,7 @@
 #include "core/GameManagerHarness.h"
 #include "core/GameScene.h"
 #include "platform/engine/Audio.h"
+#include "platform/engine/GatedRenderDevice.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SdlRenderDevice.h"
 #include "ui/UILauncherScreen.h"
@@ -29,12 +30,12 @@ public:
         options.dataDir = dir->Path();
         options.contentDir = BRANNOK_CONTENT_DIR;
         options.timeSource = "fixed:1700000000";
-        runtime.SetRenderDevice(device.get());
+        runtime.SetRenderDevice(&gated);
         canvas = &runtime.Root().Add<Engine::Node>("Canvas");
         canvas->Size = {720, 1280};
         canvas->Add<UI::UILauncherScreen>(audio);
-        driver = std::make_unique<ScriptDriver>(runtime, device.get(), out);
-        AppContext context{options, runtime, *canvas, device.get(), audio, driver.get()};
+        driver = std::make_unique<ScriptDriver>(runtime, &gated, out);
+        AppContext context{options, runtime, *canvas, &gated, audio, driver.get()};
         GameLaunch::Start(context);
         scene = dynamic_cast<GameScene*>(canvas->Find("GameScene"));
         for (int frame = 0; frame < 600 && canvas->Find(UI::UILauncherScreen::NAME)->ActiveSelf(); ++frame) {
@@ -58,6 +59,7 @@ public:
     AppOptions options;
     Engine::Runtime runtime{true};
     std::unique_ptr<Engine::SdlRenderDevice> device = Engine::SdlRenderDevice::CreateHeadless();
+    Engine::GatedRenderDevice gated{*device}; // draws only for screenshots, like the headless program
     Engine::Audio audio;
     Engine::Node* canvas = nullptr;
     std::ostringstream out;
