@@ -25,7 +25,8 @@ UISponsorAdPanel::UISponsorAdPanel() : UIPanelBase("SponsorAdPanel") {
     _title = &UIBuilder::AddText(card, "Title", "", {0, 140}, {520, 100}, 44, UIArt::GOLD, true);
     _text = &UIBuilder::AddText(card, "Text", "", {0, -40}, {500, 240}, 32, UIArt::TEXT_LIGHT);
     _countdown = &UIBuilder::AddText(window, "Countdown", "", {0, -200}, {560, 60}, 34, UIArt::TEXT_LIGHT, true);
-    _closeButton = &UIBuilder::AddButton(window, "CloseButton", "", {0, -320}, {440, 96}, UIArt::BUTTON_GREY);
+    _closeButton = &UIBuilder::AddButton(window, "CloseButton", "", {0, -320}, {560, 96}, UIArt::BUTTON_GREY);
+    static_cast<Engine::Text*>(_closeButton->Find("Text"))->SetFontSize(30);
 }
 
 void UISponsorAdPanel::Init(GameManager&, UIManager& uiManager) {
@@ -73,7 +74,7 @@ void UISponsorAdPanel::ShowCountdown() {
                              : Localization::Localization::Format(Translate("Ads/reward_in"), seconds));
     static_cast<Engine::Text*>(_closeButton->Find("Text"))
         ->SetText(Translate(done ? "Ads/collect" : "Ads/close_no_reward"));
-    _closeButton->SetSprite(UIArt::ButtonBackground(440, 96, done ? UIArt::BUTTON_GREEN : UIArt::BUTTON_GREY));
+    _closeButton->SetSprite(UIArt::ButtonBackground(560, 96, done ? UIArt::BUTTON_GREEN : UIArt::BUTTON_GREY));
 }
 
 void UISponsorAdPanel::Close() {

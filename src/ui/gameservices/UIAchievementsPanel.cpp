@@ -5,6 +5,7 @@
 
 #include "platform/localization/Localization.h"
 #include "platform/sdk/LocalGameServices.h"
+#include "ui/UIManager.h"
 
 namespace Brannok::UI {
 
@@ -38,7 +39,10 @@ void UIAchievementsPanel::AddAchievement(const std::string& id, double percent, 
         unlocked ? Localization::Localization::Format(Translate("Achievements/unlocked"), DateText(unlockedAt))
                  : Localization::Localization::Format(Translate("Achievements/locked"),
                                                       static_cast<int>(std::floor(percent)));
-    AddRow(Translate("Achievements/" + id), detail, unlocked);
+    // An achievement without its name term (defined elsewhere, not yet translated) shows its id.
+    const std::string term = "Achievements/" + id;
+    AddRow(_uiManager != nullptr && _uiManager->GetLocalization().HasTerm(term) ? Translate(term) : id, detail,
+           unlocked);
 }
 
 } // namespace Brannok::UI

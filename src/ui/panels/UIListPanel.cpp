@@ -15,7 +15,22 @@ namespace {
 
 constexpr float ROW_GAP = 10;
 constexpr float DETAIL_LINE = 34; // height each further line of a detail adds to its row
+constexpr float DETAIL_FONT_SIZE = 26;
 constexpr float LIST_TOP_MARGIN = 110;
+
+// About how many lines the detail takes at its font size: each line break, and each run of text wider
+// than the row, starts a new line.
+int WrappedLines(const std::string& text, float width) {
+    const auto perLine = static_cast<std::size_t>(width / (DETAIL_FONT_SIZE * 0.55f));
+    int lines = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines += static_cast<int>(std::max<std::size_t>(1, (end - start + perLine - 1) / perLine));
+        start = end + 1;
+    }
+    return lines;
+}
 
 const Engine::Text& RowText(const Engine::Node& row, const char* name) {
     return *static_cast<const Engine::Text*>(row.Find(name));
@@ -54,7 +69,7 @@ void UIListPanel::ClearRows() {
 
 void UIListPanel::AddRow(const std::string& title, const std::string& detail, bool highlighted) {
     const float width = WindowSize().x - 70;
-    const auto lines = static_cast<float>(std::count(detail.begin(), detail.end(), '\n') + 1);
+    const auto lines = static_cast<float>(WrappedLines(detail, width - 40));
     const float height = ROW_HEIGHT + (lines - 1) * DETAIL_LINE;
     auto& row = _rows->Add<Engine::Image>("Row" + std::to_string(RowCount() + 1));
     row.Size = {width, height};
@@ -66,9 +81,11 @@ void UIListPanel::AddRow(const std::string& title, const std::string& detail, bo
     Engine::Text& titleText = UIBuilder::AddText(row, "Title", title, {0, height / 2 - 34}, {width - 40, 50}, 30,
                                                  UIArt::TEXT_LIGHT, true);
     titleText.SetAlignment(Engine::TextAlign::Left);
-    Engine::Text& detailText = UIBuilder::AddText(row, "Detail", detail, {0, -28}, {width - 40, height - 68}, 26,
+    // Below the title, lines from the top.
+    Engine::Text& detailText = UIBuilder::AddText(row, "Detail", detail, {0, -30}, {width - 40, height - 72}, DETAIL_FONT_SIZE,
                                                   UIArt::TEXT_MUTED);
     detailText.SetAlignment(Engine::TextAlign::Left);
+    detailText.SetVerticalAlignment(Engine::TextVAlign::Top);
     _rows->Size.y += height + ROW_GAP;
     _emptyText->SetActive(false);
 }

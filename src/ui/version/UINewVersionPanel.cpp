@@ -11,15 +11,15 @@ namespace Brannok::UI {
 
 namespace {
 
-constexpr Engine::Vec2 WINDOW_SIZE{640, 560};
+constexpr Engine::Vec2 WINDOW_SIZE{640, 500};
 
 } // namespace
 
 UINewVersionPanel::UINewVersionPanel(std::function<void()> openStorePage)
     : UITitledPanel("NewVersionPanel", WINDOW_SIZE, "NewVersion/title"), _openStorePage(std::move(openStorePage)) {
-    _description = &UIBuilder::AddText(Window(), "Description", "", {0, 40}, {WINDOW_SIZE.x - 70, 260}, 32);
+    _description = &UIBuilder::AddText(Window(), "Description", "", {0, 20}, {WINDOW_SIZE.x - 70, 240}, 32);
     _downloadButton =
-        &UIBuilder::AddButton(Window(), "DownloadButton", "", {0, -190}, {360, 90}, UIArt::BUTTON_GREEN);
+        &UIBuilder::AddButton(Window(), "DownloadButton", "", {0, -175}, {360, 90}, UIArt::BUTTON_GREEN);
     _downloadButton->SetActive(static_cast<bool>(_openStorePage));
 }
 
