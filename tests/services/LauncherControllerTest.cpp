@@ -113,6 +113,39 @@ TEST(LauncherControllerTest, NoAnswerIn15SecondsShowsTheExitOnlyPanelAndALaterAn
 }
 #endif
 
+TEST(LauncherControllerTest, AnUnreachableCloudDatabaseFallsBackToTheLocalSave) {
+    Testing::TempDir dir;
+    GameSceneOptions options;
+    options.dataDir = dir.Path();
+    options.contentDir = BRANNOK_CONTENT_DIR;
+    options.timeSource = "fixed:1700000000";
+    auto startScene = [&options](Engine::Runtime& runtime) -> GameScene& {
+        GameScene& scene = GameScene::Create(runtime.Root(), options);
+        for (int frame = 0; frame < 3000 && !scene.IsStarted(); ++frame) {
+            runtime.AdvanceFrames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return scene;
+    };
+    {
+        Engine::Runtime runtime(true);
+        GameScene& scene = startScene(runtime);
+        ASSERT_TRUE(scene.IsStarted());
+        scene.Manager().AddMoney(321);
+        scene.Manager().SaveGame();
+    }
+    std::ofstream(dir.Path() / "config.json") << R"({"backendUrl": "http://127.0.0.1:1", "backendUser": "miner",
+        "backendPassword": "hunter2-secret"})";
+    Engine::LogCapture capture;
+    Engine::Runtime runtime(true);
+    GameScene& scene = startScene(runtime);
+    ASSERT_TRUE(scene.IsStarted());
+    EXPECT_TRUE(capture.ContainsFragment("SignInAnonymously encountered an error: "));
+    EXPECT_TRUE(capture.Contains("Loaded local save"));
+    EXPECT_EQ(scene.Manager().GameState().PlayerState.Money, 321);
+    EXPECT_FALSE(capture.ContainsFragment("hunter2-secret"));
+}
+
 // Writes the published version into the embedded cloud store of the folder.
 void Publish(const Testing::TempDir& dir, const std::string& version) {
     std::filesystem::create_directories(dir.Path() / "cloud" / "Settings");
