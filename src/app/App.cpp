@@ -161,7 +161,8 @@ int App::Impl::RunGame() {
 
     Engine::Node& canvas = runtime.Root().Add<Engine::Node>("Canvas");
     canvas.Size = {Engine::SdlRenderDevice::CANVAS_WIDTH, Engine::SdlRenderDevice::CANVAS_HEIGHT};
-    auto& launcher = canvas.Add<UI::UILauncherScreen>(audio, LauncherTexts(options.contentDir, options.dataDir));
+    auto& launcher =
+        canvas.Add<UI::UILauncherScreen>(audio, LauncherTexts(options.contentDir, options.dataDir));
     if (!starter) {
         launcher.PlayLoadingLook();
     }

@@ -6,8 +6,8 @@
 #include "app/ScriptDriver.h"
 #include "core/GameScene.h"
 #include "core/GameSceneOptions.h"
-#include "services/LauncherController.h"
 #include "platform/engine/Node.h"
+#include "services/LauncherController.h"
 #include "ui/UILauncherScreen.h"
 #include "ui/UIManager.h"
 

@@ -73,7 +73,8 @@ Config Config::Load(const std::filesystem::path& file) {
     }
     config.BackendUrl = ReadAddress(j, "backendUrl", file, config.BackendUrl);
     if (config.BackendUrl.find('@') != std::string::npos) {
-        Fail(file, "/backendUrl: expected an address without credentials (use backendUser and backendPassword)");
+        Fail(file,
+             "/backendUrl: expected an address without credentials (use backendUser and backendPassword)");
     }
     config.BackendUser = ReadString(j, "backendUser", file, config.BackendUser);
     config.BackendPassword = ReadString(j, "backendPassword", file, config.BackendPassword);

@@ -35,7 +35,8 @@ namespace {
 
 // Limits of one request to the cloud database: a server that is down or slow costs at most this much
 // worker time, never a frame.
-constexpr Net::HttpTransfer::Limits BACKEND_LIMITS{std::chrono::milliseconds(3000), std::chrono::milliseconds(8000)};
+constexpr Net::HttpTransfer::Limits BACKEND_LIMITS{std::chrono::milliseconds(3000),
+                                                   std::chrono::milliseconds(8000)};
 
 TimeSource ChooseTimeSource(const GameSceneOptions& options, const Brannok::Config& config) {
     const std::string text = !options.timeSource.empty()      ? options.timeSource
@@ -123,7 +124,10 @@ void GameScene::MakeAnalytics() {
 }
 
 void GameScene::MakeLauncher() {
-    LauncherController::Services services{*_serverTime, *_gameServices, *_backend, *_antiCheat,
+    LauncherController::Services services{*_serverTime,
+                                          *_gameServices,
+                                          *_backend,
+                                          *_antiCheat,
                                           [this] { StartGame(); },
                                           [this] {
                                               const bool loaded = _loadedCheck ? _loadedCheck() : _started;

@@ -32,8 +32,9 @@ AnalyticsManager::AnalyticsManager(Settings settings, Engine::Prefs& prefs, Net:
         return;
     }
     if (!Config::IsValidAnalyticsKey(_settings.collectorKey) || _http == nullptr) {
-        Engine::Log::Warning("Analytics: analyticsUrl is set but the setting analyticsKey is not; events stay "
-                             "in analytics.jsonl");
+        Engine::Log::Warning(
+            "Analytics: analyticsUrl is set but the setting analyticsKey is not; events stay "
+            "in analytics.jsonl");
         return;
     }
     _sendsBatches = true;
@@ -144,8 +145,9 @@ void AnalyticsManager::SendBatch() {
                     _sending = false;
                     if (!response.ok()) {
                         Engine::Log::Warning("Analytics: batch not sent (" +
-                                             (response.error.empty() ? "HTTP " + std::to_string(response.status)
-                                                                     : response.error) +
+                                             (response.error.empty()
+                                                  ? "HTTP " + std::to_string(response.status)
+                                                  : response.error) +
                                              "); it is tried again");
                         return;
                     }

@@ -47,10 +47,10 @@ public:
 
     // Where the events go.
     struct Settings {
-        std::filesystem::path file;                      // the JSON-lines file
-        std::uintmax_t rotateBytes = 1024 * 1024;        // size limit of the file
-        std::string collectorUrl;                        // the "analyticsUrl" setting; empty sends nothing
-        std::string collectorKey;                        // the "analyticsKey" setting
+        std::filesystem::path file;               // the JSON-lines file
+        std::uintmax_t rotateBytes = 1024 * 1024; // size limit of the file
+        std::string collectorUrl;                 // the "analyticsUrl" setting; empty sends nothing
+        std::string collectorKey;                 // the "analyticsKey" setting
         std::function<std::int64_t()> now = [] { return std::int64_t{0}; }; // Unix seconds of a line
     };
 

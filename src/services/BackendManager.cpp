@@ -41,19 +41,18 @@ void BackendManager::Init() {
 void BackendManager::SignIn(const std::function<void(bool)>& callback) {
     Engine::Log::Info("Backend SignIn Anonymous");
     Sdk::CloudStore& store = _store;
-    Dispatch<Sdk::CloudStore::SignInResult>([&store] { return store.SignIn(); },
-                                            [this, callback](Sdk::CloudStore::SignInResult result) {
-                                                if (!result.ok) {
-                                                    Engine::Log::Error(
-                                                        "SignInAnonymously encountered an error: " + result.error);
-                                                    callback(false);
-                                                    return;
-                                                }
-                                                _isAuthenticated = true;
-                                                Engine::Log::Info("User signed in successfully: " +
-                                                                  result.displayName + " (" + _userId + ")");
-                                                callback(true);
-                                            });
+    Dispatch<Sdk::CloudStore::SignInResult>(
+        [&store] { return store.SignIn(); },
+        [this, callback](Sdk::CloudStore::SignInResult result) {
+            if (!result.ok) {
+                Engine::Log::Error("SignInAnonymously encountered an error: " + result.error);
+                callback(false);
+                return;
+            }
+            _isAuthenticated = true;
+            Engine::Log::Info("User signed in successfully: " + result.displayName + " (" + _userId + ")");
+            callback(true);
+        });
 }
 
 void BackendManager::OpenSavedGame(const std::function<void()>& callback) {
@@ -116,7 +115,8 @@ void BackendManager::OnWritten(const std::string& json, bool conflict, bool ok, 
         FinishWrite();
         return;
     }
-    Engine::Log::Warning("Save Game CLOUD (Backend): the cloud copy was changed elsewhere; comparing play times");
+    Engine::Log::Warning(
+        "Save Game CLOUD (Backend): the cloud copy was changed elsewhere; comparing play times");
     Sdk::CloudStore& store = _store;
     auto text = std::make_shared<const std::string>(json);
     Dispatch<Sdk::CloudStore::ReadResult>([&store, path = UserPath()] { return store.Read(path); },

@@ -67,7 +67,8 @@ void LauncherController::AnimateFill(float amount, float seconds) {
     }
     // Never backwards: the bar only grows.
     const float target = std::max(amount, _fill);
-    _fillTween = Tween::To([this] { return _fill; }, [this](float value) { SetFill(value); }, target, seconds);
+    _fillTween =
+        Tween::To([this] { return _fill; }, [this](float value) { SetFill(value); }, target, seconds);
     _fillTween->SetLink(*this);
 }
 

@@ -47,7 +47,8 @@ void ServicesScreenSetup::Register(UIManager& uiManager, GameScene& scene, Devic
     uiManager.AddPanel(std::make_unique<UIAchievementsPanel>(profile, nullptr));
     RegisterSettingsPanel(uiManager, scene, device);
     uiManager.AddPanel(std::make_unique<UIReviewPanel>(StorePageOpener(scene, device)));
-    uiManager.AddPanel(std::make_unique<UIUpdatesPanel>(scene.VersionUpdates(), Engine::Application::Version()));
+    uiManager.AddPanel(
+        std::make_unique<UIUpdatesPanel>(scene.VersionUpdates(), Engine::Application::Version()));
     uiManager.AddPanel(std::make_unique<UINewVersionPanel>(StorePageOpener(scene, device)));
     auto& sponsor = uiManager.AddPanel(std::make_unique<UISponsorAdPanel>());
     scene.SponsorAds().SetPresenter(&sponsor);
@@ -88,7 +89,8 @@ void ServicesScreenSetup::AddLeaderboardsButton(UIManager& uiManager, UICaveScre
         uiManager.ButtonClickSound();
         uiManager.Panel<UILeaderboardsPanel>()->Open();
     };
-    hud.Add<UICaveServiceButton>("LeaderboardsButton", "CaveScreen/leaderboards", uiManager.GetLocalization(), open)
+    hud.Add<UICaveServiceButton>("LeaderboardsButton", "CaveScreen/leaderboards", uiManager.GetLocalization(),
+                                 open)
         .AnchoredPosition = LEADERBOARDS_BUTTON_POSITION;
 }
 

@@ -32,10 +32,10 @@ public:
 
     // The screen's texts, already translated into the player's language.
     struct Texts {
-        std::string loading = "Loading";  // "Launcher/loading"
-        std::string noConnection;         // "Info/no_internet_connection"
-        std::string unsecuredEntrance;    // "Info/unsecured_entrance"
-        std::string exit;                 // "Launcher/exit"
+        std::string loading = "Loading"; // "Launcher/loading"
+        std::string noConnection;        // "Info/no_internet_connection"
+        std::string unsecuredEntrance;   // "Info/unsecured_entrance"
+        std::string exit;                // "Launcher/exit"
     };
 
     // Builds the screen with its texts; the sound toggle mutes audio.

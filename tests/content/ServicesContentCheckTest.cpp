@@ -55,15 +55,18 @@ TEST(ServicesContentCheckTest, BadUpdatesAndSponsorCardsNameTheFileAndField) {
         {"Version": "0.1.0", "Changes": ["Updates/0_1_0_german"]},
         {"Version": "0.2.0", "Changes": ["Updates/not_a_term"]},
         {"Version": "1.x", "Changes": ["Updates/0_1_0_german"]}]})"));
-    copy.Write("Scene/SponsorAds.json",
-               nlohmann::ordered_json::parse(R"({"WatchSeconds": 0, "CooldownSeconds": 90, "Cards": ["nobody"]})"));
+    copy.Write(
+        "Scene/SponsorAds.json",
+        nlohmann::ordered_json::parse(R"({"WatchSeconds": 0, "CooldownSeconds": 90, "Cards": ["nobody"]})"));
     EXPECT_TRUE(copy.Reports("/Versions/1/Version"));
     EXPECT_TRUE(copy.Reports("/Versions/2/Version"));
     EXPECT_TRUE(copy.Reports("/WatchSeconds"));
-    copy.Write("Scene/SponsorAds.json",
-               nlohmann::ordered_json::parse(R"({"WatchSeconds": 15, "CooldownSeconds": 90, "Cards": ["nobody"]})"));
-    EXPECT_TRUE(copy.Reports("Scene/SponsorAds.json: /Cards/0: expected a term of Localization/English.json, got "
-                             "\"Ads/nobody_title\""));
+    copy.Write(
+        "Scene/SponsorAds.json",
+        nlohmann::ordered_json::parse(R"({"WatchSeconds": 15, "CooldownSeconds": 90, "Cards": ["nobody"]})"));
+    EXPECT_TRUE(
+        copy.Reports("Scene/SponsorAds.json: /Cards/0: expected a term of Localization/English.json, got "
+                     "\"Ads/nobody_title\""));
 }
 
 } // namespace

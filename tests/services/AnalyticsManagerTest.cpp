@@ -69,7 +69,8 @@ TEST(AnalyticsManagerTest, SwitchedOffNothingIsWrittenAndTheChoiceIsKept) {
     analytics.SetEnabled(false);
     analytics.Event("use_dynamite");
     EXPECT_FALSE(std::filesystem::exists(f.File()));
-    EXPECT_EQ(Engine::Prefs(f.game.dir->Path() / "settings.json").GetInt(AnalyticsManager::ENABLED_KEY, 1), 0);
+    EXPECT_EQ(Engine::Prefs(f.game.dir->Path() / "settings.json").GetInt(AnalyticsManager::ENABLED_KEY, 1),
+              0);
     analytics.SetEnabled(true);
     analytics.Event("use_dynamite");
     EXPECT_EQ(Lines(f.File()).size(), 1u);
@@ -88,7 +89,8 @@ TEST(AnalyticsManagerTest, TheFileMovesAsideAtItsSizeLimitKeepingOneOlderFile) {
     EXPECT_LE(std::filesystem::file_size(f.game.dir->Path() / "analytics.1.jsonl"), 200u);
     EXPECT_EQ(current.back()["properties"]["Index"], 5);
     // The older file holds the lines just before the current ones.
-    EXPECT_EQ(old.back()["properties"]["Index"].get<int>() + 1, current.front()["properties"]["Index"].get<int>());
+    EXPECT_EQ(old.back()["properties"]["Index"].get<int>() + 1,
+              current.front()["properties"]["Index"].get<int>());
 }
 
 #ifdef BRANNOK_HAVE_HTTPLIB

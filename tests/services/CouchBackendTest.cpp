@@ -156,8 +156,8 @@ TEST(CouchCloudStoreTest, MapsPathsToDatabasesAndRefusesUnsafeIds) {
     const Sdk::CouchCloudStore store("http://127.0.0.1:5984/", "", "", LIMITS);
     EXPECT_EQ(store.DocumentUrl("Users/abc123"), "http://127.0.0.1:5984/users/abc123");
     EXPECT_EQ(store.DocumentUrl("Settings/AppVersion"), "http://127.0.0.1:5984/settings/AppVersion");
-    for (const char* path : {"", "Users", "Users/", "/abc", "Users/../x", "Users/a/b", "Us3rs/a", "Users/a?b=1",
-                             "Users/_design"}) {
+    for (const char* path : {"", "Users", "Users/", "/abc", "Users/../x", "Users/a/b", "Us3rs/a",
+                             "Users/a?b=1", "Users/_design"}) {
         EXPECT_EQ(store.DocumentUrl(path), "") << path;
     }
 }
@@ -165,14 +165,17 @@ TEST(CouchCloudStoreTest, MapsPathsToDatabasesAndRefusesUnsafeIds) {
 #ifdef BRANNOK_HAVE_HTTPLIB
 TEST(CouchCloudStoreTest, GarbageAndServerErrorsAreFailuresWithAReason) {
     httplib::Server server;
-    server.Get(".*", [](const httplib::Request&, httplib::Response& res) { res.set_content("<html>", "text/html"); });
+    server.Get(".*", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("<html>", "text/html");
+    });
     server.Put(".*", [](const httplib::Request&, httplib::Response& res) {
         res.status = 500;
         res.set_content(R"({"error":"boom","reason":"disk full"})", "application/json");
     });
     const int port = server.bind_to_any_port("127.0.0.1");
     std::thread thread([&] { server.listen_after_bind(); });
-    Sdk::CouchCloudStore store("http://127.0.0.1:" + std::to_string(port), "player", "secret-password", LIMITS);
+    Sdk::CouchCloudStore store("http://127.0.0.1:" + std::to_string(port), "player", "secret-password",
+                               LIMITS);
     const auto signIn = store.SignIn();
     const auto read = store.Read("Users/abc");
     const auto write = store.Write("Users/abc", "{}", "");

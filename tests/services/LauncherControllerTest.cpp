@@ -12,8 +12,8 @@
 #include "platform/engine/Audio.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Text.h"
-#include "ui/UILauncherScreen.h"
 #include "ui/ServicesGame.h"
+#include "ui/UILauncherScreen.h"
 #include "ui/launcher/UINoInternetConnectionPanel.h"
 #include "ui/version/UINewVersionPanel.h"
 #include "ui/version/UIUpdatesPanel.h"
@@ -134,7 +134,8 @@ TEST(LauncherControllerTest, AnUnreachableCloudDatabaseFallsBackToTheLocalSave) 
         scene.Manager().AddMoney(321);
         scene.Manager().SaveGame();
     }
-    std::ofstream(dir.Path() / "config.json") << R"({"backendUrl": "http://127.0.0.1:1", "backendUser": "miner",
+    std::ofstream(dir.Path() / "config.json")
+        << R"({"backendUrl": "http://127.0.0.1:1", "backendUser": "miner",
         "backendPassword": "hunter2-secret"})";
     Engine::LogCapture capture;
     Engine::Runtime runtime(true);
@@ -170,7 +171,8 @@ TEST(VersionPanelsTest, ANewerPublishedVersionIsAnnouncedAndTheUpdatesShowOncePe
         ASSERT_TRUE(updates.IsOpened());
         ASSERT_GE(updates.RowCount(), 1u);
         EXPECT_EQ(updates.RowTitle(0), "Version 0.1.0");
-        EXPECT_TRUE(second.Run("wait 2\nclick Canvas/UIManager/Panels/UpdatesPanel/Window/CloseButton\nwait 0.5\n"))
+        EXPECT_TRUE(
+            second.Run("wait 2\nclick Canvas/UIManager/Panels/UpdatesPanel/Window/CloseButton\nwait 0.5\n"))
             << second.out.str();
         EXPECT_FALSE(updates.IsOpened());
         EXPECT_EQ(second.State().ViewedVersionUpdate, "0.1.0");

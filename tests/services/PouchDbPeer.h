@@ -1,16 +1,16 @@
 #pragma once
 
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <filesystem>
-#include <string>
-#include <thread>
 
 #include "core/GameManagerHarness.h"
 #include "platform/net/HttpTransfer.h"
@@ -48,7 +48,8 @@ public:
         _pid = -1;
     }
     // One request to the server, for setting up documents.
-    Net::HttpResponse Send(const std::string& method, const std::string& path, const std::string& body = "") const {
+    Net::HttpResponse Send(const std::string& method, const std::string& path,
+                           const std::string& body = "") const {
         return Net::HttpTransfer::Perform(Net::HttpRequest::Json(method, Url() + path, body), {});
     }
 
@@ -82,8 +83,8 @@ private:
             const int log = open("output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(log, STDOUT_FILENO);
             dup2(log, STDERR_FILENO);
-            execl(binary.c_str(), binary.c_str(), "--in-memory", "--host", "127.0.0.1", "--port", port.c_str(), "-n",
-                  static_cast<char*>(nullptr));
+            execl(binary.c_str(), binary.c_str(), "--in-memory", "--host", "127.0.0.1", "--port",
+                  port.c_str(), "-n", static_cast<char*>(nullptr));
             _exit(127);
         }
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);

@@ -26,7 +26,8 @@ namespace Brannok::Testing {
 class ServicesGame {
 public:
     // Starts the game in the folder and runs until the launcher has handed over.
-    explicit ServicesGame(std::shared_ptr<TempDir> folder = std::make_shared<TempDir>()) : dir(std::move(folder)) {
+    explicit ServicesGame(std::shared_ptr<TempDir> folder = std::make_shared<TempDir>())
+        : dir(std::move(folder)) {
         options.dataDir = dir->Path();
         options.contentDir = BRANNOK_CONTENT_DIR;
         options.timeSource = "fixed:1700000000";

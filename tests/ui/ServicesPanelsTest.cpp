@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "app/GameSession.h"
 #include "platform/device/DeviceServices.h"
@@ -41,13 +41,16 @@ TEST(ServicesPanelsTest, SettingsSwitchesGraphicsAndLanguageWorkThroughThePanel)
         PlayedGame game(dir);
         game.Do(std::string("click Canvas/UIManager/Screens/CaveScreen/Hud/SettingsButton\nwait 0.3\n") +
                 "click " + SETTINGS + "SoundRow/SoundToggle/Track\n" + "click " + SETTINGS +
-                "VibrationRow/VibrationToggle/Track\n" + "click " + SETTINGS + "AnalyticsRow/AnalyticsToggle/Track\n" +
-                "click " + SETTINGS + "GraphicsSelectionTab/NextButton\n" + "expect-text " + SETTINGS +
-                "GraphicsSelectionTab/Value Low\n" + "click " + SETTINGS + "GraphicsSelectionTab/PreviousButton\n" +
-                "expect-text " + SETTINGS + "GraphicsSelectionTab/Value High\n" + "click " + SETTINGS +
-                "GraphicsSelectionTab/PreviousButton\n" + "click " + SETTINGS + "LanguageSelectionTab/NextButton\n" +
-                "expect-text " + SETTINGS + "Title Einstellungen\n" + "expect-text " + SETTINGS +
-                "GraphicsSelectionTab/Value Niedrig\n" + "expect-text " + SETTINGS + "LanguageSelectionTab/Value Deutsch\n" +
+                "VibrationRow/VibrationToggle/Track\n" + "click " + SETTINGS +
+                "AnalyticsRow/AnalyticsToggle/Track\n" + "click " + SETTINGS +
+                "GraphicsSelectionTab/NextButton\n" + "expect-text " + SETTINGS +
+                "GraphicsSelectionTab/Value Low\n" + "click " + SETTINGS +
+                "GraphicsSelectionTab/PreviousButton\n" + "expect-text " + SETTINGS +
+                "GraphicsSelectionTab/Value High\n" + "click " + SETTINGS +
+                "GraphicsSelectionTab/PreviousButton\n" + "click " + SETTINGS +
+                "LanguageSelectionTab/NextButton\n" + "expect-text " + SETTINGS + "Title Einstellungen\n" +
+                "expect-text " + SETTINGS + "GraphicsSelectionTab/Value Niedrig\n" + "expect-text " +
+                SETTINGS + "LanguageSelectionTab/Value Deutsch\n" +
                 "expect-text Canvas/UIManager/Screens/CaveScreen/Hud/SettingsButton/Text Optionen\n");
         EXPECT_FALSE(game.State().SoundsIsOn);
         EXPECT_FALSE(game.State().VibrationIsOn);
@@ -58,8 +61,9 @@ TEST(ServicesPanelsTest, SettingsSwitchesGraphicsAndLanguageWorkThroughThePanel)
     PlayedGame again(dir);
     EXPECT_EQ(again.scene->Texts().CurrentLanguage(), "de");
     EXPECT_FALSE(again.State().SoundsIsOn);
-    again.Do(std::string("click Canvas/UIManager/Screens/CaveScreen/Hud/SettingsButton\nwait 0.3\n") + "click " +
-             SETTINGS + "LanguageSelectionTab/NextButton\n" + "expect-text " + SETTINGS + "Title Settings\n");
+    again.Do(std::string("click Canvas/UIManager/Screens/CaveScreen/Hud/SettingsButton\nwait 0.3\n") +
+             "click " + SETTINGS + "LanguageSelectionTab/NextButton\n" + "expect-text " + SETTINGS +
+             "Title Settings\n");
 }
 
 TEST(ServicesPanelsTest, HoldingTheSettingsTitleFiveSecondsCopiesTheUserIdOnce) {
@@ -135,7 +139,8 @@ TEST(ServicesPanelsTest, ASponsorCardWatchedToTheEndPaysAndOneClosedEarlyPaysNot
     EXPECT_TRUE(ads.RewardedAdReady()) << "closing early starts no cooldown";
 
     ads.ShowRewarded([&] { ++rewards; });
-    game.Do("wait 15.1\nexpect-text Canvas/UIManager/Panels/SponsorAdPanel/Window/CloseButton/Text Collect reward\n" +
+    game.Do("wait 15.1\nexpect-text Canvas/UIManager/Panels/SponsorAdPanel/Window/CloseButton/Text Collect "
+            "reward\n" +
             close);
     EXPECT_EQ(rewards, 1);
     EXPECT_FALSE(ads.RewardedAdReady());

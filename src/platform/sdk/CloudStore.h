@@ -39,7 +39,8 @@ public:
     virtual ReadResult Read(const std::string& path) = 0;
     // Replaces the value at the path with the JSON text; revision is the one last read (empty when
     // nothing was read), and a store with revisions refuses a stale one as a conflict.
-    virtual WriteResult Write(const std::string& path, const std::string& json, const std::string& revision) = 0;
+    virtual WriteResult Write(const std::string& path, const std::string& json,
+                              const std::string& revision) = 0;
     // Adds the JSON object as a new document of the collection, under a new id.
     virtual WriteResult Add(const std::string& collection, const std::string& json) = 0;
 };

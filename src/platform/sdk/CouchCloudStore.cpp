@@ -13,8 +13,8 @@ using Json = nlohmann::ordered_json;
 constexpr const char* VALUE_FIELD = "value";
 
 bool IsDatabaseSegment(const std::string& segment) {
-    return !segment.empty() && std::all_of(segment.begin(), segment.end(),
-                                           [](unsigned char c) { return std::isalpha(c) != 0; });
+    return !segment.empty() &&
+           std::all_of(segment.begin(), segment.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
 }
 
 // Letters, digits, '_' and '-', starting with a letter or digit (ids starting with '_' are the server's).
@@ -185,7 +185,8 @@ CloudStore::WriteResult CouchCloudStore::Add(const std::string& collection, cons
         return result;
     }
     const std::string database = Lower(collection);
-    const Net::HttpResponse response = SendCreatingDatabase("POST", DatabaseUrl(database), value.dump(), database);
+    const Net::HttpResponse response =
+        SendCreatingDatabase("POST", DatabaseUrl(database), value.dump(), database);
     if (!response.ok()) {
         result.error = Describe(response);
         return result;

@@ -18,7 +18,8 @@ class CouchCloudStore : public CloudStore {
 public:
     // Talks to the server at baseUrl (http or https, no trailing slash needed), with HTTP basic auth
     // when user is not empty.
-    CouchCloudStore(std::string baseUrl, std::string user, std::string password, Net::HttpTransfer::Limits limits);
+    CouchCloudStore(std::string baseUrl, std::string user, std::string password,
+                    Net::HttpTransfer::Limits limits);
 
     // Asks the server who we are (GET /_session) and makes sure the "users" and "events" databases exist
     // (a server that refuses to create them is not a failure: they may exist under other rights).
@@ -38,8 +39,8 @@ public:
 private:
     Net::HttpResponse Send(const std::string& method, const std::string& url, const std::string& body) const;
     // Sends, and on a 404 (a database not made yet) creates the database and sends once more.
-    Net::HttpResponse SendCreatingDatabase(const std::string& method, const std::string& url, const std::string& body,
-                                           const std::string& database) const;
+    Net::HttpResponse SendCreatingDatabase(const std::string& method, const std::string& url,
+                                           const std::string& body, const std::string& database) const;
     bool EnsureDatabase(const std::string& database, std::string& error) const;
     std::string DatabaseUrl(const std::string& database) const { return _baseUrl + "/" + database; }
 

@@ -20,11 +20,13 @@ constexpr Engine::Vec2 WINDOW_SIZE{640, 820};
 
 UISponsorAdPanel::UISponsorAdPanel() : UIPanelBase("SponsorAdPanel") {
     Engine::Node& window = BuildWindow(WINDOW_SIZE);
-    _sponsored = &UIBuilder::AddText(window, "Sponsored", "", {0, 350}, {560, 50}, 26, UIArt::TEXT_MUTED, true);
+    _sponsored =
+        &UIBuilder::AddText(window, "Sponsored", "", {0, 350}, {560, 50}, 26, UIArt::TEXT_MUTED, true);
     auto& card = UIBuilder::AddBox(window, "Card", {0, 90}, {560, 420}, UIArt::INSET);
     _title = &UIBuilder::AddText(card, "Title", "", {0, 140}, {520, 100}, 44, UIArt::GOLD, true);
     _text = &UIBuilder::AddText(card, "Text", "", {0, -40}, {500, 240}, 32, UIArt::TEXT_LIGHT);
-    _countdown = &UIBuilder::AddText(window, "Countdown", "", {0, -200}, {560, 60}, 34, UIArt::TEXT_LIGHT, true);
+    _countdown =
+        &UIBuilder::AddText(window, "Countdown", "", {0, -200}, {560, 60}, 34, UIArt::TEXT_LIGHT, true);
     _closeButton = &UIBuilder::AddButton(window, "CloseButton", "", {0, -320}, {560, 96}, UIArt::BUTTON_GREY);
     static_cast<Engine::Text*>(_closeButton->Find("Text"))->SetFontSize(30);
 }
@@ -43,7 +45,8 @@ std::string UISponsorAdPanel::Translate(const std::string& term) const {
     return _uiManager != nullptr ? _uiManager->GetLocalization().Translate(term) : term;
 }
 
-void UISponsorAdPanel::Present(const std::string& cardId, float watchSeconds, std::function<void(bool)> onEnd) {
+void UISponsorAdPanel::Present(const std::string& cardId, float watchSeconds,
+                               std::function<void(bool)> onEnd) {
     _onEnd = std::move(onEnd);
     _secondsLeft = watchSeconds;
     _shownSeconds = -1;
@@ -74,7 +77,8 @@ void UISponsorAdPanel::ShowCountdown() {
                              : Localization::Localization::Format(Translate("Ads/reward_in"), seconds));
     static_cast<Engine::Text*>(_closeButton->Find("Text"))
         ->SetText(Translate(done ? "Ads/collect" : "Ads/close_no_reward"));
-    _closeButton->SetSprite(UIArt::ButtonBackground(560, 96, done ? UIArt::BUTTON_GREEN : UIArt::BUTTON_GREY));
+    _closeButton->SetSprite(
+        UIArt::ButtonBackground(560, 96, done ? UIArt::BUTTON_GREEN : UIArt::BUTTON_GREY));
 }
 
 void UISponsorAdPanel::Close() {

@@ -25,7 +25,8 @@ public:
     // Keeps the interface for its texts and sounds and wires the button.
     void Init(GameManager& gameManager, UIManager& uiManager) override;
     // Opens the card for the seconds; onEnd tells whether it was watched to the end.
-    void Present(const std::string& cardId, float watchSeconds, std::function<void(bool watched)> onEnd) override;
+    void Present(const std::string& cardId, float watchSeconds,
+                 std::function<void(bool watched)> onEnd) override;
     // Ends the card (watched when the countdown is over) and closes.
     void Close() override;
     // A card hidden without being closed counts as not watched.

@@ -12,9 +12,10 @@ UICaveServiceButton::UICaveServiceButton(std::string name, std::string labelTerm
     : Engine::Button(std::move(name)), _labelTerm(std::move(labelTerm)), _localization(localization) {
     _click = onClick.Subscribe(std::move(open));
     Size = SIZE;
-    SetSprite(UIArt::ButtonBackground(static_cast<int>(SIZE.x), static_cast<int>(SIZE.y), UIArt::BUTTON_GREY));
-    Engine::Text& text = UIBuilder::AddText(*this, "Text", "", {0, 2}, {SIZE.x - 12, SIZE.y - 8}, 24,
-                                            UIArt::TEXT_LIGHT, true);
+    SetSprite(
+        UIArt::ButtonBackground(static_cast<int>(SIZE.x), static_cast<int>(SIZE.y), UIArt::BUTTON_GREY));
+    Engine::Text& text =
+        UIBuilder::AddText(*this, "Text", "", {0, 2}, {SIZE.x - 12, SIZE.y - 8}, 24, UIArt::TEXT_LIGHT, true);
     text.SetWrap(false);
 }
 

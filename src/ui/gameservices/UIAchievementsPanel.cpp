@@ -24,7 +24,8 @@ void UIAchievementsPanel::RefreshTexts() {
     const std::vector<std::string> defined = _definitions ? _definitions() : std::vector<std::string>{};
     for (const std::string& id : defined) {
         const auto entry = find(id);
-        entry == progress.end() ? AddAchievement(id, 0, 0) : AddAchievement(id, entry->percent, entry->unlockedAt);
+        entry == progress.end() ? AddAchievement(id, 0, 0)
+                                : AddAchievement(id, entry->percent, entry->unlockedAt);
     }
     for (const Sdk::LocalGameServices::Achievement& entry : progress) {
         if (std::find(defined.begin(), defined.end(), entry.id) == defined.end()) {
@@ -36,13 +37,14 @@ void UIAchievementsPanel::RefreshTexts() {
 void UIAchievementsPanel::AddAchievement(const std::string& id, double percent, long long unlockedAt) {
     const bool unlocked = percent >= 100.0;
     const std::string detail =
-        unlocked ? Localization::Localization::Format(Translate("Achievements/unlocked"), DateText(unlockedAt))
-                 : Localization::Localization::Format(Translate("Achievements/locked"),
-                                                      static_cast<int>(std::floor(percent)));
+        unlocked
+            ? Localization::Localization::Format(Translate("Achievements/unlocked"), DateText(unlockedAt))
+            : Localization::Localization::Format(Translate("Achievements/locked"),
+                                                 static_cast<int>(std::floor(percent)));
     // An achievement without its name term (defined elsewhere, not yet translated) shows its id.
     const std::string term = "Achievements/" + id;
-    AddRow(_uiManager != nullptr && _uiManager->GetLocalization().HasTerm(term) ? Translate(term) : id, detail,
-           unlocked);
+    AddRow(_uiManager != nullptr && _uiManager->GetLocalization().HasTerm(term) ? Translate(term) : id,
+           detail, unlocked);
 }
 
 } // namespace Brannok::UI

@@ -6,7 +6,8 @@
 namespace Brannok::UI {
 
 UILeaderboardsPanel::UILeaderboardsPanel(const Sdk::LocalGameServices& profile)
-    : UIListPanel("LeaderboardsPanel", {640, 900}, "Leaderboards/title", "Leaderboards/empty"), _profile(profile) {}
+    : UIListPanel("LeaderboardsPanel", {640, 900}, "Leaderboards/title", "Leaderboards/empty"),
+      _profile(profile) {}
 
 void UILeaderboardsPanel::RefreshTexts() {
     UIListPanel::RefreshTexts();

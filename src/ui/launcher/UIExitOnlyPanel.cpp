@@ -15,12 +15,14 @@ constexpr Engine::Vec2 WINDOW_SIZE{620, 460};
 
 } // namespace
 
-UIExitOnlyPanel::UIExitOnlyPanel(std::string name, const std::string& description, const std::string& exitLabel)
+UIExitOnlyPanel::UIExitOnlyPanel(std::string name, const std::string& description,
+                                 const std::string& exitLabel)
     : UIPanelBase(std::move(name)) {
     Engine::Node& window = BuildWindow(WINDOW_SIZE);
     _description = &UIBuilder::AddText(window, "Description", UIInfoPanel::ExpandLineBreaks(description),
                                        {0, 50}, {WINDOW_SIZE.x - 70, 280}, 34);
-    _exitButton = &UIBuilder::AddButton(window, "ExitButton", exitLabel, {0, -150}, {250, 90}, UIArt::BUTTON_RED);
+    _exitButton =
+        &UIBuilder::AddButton(window, "ExitButton", exitLabel, {0, -150}, {250, 90}, UIArt::BUTTON_RED);
     _exitClick = _exitButton->onClick.Subscribe([] { Engine::Application::Quit(); });
 }
 

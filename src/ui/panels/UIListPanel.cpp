@@ -38,7 +38,8 @@ const Engine::Text& RowText(const Engine::Node& row, const char* name) {
 
 } // namespace
 
-UIListPanel::UIListPanel(std::string name, Engine::Vec2 windowSize, std::string titleTerm, std::string emptyTerm)
+UIListPanel::UIListPanel(std::string name, Engine::Vec2 windowSize, std::string titleTerm,
+                         std::string emptyTerm)
     : UITitledPanel(std::move(name), windowSize, std::move(titleTerm)), _emptyTerm(std::move(emptyTerm)) {
     auto& scroll = Window().Add<Engine::ScrollView>("List");
     scroll.Size = {windowSize.x - 40, windowSize.y - LIST_TOP_MARGIN - 30};
@@ -78,12 +79,12 @@ void UIListPanel::AddRow(const std::string& title, const std::string& detail, bo
     row.AnchoredPosition = {0, -_rows->Size.y};
     row.SetSprite(UIArt::RoundedRect(static_cast<int>(width), static_cast<int>(height), 16, UIArt::PANEL,
                                      UIArt::INSET, highlighted ? UIArt::GOLD : UIArt::PANEL_BORDER, 2));
-    Engine::Text& titleText = UIBuilder::AddText(row, "Title", title, {0, height / 2 - 34}, {width - 40, 50}, 30,
-                                                 UIArt::TEXT_LIGHT, true);
+    Engine::Text& titleText = UIBuilder::AddText(row, "Title", title, {0, height / 2 - 34}, {width - 40, 50},
+                                                 30, UIArt::TEXT_LIGHT, true);
     titleText.SetAlignment(Engine::TextAlign::Left);
     // Below the title, lines from the top.
-    Engine::Text& detailText = UIBuilder::AddText(row, "Detail", detail, {0, -30}, {width - 40, height - 72}, DETAIL_FONT_SIZE,
-                                                  UIArt::TEXT_MUTED);
+    Engine::Text& detailText = UIBuilder::AddText(row, "Detail", detail, {0, -30}, {width - 40, height - 72},
+                                                  DETAIL_FONT_SIZE, UIArt::TEXT_MUTED);
     detailText.SetAlignment(Engine::TextAlign::Left);
     detailText.SetVerticalAlignment(Engine::TextVAlign::Top);
     _rows->Size.y += height + ROW_GAP;

@@ -28,11 +28,12 @@ UIReviewPanel::UIReviewPanel(std::function<void()> openStorePage)
     Engine::Node& window = BuildWindow(WINDOW_SIZE);
     _starsPart = &window.Add<Engine::Node>("StarsPart");
     _starsPart->StretchToParent();
-    _question = &UIBuilder::AddText(*_starsPart, "Question", "", {0, 110}, {560, 200}, 36, UIArt::TEXT_LIGHT, true);
+    _question =
+        &UIBuilder::AddText(*_starsPart, "Question", "", {0, 110}, {560, 200}, 36, UIArt::TEXT_LIGHT, true);
     for (int i = 0; i < STAR_COUNT; ++i) {
-        Engine::Button& star = UIBuilder::AddButton(*_starsPart, "Star" + std::to_string(i + 1), STAR,
-                                                    {(static_cast<float>(i) - 2) * STAR_GAP, -110}, STAR_SIZE,
-                                                    UIArt::INSET);
+        Engine::Button& star =
+            UIBuilder::AddButton(*_starsPart, "Star" + std::to_string(i + 1), STAR,
+                                 {(static_cast<float>(i) - 2) * STAR_GAP, -110}, STAR_SIZE, UIArt::INSET);
         static_cast<Engine::Text*>(star.Find("Text"))->SetFontSize(64);
         _stars[static_cast<std::size_t>(i)] = &star;
     }
@@ -40,8 +41,10 @@ UIReviewPanel::UIReviewPanel(std::function<void()> openStorePage)
     _reviewPart->StretchToParent();
     _reviewQuestion =
         &UIBuilder::AddText(*_reviewPart, "Question", "", {0, 90}, {560, 240}, 34, UIArt::TEXT_LIGHT, true);
-    _yesButton = &UIBuilder::AddButton(*_reviewPart, "YesButton", "", {-140, -150}, {250, 90}, UIArt::BUTTON_GREEN);
-    _noButton = &UIBuilder::AddButton(*_reviewPart, "NoButton", "", {140, -150}, {250, 90}, UIArt::BUTTON_RED);
+    _yesButton =
+        &UIBuilder::AddButton(*_reviewPart, "YesButton", "", {-140, -150}, {250, 90}, UIArt::BUTTON_GREEN);
+    _noButton =
+        &UIBuilder::AddButton(*_reviewPart, "NoButton", "", {140, -150}, {250, 90}, UIArt::BUTTON_RED);
     _reviewPart->SetActive(false);
 }
 

@@ -16,8 +16,10 @@ void UILanguageSelectionTab::Init(Localization::Localization& localization) {
     for (const Localization::LanguageInfo& language : localization.Languages()) {
         _allLanguages.push_back(language.code);
     }
-    const auto current = std::find(_allLanguages.begin(), _allLanguages.end(), localization.CurrentLanguage());
-    _currentLanguageIndex = current == _allLanguages.end() ? 0 : static_cast<int>(current - _allLanguages.begin());
+    const auto current =
+        std::find(_allLanguages.begin(), _allLanguages.end(), localization.CurrentLanguage());
+    _currentLanguageIndex =
+        current == _allLanguages.end() ? 0 : static_cast<int>(current - _allLanguages.begin());
     _clicks.Clear();
     _clicks.Add(NextButton().onClick.Subscribe([this] { Next(); }));
     _clicks.Add(PreviousButton().onClick.Subscribe([this] { Previous(); }));
@@ -25,11 +27,13 @@ void UILanguageSelectionTab::Init(Localization::Localization& localization) {
 }
 
 void UILanguageSelectionTab::Next() {
-    Select(_currentLanguageIndex + 1 >= static_cast<int>(_allLanguages.size()) ? 0 : _currentLanguageIndex + 1);
+    Select(_currentLanguageIndex + 1 >= static_cast<int>(_allLanguages.size()) ? 0
+                                                                               : _currentLanguageIndex + 1);
 }
 
 void UILanguageSelectionTab::Previous() {
-    Select(_currentLanguageIndex - 1 < 0 ? static_cast<int>(_allLanguages.size()) - 1 : _currentLanguageIndex - 1);
+    Select(_currentLanguageIndex - 1 < 0 ? static_cast<int>(_allLanguages.size()) - 1
+                                         : _currentLanguageIndex - 1);
 }
 
 void UILanguageSelectionTab::Select(int index) {

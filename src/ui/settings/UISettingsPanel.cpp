@@ -131,8 +131,10 @@ void UISettingsPanel::RefreshTexts() {
     for (const auto& row : rows) {
         static_cast<Engine::Text*>(row.toggle->Parent()->Find("Label"))->SetText(Translate(row.term));
     }
-    static_cast<Engine::Text*>(_achievementsButton->Find("Text"))->SetText(Translate("Settings/achievements"));
-    static_cast<Engine::Text*>(_privacyPolicyButton->Find("Text"))->SetText(Translate("Settings/privacy_policy"));
+    static_cast<Engine::Text*>(_achievementsButton->Find("Text"))
+        ->SetText(Translate("Settings/achievements"));
+    static_cast<Engine::Text*>(_privacyPolicyButton->Find("Text"))
+        ->SetText(Translate("Settings/privacy_policy"));
     _languageTab->Refresh();
     _graphicsTab->Refresh();
     _gameServicesButton->UpdateVisual(_services.gameServices.IsSignedIn());

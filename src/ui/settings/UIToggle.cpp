@@ -38,7 +38,8 @@ void UIToggle::Init(bool value, std::function<void()> onClick) {
 void UIToggle::ShowValue() {
     const Engine::Color track = _value ? UIArt::BUTTON_GREEN : UIArt::BUTTON_GREY;
     _button->SetSprite(UIArt::RoundedRect(static_cast<int>(SIZE.x), static_cast<int>(SIZE.y),
-                                          static_cast<int>(SIZE.y / 2), track, track, UIArt::PANEL_BORDER, 2));
+                                          static_cast<int>(SIZE.y / 2), track, track, UIArt::PANEL_BORDER,
+                                          2));
 }
 
 void UIToggle::OnClick() {

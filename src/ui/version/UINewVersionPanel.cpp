@@ -16,7 +16,8 @@ constexpr Engine::Vec2 WINDOW_SIZE{640, 500};
 } // namespace
 
 UINewVersionPanel::UINewVersionPanel(std::function<void()> openStorePage)
-    : UITitledPanel("NewVersionPanel", WINDOW_SIZE, "NewVersion/title"), _openStorePage(std::move(openStorePage)) {
+    : UITitledPanel("NewVersionPanel", WINDOW_SIZE, "NewVersion/title"),
+      _openStorePage(std::move(openStorePage)) {
     _description = &UIBuilder::AddText(Window(), "Description", "", {0, 20}, {WINDOW_SIZE.x - 70, 240}, 32);
     _downloadButton =
         &UIBuilder::AddButton(Window(), "DownloadButton", "", {0, -175}, {360, 90}, UIArt::BUTTON_GREEN);
