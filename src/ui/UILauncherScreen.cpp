@@ -7,6 +7,7 @@
 #include "platform/engine/Text.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
+#include "ui/launcher/UILauncherScreenPickaxeAnimation.h"
 #include "ui/launcher/UINoInternetConnectionPanel.h"
 #include "ui/launcher/UIUnsecuredEntrancePanel.h"
 
@@ -71,6 +72,7 @@ UILauncherScreen::UILauncherScreen(Engine::Audio& audio, Texts texts)
     background.StretchToParent();
     background.SetColor(BACKGROUND);
     BuildLogo();
+    Place(Add<UILauncherScreenPickaxeAnimation>(), {0, -80}, {240, 160});
     BuildBar();
     BuildTexts();
     BuildSoundButton();

@@ -21,9 +21,10 @@ namespace Brannok::UI {
 class UINoInternetConnectionPanel;
 class UIUnsecuredEntrancePanel;
 
-// The first screen of the application: the logo (the title over a few rock pieces, all shaking slowly),
-// the animated "loading" text, the progress bar, the version and a sound toggle, under a full-screen
-// fade that clears when the screen is shown, and the two exit-only panels of the launcher. The launcher
+// The first screen of the application: the logo (the title over a few rock pieces, all shaking slowly), a
+// pickaxe striking a rock, the animated "loading" text, the progress bar, the version and a sound toggle,
+// under a full-screen fade that clears when the screen is shown, and the two exit-only panels of the
+// launcher. The launcher
 // sequence drives it as its LauncherView; without a game to start, PlayLoadingLook fills the bar alone.
 class UILauncherScreen : public Engine::Node, public LauncherView {
 public:
