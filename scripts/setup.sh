@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs. Safe to run again: it installs only what is missing.
+# With --test-peers it also installs the servers the tests talk to (Node.js and pouchdb-server).
 set -euo pipefail
+
+TEST_PEERS=0
+if [ "${1:-}" = "--test-peers" ]; then
+  TEST_PEERS=1
+fi
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
@@ -9,6 +15,19 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth nginx-light
 )
+# npm comes with Node.js; Debian's packages are used only where no Node.js is installed yet.
+if [ "$TEST_PEERS" = 1 ] && ! command -v npm >/dev/null 2>&1; then
+  PACKAGES+=(nodejs npm)
+fi
+
+# The CouchDB-compatible database the cloud tests talk to, installed into tests/peers (ignored by git).
+install_test_peers() {
+  if [ "$TEST_PEERS" = 0 ] || [ -x tests/peers/node_modules/.bin/pouchdb-server ]; then
+    return
+  fi
+  echo "setup: installing pouchdb-server for the tests (npm, about a minute)"
+  (cd tests/peers && npm install --no-audit --no-fund --loglevel=error)
+}
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
@@ -17,8 +36,10 @@ for pkg in "${PACKAGES[@]}"; do
   fi
 done
 
+cd "$(dirname "$0")/.."
 if [ ${#missing[@]} -eq 0 ]; then
   echo "setup: all packages present"
+  install_test_peers
   exit 0
 fi
 
@@ -29,3 +50,4 @@ fi
 echo "setup: installing ${missing[*]}"
 $SUDO apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+install_test_peers

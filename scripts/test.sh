@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+bash scripts/setup.sh --test-peers
 BUILD=build/sanitize
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRANNOK_SANITIZE=ON -DBRANNOK_WERROR=ON \
   -DBRANNOK_BENCH=OFF

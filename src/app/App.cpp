@@ -20,6 +20,7 @@
 #include "platform/engine/GatedRenderDevice.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Prefs.h"
 #include "platform/engine/QuitSignals.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
@@ -69,14 +70,22 @@ std::optional<std::string> ReadScriptFile(const std::filesystem::path& path, std
     return text;
 }
 
-// The launcher's "loading" word in the player's language, or English when the tables cannot be read.
-std::string LoadingWord(const std::filesystem::path& contentDir) {
+// The launcher's texts in the player's language (kept in the data folder's preferences), or the screen's
+// English defaults when the tables cannot be read.
+UI::UILauncherScreen::Texts LauncherTexts(const std::filesystem::path& contentDir,
+                                          const std::filesystem::path& dataDir) {
     try {
-        const Localization::Localization localization(contentDir / "Localization");
-        return localization.Translate("Launcher/loading");
+        Engine::Prefs settings(dataDir / "settings.json");
+        const Localization::Localization localization(contentDir / "Localization", &settings);
+        UI::UILauncherScreen::Texts texts;
+        texts.loading = localization.Translate("Launcher/loading");
+        texts.noConnection = localization.Translate("Info/no_internet_connection");
+        texts.unsecuredEntrance = localization.Translate("Info/unsecured_entrance");
+        texts.exit = localization.Translate("Launcher/exit");
+        return texts;
     } catch (const std::exception& e) {
         Engine::Log::Warning(std::string("launcher text not translated: ") + e.what());
-        return "Loading";
+        return {};
     }
 }
 
@@ -187,8 +196,11 @@ int App::Impl::RunGame() {
 
     Engine::Node& canvas = runtime.Root().Add<Engine::Node>("Canvas");
     canvas.Size = {Engine::SdlRenderDevice::CANVAS_WIDTH, Engine::SdlRenderDevice::CANVAS_HEIGHT};
-    auto& launcher = canvas.Add<UI::UILauncherScreen>(audio, LoadingWord(options.contentDir));
-    launcher.PlayLoadingLook();
+    auto& launcher =
+        canvas.Add<UI::UILauncherScreen>(audio, LauncherTexts(options.contentDir, options.dataDir));
+    if (!starter) {
+        launcher.PlayLoadingLook();
+    }
 
     std::unique_ptr<ScriptDriver> driver;
     if (!options.script.empty()) {

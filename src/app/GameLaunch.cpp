@@ -7,6 +7,7 @@
 #include "core/GameScene.h"
 #include "core/GameSceneOptions.h"
 #include "platform/engine/Node.h"
+#include "services/LauncherController.h"
 #include "ui/UILauncherScreen.h"
 #include "ui/UIManager.h"
 
@@ -23,12 +24,13 @@ void GameLaunch::Start(AppContext& context) {
         GameCommands::Register(*context.script, scene.Manager());
     }
     auto& session = scene.Add<GameSession>(scene, context.canvas, context.audio, context.script);
+    scene.SetLoadedCheck([&session] { return session.IsReady(); });
     if (auto* launcher =
             dynamic_cast<UI::UILauncherScreen*>(context.canvas.Find(UI::UILauncherScreen::NAME))) {
         // Stays above the game, block objects and overlay layers included, until it hands over.
         launcher->SetAsLastSibling();
         launcher->SortingOrder = UIManager::OVERLAY_ORDER + 1000;
-        launcher->HandOverWhen([&session] { return session.IsReady(); });
+        scene.Launcher().SetView(launcher);
     }
 }
 

@@ -8,6 +8,9 @@
 #include "mining/MiningSystem.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/engine/Random.h"
+#include "services/AnalyticsManager.h"
+#include "services/SponsorRewardedAds.h"
+#include "ui/ServicesScreenSetup.h"
 #include "ui/UIManager.h"
 #include "ui/cave/CaveScreenSetup.h"
 #include "ui/cave/UICavePresentation.h"
@@ -28,13 +31,18 @@ GameSession::GameSession(GameScene& scene, Engine::Node& canvas, Engine::Audio& 
     _caveScreen = &UI::CaveScreenSetup::Register(*_ui, *_caveActions);
     UI::UIInventoryScreen::Register(*_ui);
     UI::UIUpgradesScreen::Register(*_ui, _device.get());
+    UI::ServicesScreenSetup::Register(*_ui, scene, *_device);
+    scene.Analytics().Route(gameManager, _mining->Analytics(), scene.Backend());
     if (script != nullptr) {
         TutorialCommands::Register(*script, *_ui);
         MiningCommands::Register(*script);
     }
 }
 
-GameSession::~GameSession() = default;
+GameSession::~GameSession() {
+    // The sponsor card goes with the interface.
+    _scene.SponsorAds().SetPresenter(nullptr);
+}
 
 void GameSession::OnShown() {
     if (!_starting) {
@@ -51,6 +59,7 @@ Engine::Task GameSession::StartWhenLoaded() {
     _mining->Init(*_presentation);
     _ui->Init(gameManager, &_mining->Controller());
     UI::UISaveFailedNotice::Add(*_ui, gameManager);
+    UI::ServicesScreenSetup::AfterInit(*_ui, _scene, *_caveScreen);
     _mining->Controller().SpawnRandomBlock();
     _ui->ShowGame();
     _ready = true;

@@ -38,6 +38,8 @@ public:
     UIManager& Ui() const { return *_ui; }
     // The mining objects.
     MiningSystem& Mining() const { return *_mining; }
+    // The device services (clipboard, vibration, links) the interface uses.
+    Device::DeviceServices& DeviceServices() const { return *_device; }
     // True once the first block has spawned and the game shows.
     bool IsReady() const { return _ready; }
 

@@ -1,9 +1,9 @@
 #include "content/ContentCheck.h"
 
 #include "content/ContentLoader.h"
+#include "content/ServicesContentCheck.h"
 #include "platform/engine/ContentError.h"
 #include "platform/engine/Resources.h"
-#include "platform/localization/Localization.h"
 
 namespace Brannok {
 
@@ -23,11 +23,9 @@ std::vector<std::string> CheckContent(const std::filesystem::path& contentDir) {
         // Whatever else goes wrong (an unreadable folder, say) is a problem like any other, never a crash.
         lines.push_back(contentDir.string() + ": " + error.what());
     }
-    // The term tables are content too: the game refuses to start without them.
-    try {
-        (void)Localization::Localization(contentDir / "Localization");
-    } catch (const std::exception& error) {
-        lines.push_back(error.what());
+    // The term tables and the online content (sponsor cards, version notes) are content too.
+    for (std::string& line : ServicesContentCheck::Run(contentDir)) {
+        lines.push_back(std::move(line));
     }
     return lines;
 }

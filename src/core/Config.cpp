@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/net/WebUrl.h"
+
 namespace Brannok {
 
 namespace {
@@ -27,7 +29,21 @@ std::string ReadString(const nlohmann::json& j, const char* key, const std::file
     return it->get<std::string>();
 }
 
+// An optional address setting: empty, or an http(s) address.
+std::string ReadAddress(const nlohmann::json& j, const char* key, const std::filesystem::path& file,
+                        const std::string& fallback) {
+    std::string value = ReadString(j, key, file, fallback);
+    if (!value.empty() && !Net::WebUrl::IsHttp(value)) {
+        Fail(file, std::string("/") + key + ": expected an http:// or https:// address");
+    }
+    return value;
+}
+
 } // namespace
+
+bool Config::IsValidAnalyticsKey(const std::string& key) {
+    return key.size() == 32 && key.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
 
 bool Config::IsValidHash(const std::string& hash) {
     return hash.size() == 36 &&
@@ -55,6 +71,20 @@ Config Config::Load(const std::filesystem::path& file) {
     if (!IsValidHash(config.Hash)) {
         Fail(file, "/hash: expected 36 lower-case letters and digits");
     }
+    config.BackendUrl = ReadAddress(j, "backendUrl", file, config.BackendUrl);
+    if (config.BackendUrl.find('@') != std::string::npos) {
+        Fail(file,
+             "/backendUrl: expected an address without credentials (use backendUser and backendPassword)");
+    }
+    config.BackendUser = ReadString(j, "backendUser", file, config.BackendUser);
+    config.BackendPassword = ReadString(j, "backendPassword", file, config.BackendPassword);
+    config.AnalyticsUrl = ReadAddress(j, "analyticsUrl", file, config.AnalyticsUrl);
+    config.AnalyticsKey = ReadString(j, "analyticsKey", file, config.AnalyticsKey);
+    if (!config.AnalyticsKey.empty() && !IsValidAnalyticsKey(config.AnalyticsKey)) {
+        Fail(file, "/analyticsKey: expected 32 hexadecimal digits");
+    }
+    config.PrivacyPolicyUrl = ReadAddress(j, "privacyPolicyUrl", file, config.PrivacyPolicyUrl);
+    config.StoreUrl = ReadAddress(j, "storeUrl", file, config.StoreUrl);
     return config;
 }
 

@@ -15,10 +15,27 @@ struct Config {
     std::string TimeServiceUrl;
     // The saves' masking key ("hash"): 36 lower-case letters and digits.
     std::string Hash = DEFAULT_HASH;
+    // Address of the CouchDB-compatible cloud database ("backendUrl"); empty keeps the cloud copy in the
+    // data folder.
+    std::string BackendUrl;
+    // HTTP basic-auth user of the cloud database ("backendUser"); empty sends no credentials.
+    std::string BackendUser;
+    // Password of that user ("backendPassword"); never logged.
+    std::string BackendPassword;
+    // Address that receives batches of analytics events ("analyticsUrl"); empty keeps them in the file only.
+    std::string AnalyticsUrl;
+    // The 32-character hexadecimal key sent with those batches ("analyticsKey"); never logged.
+    std::string AnalyticsKey;
+    // The privacy-policy page opened from the settings ("privacyPolicyUrl"); empty hides its button.
+    std::string PrivacyPolicyUrl;
+    // The game's store page opened from the review and new-version panels ("storeUrl"); empty opens none.
+    std::string StoreUrl;
 
     // Reads the file; a missing file gives the defaults. Throws std::runtime_error naming the file and
     // the key when the file is not a JSON object or a value is not of the expected form.
     static Config Load(const std::filesystem::path& file);
+    // True for an analytics key of 32 hexadecimal digits.
+    static bool IsValidAnalyticsKey(const std::string& key);
     // True for a masking key of 36 lower-case letters and digits.
     static bool IsValidHash(const std::string& hash);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "platform/engine/Node.h"
 
 namespace Engine {
+class BackgroundWorker;
 class Prefs;
 class Resources;
 } // namespace Engine
@@ -18,9 +20,8 @@ namespace Net {
 class HttpClient;
 }
 namespace Sdk {
-class LocalCloudStore;
+class CloudStore;
 class LocalGameServices;
-class RewardedAds;
 } // namespace Sdk
 namespace Toolkit {
 class SecurePrefs;
@@ -29,7 +30,11 @@ class SecurePrefs;
 namespace Brannok {
 
 class AdsManager;
+class AnalyticsManager;
 class GameContent;
+class LauncherController;
+class SponsorRewardedAds;
+struct VersionUpdatesData;
 class GameManager;
 class ServerTimeManager;
 class BackendManager;
@@ -38,9 +43,10 @@ namespace Secure {
 class AntiCheatManager;
 }
 
-// The game scene: the services the game manager needs (content, local store, embedded cloud copies,
-// trusted clock, anti-cheat guard) and the manager itself. Once the trusted time has arrived it signs in
-// to both clouds, reads their copies and starts the game manager, which loads the best copy.
+// The game scene: the services the game manager needs (content, local store, the cloud backend in the
+// data folder or on a CouchDB-compatible server, the platform game services, trusted clock, analytics,
+// sponsor ads, anti-cheat guard) and the manager itself. Its launcher controller gathers the trusted time,
+// the sign-ins and both cloud copies, then starts the game manager, which loads the best copy.
 class GameScene : public Engine::Node {
 public:
     // Builds the scene under the parent (inside the current runtime) and starts it; throws
@@ -57,6 +63,24 @@ public:
     ServerTimeManager& ServerTime() const { return *_serverTime; }
     // The rewarded ads.
     AdsManager& Ads() const { return *_ads; }
+    // The sponsor cards behind the rewarded ads (the interface attaches their panel).
+    SponsorRewardedAds& SponsorAds() const { return *_sponsorAds; }
+    // The product analytics.
+    AnalyticsManager& Analytics() const { return *_analytics; }
+    // The cloud backend.
+    BackendManager& Backend() const { return *_backend; }
+    // The platform game services.
+    GameServicesManager& GameServices() const { return *_gameServices; }
+    // The start-up sequence.
+    LauncherController& Launcher() const { return *_launcher; }
+    // What changed in each version, for the updates panel.
+    const VersionUpdatesData& VersionUpdates() const { return *_versionUpdates; }
+    // The device-wide preferences (language, analytics choice).
+    Engine::Prefs& SettingsPrefs() const { return *_settings; }
+    // Starts the game manager (the launcher's "load the game scene"); once only.
+    void StartGame();
+    // Sets what tells the launcher that the game has loaded (default: the game manager has started).
+    void SetLoadedCheck(std::function<bool()> loaded) { _loadedCheck = std::move(loaded); }
     // The anti-cheat guard.
     Secure::AntiCheatManager& AntiCheat() const { return *_antiCheat; }
     // True once the game manager has loaded or created the game.
@@ -69,17 +93,20 @@ public:
     Localization::Localization& Texts() const { return *_localization; }
 
 private:
-    void Begin();
-    void OnTrustedTime();
+    void MakeCloudStore();
+    void MakeAnalytics();
+    void MakeLauncher();
 
     GameSceneOptions _options;
     Brannok::Config _config;
     std::unique_ptr<Toolkit::SecurePrefs> _prefs;
-    std::unique_ptr<Sdk::LocalCloudStore> _cloudStore;
+    std::unique_ptr<Sdk::CloudStore> _cloudStore;
+    std::unique_ptr<Engine::BackgroundWorker> _backendWorker; // after the store: it goes first
     std::unique_ptr<Sdk::LocalGameServices> _localGameServices;
     std::unique_ptr<Net::HttpClient> _http;
-    std::unique_ptr<Sdk::RewardedAds> _rewardedAds;
+    std::unique_ptr<SponsorRewardedAds> _sponsorAds;
     std::unique_ptr<GameContent> _content;
+    std::unique_ptr<VersionUpdatesData> _versionUpdates;
     std::unique_ptr<Engine::Prefs> _settings;
     std::unique_ptr<Localization::Localization> _localization;
     ServerTimeManager* _serverTime = nullptr;
@@ -87,7 +114,10 @@ private:
     BackendManager* _backend = nullptr;
     GameServicesManager* _gameServices = nullptr;
     Secure::AntiCheatManager* _antiCheat = nullptr;
+    AnalyticsManager* _analytics = nullptr;
+    LauncherController* _launcher = nullptr;
     GameManager* _gameManager = nullptr;
+    std::function<bool()> _loadedCheck;
     bool _started = false;
 };
 

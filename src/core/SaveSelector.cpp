@@ -89,4 +89,20 @@ std::optional<GameState> SaveSelector::Select(const Copies& copies, const std::s
     return local;
 }
 
+bool SaveSelector::LocalReplacesCloud(const std::string& localJson, const std::string& cloudJson) {
+    GameState local;
+    try {
+        local = SaveCodec::FromText(localJson);
+    } catch (const std::exception&) {
+        return false;
+    }
+    try {
+        const GameState cloud = SaveCodec::FromText(cloudJson);
+        return local.PlayerState.PlaytimeSeconds > cloud.PlayerState.PlaytimeSeconds;
+    } catch (const std::exception&) {
+        Log::Warning("Can't load cloud save (Backend)");
+        return true;
+    }
+}
+
 } // namespace Brannok

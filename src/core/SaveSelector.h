@@ -35,6 +35,10 @@ public:
     static std::optional<GameState> Select(const Copies& copies, const std::string& key,
                                            std::vector<RejectedCopy>* rejected = nullptr);
 
+    // The cloud write arbitration, with the load's rule: true when the local state's JSON has more play time
+    // than the stored cloud copy's (a tie goes to the cloud); a cloud copy that cannot be read never keeps
+    // a readable local one out.
+    static bool LocalReplacesCloud(const std::string& localJson, const std::string& cloudJson);
     // The game-services copy in its earlier (masked) or current (compressed) form, or nothing.
     static std::optional<GameState> DecodeGameServices(const std::vector<std::uint8_t>& bytes,
                                                        const std::string& key);

@@ -7,6 +7,9 @@
 #include "platform/engine/Text.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
+#include "ui/launcher/UILauncherScreenPickaxeAnimation.h"
+#include "ui/launcher/UINoInternetConnectionPanel.h"
+#include "ui/launcher/UIUnsecuredEntrancePanel.h"
 
 namespace Brannok::UI {
 namespace {
@@ -23,7 +26,6 @@ const Engine::Color BLACK{0, 0, 0, 1};
 constexpr float LOADING_STEP = 0.5f;
 constexpr float FADE_IN_SECONDS = 1.5f;
 constexpr float FILL_SECONDS = 0.2f;
-constexpr float HAND_OVER_SECONDS = 0.3f;
 // Where the bar pauses while the launcher's stages would run (time, backend, saved games).
 constexpr float LOOK_STAGES[] = {0.25f, 0.5f, 0.65f};
 
@@ -61,19 +63,24 @@ Engine::Text& MakeText(Engine::Node& parent, const char* name, float fontSize, b
 
 } // namespace
 
-UILauncherScreen::UILauncherScreen(Engine::Audio& audio, std::string loadingText)
-    : Node(NAME), _audio(audio), _loadingWord(std::move(loadingText)) {
+UILauncherScreen::UILauncherScreen(Engine::Audio& audio) : UILauncherScreen(audio, Texts{}) {}
+
+UILauncherScreen::UILauncherScreen(Engine::Audio& audio, Texts texts)
+    : Node(NAME), _audio(audio), _loadingWord(std::move(texts.loading)) {
     StretchToParent();
     auto& background = Add<Engine::Image>("Background");
     background.StretchToParent();
     background.SetColor(BACKGROUND);
     BuildLogo();
+    Place(Add<UILauncherScreenPickaxeAnimation>(), {0, -80}, {240, 160});
     BuildBar();
     BuildTexts();
     BuildSoundButton();
     _fade = &Add<Engine::Image>("Fade");
     _fade->StretchToParent();
     _fade->SetColor(BLACK);
+    _noConnectionPanel = &Add<UINoInternetConnectionPanel>(texts.noConnection, texts.exit);
+    _unsecuredEntrancePanel = &Add<UIUnsecuredEntrancePanel>(texts.unsecuredEntrance, texts.exit);
 }
 
 void UILauncherScreen::BuildLogo() {
@@ -138,14 +145,7 @@ void UILauncherScreen::PlayLoadingLook() {
 void UILauncherScreen::OnShown() {
     StartShakes();
     _fade->SetColor(BLACK);
-    Tween::To([this] { return _fade->GetColor().a; },
-              [this](float a) {
-                  Engine::Color c = _fade->GetColor();
-                  c.a = a;
-                  _fade->SetColor(c);
-              },
-              0.0f, FADE_IN_SECONDS)
-        ->SetLink(*_fade);
+    FadeTo(0.0f, FADE_IN_SECONDS);
     StartTask(LoadingTextCycle());
 }
 
@@ -200,15 +200,30 @@ Engine::Task UILauncherScreen::LoadingLook() {
     _lookFinished = true;
 }
 
-void UILauncherScreen::HandOverWhen(std::function<bool()> ready) {
-    StartTask(HandOver(std::move(ready)));
+void UILauncherScreen::FadeTo(float alpha, float seconds) {
+    Tween::To([this] { return _fade->GetColor().a; },
+              [this](float a) {
+                  Engine::Color c = _fade->GetColor();
+                  c.a = a;
+                  _fade->SetColor(c);
+              },
+              alpha, seconds)
+        ->SetLink(*_fade);
 }
 
-Engine::Task UILauncherScreen::HandOver(std::function<bool()> ready) {
-    auto handOverAllowed = [this, ready] { return _lookFinished && ready(); };
-    co_await Engine::WaitUntil(handOverAllowed);
-    Tween::Fade(*this, 0.0f, HAND_OVER_SECONDS);
-    co_await Engine::Wait(HAND_OVER_SECONDS);
+void UILauncherScreen::FadeOut(float seconds) {
+    FadeTo(1.0f, seconds);
+}
+
+void UILauncherScreen::ShowNoConnection() {
+    _noConnectionPanel->Show();
+}
+
+void UILauncherScreen::ShowUnsecuredEntrance() {
+    _unsecuredEntrancePanel->Show();
+}
+
+void UILauncherScreen::HandOver() {
     SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Task.h"
+#include "services/LauncherView.h"
 
 namespace Engine {
 class Audio;
@@ -17,31 +18,55 @@ class Text;
 
 namespace Brannok::UI {
 
-// The first screen of the application: the logo (the title over a few rock pieces, all shaking slowly),
-// the animated "loading" text, the progress bar, the version and a sound toggle, under a full-screen
-// fade that clears when the screen is shown. The launcher sequence drives the bar through SetFill and
-// AnimateFill; PlayLoadingLook plays a stand-in progress until that sequence exists.
-class UILauncherScreen : public Engine::Node {
+class UINoInternetConnectionPanel;
+class UIUnsecuredEntrancePanel;
+
+// The first screen of the application: the logo (the title over a few rock pieces, all shaking slowly), a
+// pickaxe striking a rock, the animated "loading" text, the progress bar, the version and a sound toggle,
+// under a full-screen fade that clears when the screen is shown, and the two exit-only panels of the
+// launcher. The launcher
+// sequence drives it as its LauncherView; without a game to start, PlayLoadingLook fills the bar alone.
+class UILauncherScreen : public Engine::Node, public LauncherView {
 public:
     // Name of the screen node under the canvas.
     static constexpr const char* NAME = "LauncherScreen";
 
-    // Builds the screen; loadingText is the translated "loading" word; the sound toggle mutes audio.
-    explicit UILauncherScreen(Engine::Audio& audio, std::string loadingText = "Loading");
+    // The screen's texts, already translated into the player's language.
+    struct Texts {
+        std::string loading = "Loading"; // "Launcher/loading"
+        std::string noConnection;        // "Info/no_internet_connection"
+        std::string unsecuredEntrance;   // "Info/unsecured_entrance"
+        std::string exit;                // "Launcher/exit"
+    };
+
+    // Builds the screen with its texts; the sound toggle mutes audio.
+    UILauncherScreen(Engine::Audio& audio, Texts texts);
+    // Builds the screen with the default texts.
+    explicit UILauncherScreen(Engine::Audio& audio);
 
     // Sets the progress bar fill (0..1) at once.
-    void SetFill(float amount);
+    void SetFill(float amount) override;
+    // Fades the screen to black over the seconds.
+    void FadeOut(float seconds) override;
+    // Shows the no-connection panel.
+    void ShowNoConnection() override;
+    // Shows the anti-cheat warning panel.
+    void ShowUnsecuredEntrance() override;
+    // Hides the screen, uncovering the game below.
+    void HandOver() override;
     // Animates the progress bar fill to amount over seconds.
     void AnimateFill(float amount, float seconds);
     // The progress bar fill, 0..1.
     float Fill() const;
     // Moves the bar through the launcher's stages and ends full, for runs with nothing to load.
     void PlayLoadingLook();
-    // Once the loading look has ended and ready() holds, fades the screen out and hides it, uncovering
-    // the game below.
-    void HandOverWhen(std::function<bool()> ready);
     // True once the loading look has filled the bar.
     bool LookFinished() const { return _lookFinished; }
+
+    // The no-connection panel.
+    UINoInternetConnectionPanel& NoConnectionPanel() const { return *_noConnectionPanel; }
+    // The anti-cheat warning panel.
+    UIUnsecuredEntrancePanel& UnsecuredEntrancePanel() const { return *_unsecuredEntrancePanel; }
 
     // Starts the shakes and the loading-text cycle.
     void OnShown() override;
@@ -53,10 +78,10 @@ private:
     void BuildSoundButton();
     void StartShakes();
     void ToggleSound();
+    void FadeTo(float alpha, float seconds);
     void ShowSoundState();
     Engine::Task LoadingTextCycle();
     Engine::Task LoadingLook();
-    Engine::Task HandOver(std::function<bool()> ready);
 
     Engine::Audio& _audio;
     std::string _loadingWord;
@@ -69,6 +94,8 @@ private:
     Engine::Button* _soundButton = nullptr;
     Engine::Text* _soundLabel = nullptr;
     Engine::Subscription _soundClick;
+    UINoInternetConnectionPanel* _noConnectionPanel = nullptr;
+    UIUnsecuredEntrancePanel* _unsecuredEntrancePanel = nullptr;
     bool _shaking = false;
     bool _lookFinished = false;
 };

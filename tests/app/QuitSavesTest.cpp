@@ -104,14 +104,15 @@ std::filesystem::path Script(const Testing::TempDir& dir, const std::string& nam
 TEST(QuitSavesTest, TheDriversQuitSavesSoARestartShowsThePlayTime) {
     Testing::TempDir dir;
     const auto data = dir.Path() / "data";
-    Game first(data, {"--script", Script(dir, "play.txt", "wait 10\nquit\n").string()});
+    // The launcher hands over about 1.4 s into a run; play time counts from there.
+    Game first(data, {"--script", Script(dir, "play.txt", "wait 11.5\nquit\n").string()});
     ASSERT_EQ(first.Wait(), 0) << first.Output();
 
     // Fewer than the 20 s between autosaves: only the save made when quitting holds these 10 s.
     Game second(data, {"--script", Script(dir, "check.txt",
-                                          "wait 0.5\n"
+                                          "wait 1.5\n"
                                           "expect-state PlayerState.PlaytimeSeconds >= 10\n"
-                                          "expect-state PlayerState.PlaytimeSeconds < 11\n")
+                                          "expect-state PlayerState.PlaytimeSeconds < 10.5\n")
                                        .string()});
     EXPECT_EQ(second.Wait(), 0) << second.Output();
 }
@@ -119,10 +120,10 @@ TEST(QuitSavesTest, TheDriversQuitSavesSoARestartShowsThePlayTime) {
 TEST(QuitSavesTest, SigtermToARunningHeadlessGameSavesBeforeItEnds) {
     Testing::TempDir dir;
     const auto data = dir.Path() / "data";
-    Game game(data, {"--script", Script(dir, "play.txt", "wait 5\nwait 100000000\n").string()});
+    Game game(data, {"--script", Script(dir, "play.txt", "wait 7\nwait 100000000\n").string()});
     const auto played = [&] {
         const std::vector<std::string> lines = game.Lines();
-        return std::find(lines.begin(), lines.end(), "ok wait 5") != lines.end();
+        return std::find(lines.begin(), lines.end(), "ok wait 7") != lines.end();
     };
     for (auto waited = 0ms; !played() && waited < 60s; waited += 10ms) {
         std::this_thread::sleep_for(10ms);

@@ -22,6 +22,8 @@ TEST(ConfigTest, MissingFileGivesDefaultsAndKeysOverrideThem) {
     const Config config = Config::Load(dir.Path() / "config.json");
     EXPECT_EQ(config.TimeServiceUrl, "http://time.example");
     EXPECT_EQ(config.Hash, "abcdefghijklmnopqrstuvwxyz0123456789");
+    EXPECT_EQ(config.BackendUrl, "");
+    EXPECT_EQ(config.PrivacyPolicyUrl, "");
 }
 
 TEST(ConfigTest, BadFilesNameTheFileAndTheKey) {
@@ -32,6 +34,10 @@ TEST(ConfigTest, BadFilesNameTheFileAndTheKey) {
         {R"({"timeServiceUrl": 5})", "/timeServiceUrl"},
         {R"({"hash": "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"})", "/hash"},
         {R"({"hash": "short"})", "/hash"},
+        {R"({"backendUrl": "ftp://db.example"})", "/backendUrl"},
+        {R"({"backendUrl": "http://admin:pw@db.example"})", "/backendUrl"},
+        {R"({"analyticsKey": "0123"})", "/analyticsKey"},
+        {R"({"storeUrl": "file:///etc/passwd"})", "/storeUrl"},
     };
     for (const auto& [text, fragment] : cases) {
         std::ofstream(dir.Path() / "config.json") << text;

@@ -56,7 +56,7 @@ TEST(GameManagerProgressTest, ADamagedLocalCopyIsAFailedLoadNotADetectionAndIsKe
         damaged["PlayerState"]["Money"]["check"].get<std::int32_t>() ^ 1;
     const std::string stored = LocalForm(damaged.dump());
     h.prefs.SetString(GameManager::SAVE_KEY, stored);
-    h.store.Write("Users/device1", SaveCodec::ToText(Played(7, 100)));
+    h.store.Write("Users/device1", SaveCodec::ToText(Played(7, 100)), "");
     h.OpenClouds();
     Engine::LogCapture capture;
     GameManager& manager = h.Start();
@@ -79,7 +79,7 @@ TEST(GameManagerProgressTest, CopiesTheReaderRejectsAreKeptBesideTheStoreBeforeA
     const std::string local = LocalForm(
         R"({"PlayerState":{"CurrentCave":"C001","CaveStates":[{"Id":"C001","DifficultyMultiplier":1e39}]}})");
     h.prefs.SetString(GameManager::SAVE_KEY, local);
-    h.store.Write("Users/device1", R"({"PlayerState": []})");
+    h.store.Write("Users/device1", R"({"PlayerState": []})", "");
     h.OpenClouds();
     Engine::LogCapture capture;
     GameManager& manager = h.Start();

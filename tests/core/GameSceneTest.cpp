@@ -23,13 +23,22 @@ GameSceneOptions Options(const Testing::TempDir& dir) {
     return options;
 }
 
+// Creates the scene and runs frames until its launcher has started the game.
+GameScene& CreateStarted(Engine::Runtime& runtime, const GameSceneOptions& options) {
+    GameScene& scene = GameScene::Create(runtime.Root(), options);
+    for (int frame = 0; frame < 600 && !scene.IsStarted(); ++frame) {
+        runtime.AdvanceFrames(1);
+    }
+    return scene;
+}
+
 TEST(GameSceneTest, TheSecondRunOnOneDataDirLoadsWhatTheFirstSaved) {
     Testing::TempDir dir;
     std::string firstState;
     {
         Engine::Runtime runtime(true);
         Engine::LogCapture capture;
-        GameScene& scene = GameScene::Create(runtime.Root(), Options(dir));
+        GameScene& scene = CreateStarted(runtime, Options(dir));
         ASSERT_TRUE(scene.IsStarted());
         EXPECT_TRUE(capture.Contains("New save"));
         scene.Manager().AddMoney(321);
@@ -38,7 +47,7 @@ TEST(GameSceneTest, TheSecondRunOnOneDataDirLoadsWhatTheFirstSaved) {
     }
     Engine::Runtime runtime(true);
     Engine::LogCapture capture;
-    GameScene& scene = GameScene::Create(runtime.Root(), Options(dir));
+    GameScene& scene = CreateStarted(runtime, Options(dir));
     EXPECT_TRUE(capture.Contains("Loaded local save"));
     EXPECT_FALSE(capture.Contains("New save"));
     const PlayerState& player = scene.Manager().GameState().PlayerState;
@@ -66,7 +75,7 @@ TEST(GameSceneTest, BadSettingsAreRefusedWithAClearMessage) {
 TEST(GameSceneTest, ScriptCommandsReadAndSaveTheLiveStateAfterAMinuteOfPlay) {
     Testing::TempDir dir;
     Engine::Runtime runtime(true);
-    GameScene& scene = GameScene::Create(runtime.Root(), Options(dir));
+    GameScene& scene = CreateStarted(runtime, Options(dir));
     std::ostringstream out;
     ScriptDriver driver(runtime, nullptr, out);
     GameCommands::Register(driver, scene.Manager());

@@ -53,7 +53,7 @@ TEST(BackendManagerTest, FailuresAreLoggedAndCallbacksStillRun) {
 TEST(BackendManagerTest, ReadsThePublishedVersion) {
     Testing::TempDir dir;
     Sdk::LocalCloudStore store(dir.Path());
-    ASSERT_TRUE(store.Write("Settings/AppVersion", "\"1.4.2\"").ok);
+    ASSERT_TRUE(store.Write("Settings/AppVersion", "\"1.4.2\"", "").ok);
     Engine::Runtime runtime(true);
     auto& backend = runtime.Root().Add<BackendManager>(store, "abc");
     backend.LoadAppVersion([] {});
@@ -64,10 +64,10 @@ TEST(LocalCloudStoreTest, RefusesUnsafePathsAndInvalidJson) {
     Testing::TempDir dir;
     Sdk::LocalCloudStore store(dir.Path());
     for (const char* path : {"", "Users/", "/Users/a", "Users/../x", "Users/./x", "a\\b"}) {
-        EXPECT_FALSE(store.Write(path, "{}").ok) << path;
+        EXPECT_FALSE(store.Write(path, "{}", "").ok) << path;
         EXPECT_FALSE(store.Read(path).ok) << path;
     }
-    EXPECT_FALSE(store.Write("Users/a", "{broken").ok);
+    EXPECT_FALSE(store.Write("Users/a", "{broken", "").ok);
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Users" / "a.json"));
 }
 

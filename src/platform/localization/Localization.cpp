@@ -197,4 +197,27 @@ std::string Localization::ApplyParameters(std::string_view text,
     return out;
 }
 
+std::vector<std::string> Localization::MissingTerms() const {
+    std::vector<std::string> lines;
+    for (const LanguageInfo& other : _languages) {
+        for (const LanguageInfo& language : _languages) {
+            if (language.code == other.code) {
+                continue;
+            }
+            for (const auto& entry : _tables.at(other.code)) {
+                if (!LanguageHasTerm(language.code, entry.first)) {
+                    lines.push_back(_files.at(language.code).string() + ": /terms/" + entry.first +
+                                    ": missing (the " + other.name + " table has it)");
+                }
+            }
+        }
+    }
+    return lines;
+}
+
+bool Localization::LanguageHasTerm(const std::string& code, const std::string& term) const {
+    const auto table = _tables.find(code);
+    return table != _tables.end() && table->second.contains(term);
+}
+
 } // namespace Localization

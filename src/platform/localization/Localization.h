@@ -51,6 +51,12 @@ public:
     // True when the current language or English has the term.
     bool HasTerm(const std::string& term) const;
 
+    // One line per term that some language has and another lacks: "<file>: /terms/<term>: missing (the
+    // <language> table has it)"; empty when every language has every term.
+    std::vector<std::string> MissingTerms() const;
+    // True when the language of the code has the term itself (no fallback).
+    bool LanguageHasTerm(const std::string& code, const std::string& term) const;
+
     // Sets a named parameter used by every later translation.
     void SetParameter(const std::string& name, const std::string& value);
     // Forgets every named parameter set so far.

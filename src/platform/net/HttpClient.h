@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
 
 namespace Engine {
@@ -13,7 +14,7 @@ class Runtime;
 
 namespace Net {
 
-// HTTP GET requests on libcurl, run one at a time on the client's own worker thread, with the result
+// HTTP requests on libcurl, run one at a time on the client's own worker thread, with the result
 // handed back on the main thread: through Runtime::Post when a runtime is given, else by Poll(). Only
 // http(s) addresses are fetched; others fail with an error response. Destroying the client aborts the
 // transfer in flight and drops queued requests without calling their callbacks.
@@ -41,6 +42,8 @@ public:
 
     // Queues a GET of the address; the callback gets the status, body and error text.
     void Get(const std::string& url, Callback callback);
+    // Queues any request (method, headers, body, credentials); the callback gets its outcome.
+    void Send(HttpRequest request, Callback callback);
     // Without a runtime: calls the callbacks of finished requests on this thread; returns how many ran.
     int Poll();
     // Number of requests queued or running whose callback has not been handed over yet.

@@ -5,27 +5,44 @@
 
 namespace Sdk {
 
-// A cloud JSON database addressed by slash-separated paths ("Users/<id>", "Settings/AppVersion"): read a
-// path once, replace a path's value. Implementations complete before returning.
+// A cloud JSON database addressed by slash-separated paths ("Users/<id>", "Settings/AppVersion"): sign
+// in, read a path once, replace a path's value (carrying the revision last read, so a stale write is
+// refused as a conflict), and add new documents to a collection ("Events"). Calls complete before they
+// return, so a store that talks to a server is only used from a worker thread.
 class CloudStore {
 public:
+    // Outcome of a sign-in.
+    struct SignInResult {
+        bool ok = false;         // the store accepted this client
+        std::string displayName; // who the store says we are
+        std::string error;       // why it failed
+    };
     // Outcome of a read.
     struct ReadResult {
         bool ok = false;                  // the read completed
         std::optional<std::string> value; // the stored JSON text; nothing when the path holds no value
+        std::string revision;             // the stored copy's revision; empty for a store without them
         std::string error;                // why the read failed
     };
     // Outcome of a write.
     struct WriteResult {
-        bool ok = false;   // the value was replaced
-        std::string error; // why the write failed
+        bool ok = false;       // the value was stored
+        bool conflict = false; // refused: the stored copy is newer than the revision given
+        std::string revision;  // the new revision of the stored copy
+        std::string error;     // why the write failed
     };
 
     virtual ~CloudStore() = default;
+    // Signs this client in (anonymously, or with the store's configured credentials).
+    virtual SignInResult SignIn() = 0;
     // Reads the JSON text stored at the path.
     virtual ReadResult Read(const std::string& path) = 0;
-    // Replaces the value at the path with the JSON text.
-    virtual WriteResult Write(const std::string& path, const std::string& json) = 0;
+    // Replaces the value at the path with the JSON text; revision is the one last read (empty when
+    // nothing was read), and a store with revisions refuses a stale one as a conflict.
+    virtual WriteResult Write(const std::string& path, const std::string& json,
+                              const std::string& revision) = 0;
+    // Adds the JSON object as a new document of the collection, under a new id.
+    virtual WriteResult Add(const std::string& collection, const std::string& json) = 0;
 };
 
 } // namespace Sdk

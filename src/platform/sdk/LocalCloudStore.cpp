@@ -1,5 +1,7 @@
 #include "platform/sdk/LocalCloudStore.h"
 
+#include <chrono>
+#include <random>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -48,7 +50,12 @@ CloudStore::ReadResult LocalCloudStore::Read(const std::string& path) {
     return result;
 }
 
-CloudStore::WriteResult LocalCloudStore::Write(const std::string& path, const std::string& json) {
+CloudStore::SignInResult LocalCloudStore::SignIn() {
+    return SignInResult{true, "Local player", ""};
+}
+
+CloudStore::WriteResult LocalCloudStore::Write(const std::string& path, const std::string& json,
+                                               const std::string& /*revision*/) {
     WriteResult result;
     const std::filesystem::path file = FileFor(path);
     if (file.empty()) {
@@ -67,6 +74,14 @@ CloudStore::WriteResult LocalCloudStore::Write(const std::string& path, const st
     }
     result.ok = Toolkit::AtomicFile::Write(file, json, result.error);
     return result;
+}
+
+CloudStore::WriteResult LocalCloudStore::Add(const std::string& collection, const std::string& json) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+    static std::mt19937 random{std::random_device{}()};
+    const std::string id = std::to_string(micros) + "-" + std::to_string(random() % 1000000);
+    return Write(collection + "/" + id, json, "");
 }
 
 } // namespace Sdk

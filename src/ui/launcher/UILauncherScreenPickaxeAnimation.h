@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+
+namespace Engine {
+class Image;
+class ParticleEmitter;
+} // namespace Engine
+
+namespace Brannok::UI {
+
+// The launcher's little mining scene: a pickaxe that keeps striking a rock, with a burst of sparks at each
+// strike (PlayParticle), while the game loads.
+class UILauncherScreenPickaxeAnimation : public Engine::Node {
+public:
+    // Builds the rock, the pickaxe and the sparks.
+    UILauncherScreenPickaxeAnimation();
+
+    // Throws one burst of sparks from the rock.
+    void PlayParticle();
+    // Starts the swing loop.
+    void OnShown() override;
+
+private:
+    Engine::Image* _pickaxe = nullptr;
+    Engine::ParticleEmitter* _sparks = nullptr;
+    bool _swinging = false;
+};
+
+} // namespace Brannok::UI

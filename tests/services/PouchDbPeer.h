@@ -1,0 +1,106 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/GameManagerHarness.h"
+#include "platform/net/HttpTransfer.h"
+
+namespace Brannok::Testing {
+
+// A CouchDB-compatible database server for the tests: `pouchdb-server --in-memory` (installed by
+// scripts/setup.sh under tests/peers) on a free loopback port, started in a scratch folder and stopped by
+// its own process id.
+class PouchDbPeer {
+public:
+    // Where scripts/setup.sh installs the server.
+    static std::filesystem::path Binary() {
+        return std::filesystem::path(BRANNOK_SOURCE_DIR) / "tests/peers/node_modules/.bin/pouchdb-server";
+    }
+
+    // Starts the server and waits (up to 60 s) until it answers; Ready() tells whether it did.
+    PouchDbPeer() : _port(FreePort()) { Start(); }
+    ~PouchDbPeer() { Stop(); }
+    PouchDbPeer(const PouchDbPeer&) = delete;
+    PouchDbPeer& operator=(const PouchDbPeer&) = delete;
+
+    // True once the server answered.
+    bool Ready() const { return _ready; }
+    // The server's address.
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
+    // Stops the server (its process only) and waits for it to end.
+    void Stop() {
+        if (_pid <= 0) {
+            return;
+        }
+        kill(_pid, SIGTERM);
+        int status = 0;
+        waitpid(_pid, &status, 0);
+        _pid = -1;
+    }
+    // One request to the server, for setting up documents.
+    Net::HttpResponse Send(const std::string& method, const std::string& path,
+                           const std::string& body = "") const {
+        return Net::HttpTransfer::Perform(Net::HttpRequest::Json(method, Url() + path, body), {});
+    }
+
+private:
+    static int FreePort() {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        close(fd);
+        return ntohs(address.sin_port);
+    }
+
+    void Start() {
+        if (!std::filesystem::exists(Binary())) {
+            return;
+        }
+        const std::string binary = Binary().string();
+        const std::string port = std::to_string(_port);
+        const std::string folder = _scratch.Path().string();
+        _pid = fork();
+        if (_pid == 0) {
+            // The server writes log.txt and config.json into its working folder.
+            if (chdir(folder.c_str()) != 0) {
+                _exit(127);
+            }
+            const int log = open("output.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(log, STDOUT_FILENO);
+            dup2(log, STDERR_FILENO);
+            execl(binary.c_str(), binary.c_str(), "--in-memory", "--host", "127.0.0.1", "--port",
+                  port.c_str(), "-n", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (_pid > 0 && std::chrono::steady_clock::now() < deadline) {
+            if (Send("GET", "/").ok()) {
+                _ready = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+
+    TempDir _scratch;
+    int _port;
+    pid_t _pid = -1;
+    bool _ready = false;
+};
+
+} // namespace Brannok::Testing
