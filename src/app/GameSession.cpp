@@ -13,6 +13,7 @@
 #include "ui/cave/UICavePresentation.h"
 #include "ui/caves/GameManagerCaveActions.h"
 #include "ui/inventory/UIInventoryScreen.h"
+#include "ui/keys/KeysSetup.h"
 #include "ui/tutorials/TutorialCommands.h"
 #include "ui/upgrades/UIUpgradesScreen.h"
 
@@ -27,6 +28,7 @@ GameSession::GameSession(GameScene& scene, Engine::Node& canvas, Engine::Audio& 
     _caveScreen = &UI::CaveScreenSetup::Register(*_ui, *_caveActions);
     UI::UIInventoryScreen::Register(*_ui);
     UI::UIUpgradesScreen::Register(*_ui, _device.get());
+    UI::KeysSetup::Register(*_ui, _device.get());
     if (script != nullptr) {
         TutorialCommands::Register(*script, *_ui);
         MiningCommands::Register(*script);
