@@ -14,6 +14,7 @@
 #include "ui/caves/GameManagerCaveActions.h"
 #include "ui/inventory/UIInventoryScreen.h"
 #include "ui/keys/KeysSetup.h"
+#include "ui/runes/RunesSetup.h"
 #include "ui/tutorials/TutorialCommands.h"
 #include "ui/upgrades/UIUpgradesScreen.h"
 
@@ -29,6 +30,7 @@ GameSession::GameSession(GameScene& scene, Engine::Node& canvas, Engine::Audio& 
     UI::UIInventoryScreen::Register(*_ui);
     UI::UIUpgradesScreen::Register(*_ui, _device.get());
     UI::KeysSetup::Register(*_ui, _device.get());
+    UI::RunesSetup::Register(*_ui, _device.get());
     if (script != nullptr) {
         TutorialCommands::Register(*script, *_ui);
         MiningCommands::Register(*script);
