@@ -110,9 +110,9 @@ void OpenChestAnimation::Show(RarityType rarityType, const std::vector<ItemDropD
     Play(Sequence(rarityType, allChestItems, dropItems), std::move(onCompleted));
 }
 
-void OpenChestAnimation::SetDropNames(const std::vector<std::string>& names) {
+void OpenChestAnimation::SetDropLines(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < _finalNames.size(); ++i) {
-        _finalNames[i]->SetText(i < names.size() ? names[i] : "");
+        _finalNames[i]->SetText(i < lines.size() ? lines[i] : "");
     }
 }
 

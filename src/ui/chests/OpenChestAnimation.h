@@ -63,8 +63,8 @@ public:
     // items (shown at the end) and what runs when it ends.
     void Show(RarityType rarityType, const std::vector<ItemDropData>& allChestItems,
               const std::vector<const ItemData*>& dropItems, std::function<void()> onCompleted);
-    // Names the drawn items under their images (the drops' texts, in draw order); call before Show.
-    void SetDropNames(const std::vector<std::string>& names);
+    // Labels the drawn items under their images (the drops' result lines, in draw order); call before Show.
+    void SetDropLines(const std::vector<std::string>& lines);
 
     // The chest of a rarity.
     AnimationChestData& ChestOf(RarityType rarity) const;

@@ -100,11 +100,11 @@ void UIChestTab::OpenChest() {
         OnAnimationCompleted();
         return;
     }
-    std::vector<std::string> names;
+    std::vector<std::string> lines;
     for (std::size_t i = 0; i < _dropItems.size(); ++i) {
-        names.push_back(_dropItems[i] != nullptr ? DropName(*_dropItems[i], _customValues[i]) : "");
+        lines.push_back(_dropItems[i] != nullptr ? DropLine(*_dropItems[i], _dropCount[i], _customValues[i]) : "");
     }
-    _animation->SetDropNames(names);
+    _animation->SetDropLines(lines);
     _animation->Show(_chestRarityType, _chest->DropData.ItemDropDatas, _dropItems, [this] { OnAnimationCompleted(); });
 }
 
@@ -123,12 +123,8 @@ std::string UIChestTab::DropLine(const ItemData& item, int count, const std::str
                Localization::Localization::Format(texts.Translate("Keys/drop_minerals"),
                                                   Helpers::NumberToString::Convert(count));
     }
-    return Localization::Localization::Format(texts.Translate("Keys/drop_item"), count, DropName(item, customValue));
-}
-
-std::string UIChestTab::DropName(const ItemData& item, const std::string& customValue) const {
-    return Localization::Localization::Format(_uiManager->GetLocalization().Translate("Items/" + item.Id),
-                                              customValue);
+    const std::string name = Localization::Localization::Format(texts.Translate("Items/" + item.Id), customValue);
+    return Localization::Localization::Format(texts.Translate("Keys/drop_item"), count, name);
 }
 
 } // namespace Brannok::UI

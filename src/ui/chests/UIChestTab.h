@@ -50,8 +50,6 @@ public:
     void Refresh();
     // The result line of one drop: money as "+N MINERALS" in the money colour, else "+count name".
     std::string DropLine(const ItemData& item, int count, const std::string& customValue) const;
-    // The name of a drop: its item's name with the custom value filled in.
-    std::string DropName(const ItemData& item, const std::string& customValue) const;
 
     // The chest's rarity.
     RarityType Rarity() const { return _chestRarityType; }

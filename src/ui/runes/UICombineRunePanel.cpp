@@ -140,10 +140,13 @@ void UICombineRunePanel::Refresh() {
     _moneyText->SetText(Helpers::NumberToString::Convert(money) + "/" + Helpers::NumberToString::Convert(_priceToCombine));
     _moneyText->SetColor(money < _priceToCombine ? _warningTextColor : _defaultTextColor);
     const std::vector<ItemState> stacks = ChosenStacks();
-    const bool canCombine = !stacks.empty() && _workshop->CanCombine(stacks, _priceToCombine);
-    _combineBtn->SetInteractable(canCombine);
-    _result->SetActive(canCombine);
-    if (canCombine) {
+    _combineBtn->SetInteractable(!stacks.empty() && _workshop->CanCombine(stacks, _priceToCombine));
+    // What the slots would make, shown as soon as they hold runes of one kind.
+    const bool oneKind = !stacks.empty() && std::all_of(stacks.begin(), stacks.end(), [&](const ItemState& stack) {
+                             return stack.Id == stacks.front().Id;
+                         });
+    _result->SetActive(oneKind);
+    if (oneKind) {
         int sum = 0;
         for (const ItemState& stack : stacks) {
             sum += RuneChance::Percentage(stack.CustomValue);

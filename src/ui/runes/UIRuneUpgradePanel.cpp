@@ -26,7 +26,7 @@ namespace Brannok::UI {
 
 namespace {
 
-constexpr Engine::Vec2 WINDOW_SIZE{620, 900};
+constexpr Engine::Vec2 WINDOW_SIZE{620, 940};
 constexpr float ADDITIONAL_SLOT_SIZE = 140;
 
 } // namespace
@@ -46,25 +46,25 @@ void UIRuneUpgradePanel::Build() {
     auto& socket = window.Add<Engine::Image>("RuneSocket");
     socket.SetSprite(UIRuneArt::RuneSocket());
     socket.Size = {210, 210};
-    socket.AnchoredPosition = {0, 230};
+    socket.AnchoredPosition = {0, 250};
     _currentRuneIcon = &socket.Add<Engine::Image>("CurrentRune");
     _currentRuneIcon->Size = {170, 170};
-    _runeName = &UIBuilder::AddText(window, "RuneName", "", {0, 100}, {WINDOW_SIZE.x - 60, 44}, 30, UIArt::TEXT_LIGHT,
+    _runeName = &UIBuilder::AddText(window, "RuneName", "", {0, 120}, {WINDOW_SIZE.x - 60, 44}, 30, UIArt::TEXT_LIGHT,
                                     true);
     _roller = &window.Add<UIRuneLevelRoller>(Engine::Vec2{440, 70});
-    _roller->AnchoredPosition = {0, 30};
-    UIBuilder::AddText(window, "Connector", "+", {0, -45}, {80, 60}, 54, UIArt::GOLD, true);
+    _roller->AnchoredPosition = {0, 50};
+    UIBuilder::AddText(window, "Connector", "+", {0, -25}, {80, 60}, 54, UIArt::GOLD, true);
     _additionalSlot = &window.Add<Engine::Button>("AdditionalSlot");
     _additionalSlot->Size = {ADDITIONAL_SLOT_SIZE, ADDITIONAL_SLOT_SIZE};
-    _additionalSlot->AnchoredPosition = {0, -140};
+    _additionalSlot->AnchoredPosition = {0, -120};
     _additionalIcon = &_additionalSlot->Add<Engine::Image>("Icon");
     _additionalIcon->Size = {ADDITIONAL_SLOT_SIZE - 30, ADDITIONAL_SLOT_SIZE - 30};
     _plus = &UIBuilder::AddText(*_additionalSlot, "Plus", "+", {0, 3}, {ADDITIONAL_SLOT_SIZE, ADDITIONAL_SLOT_SIZE}, 70,
                                 UIArt::GOLD, true);
-    _percentText = &UIBuilder::AddText(window, "Percentage", "0%", {0, -240}, {300, 44}, 34, UIArt::TEXT_LIGHT, true);
-    _hint = &UIBuilder::AddText(window, "Hint", "", {0, -300}, {WINDOW_SIZE.x - 70, 70}, 24, UIArt::TEXT_MUTED);
+    _percentText = &UIBuilder::AddText(window, "Percentage", "0%", {0, -215}, {300, 44}, 34, UIArt::TEXT_LIGHT, true);
+    _hint = &UIBuilder::AddText(window, "Hint", "", {0, -290}, {WINDOW_SIZE.x - 70, 96}, 24, UIArt::TEXT_MUTED);
     _connectBtn =
-        &UIBuilder::AddDimmableButton(window, "ConnectButton", "", {0, -top + 70}, {280, 90}, UIArt::BUTTON_GREEN);
+        &UIBuilder::AddDimmableButton(window, "ConnectButton", "", {0, -top + 62}, {280, 88}, UIArt::BUTTON_GREEN);
     _connectText = static_cast<Engine::Text*>(_connectBtn->Find("Text"));
 }
 

@@ -36,8 +36,8 @@ constexpr float SPIN_STEP_TIME = 0.15f;
 // The sockets stand left of the pickaxe and the combine button right of it; before the rune panel's
 // tutorial both wait off screen.
 constexpr Engine::Vec2 RUNES_POSITION{-285, -215};
-constexpr Engine::Vec2 COMBINE_POSITION{285, -215};
-constexpr Engine::Vec2 COMBINE_BUTTON_SIZE{130, 110};
+constexpr Engine::Vec2 COMBINE_POSITION{268, -215};
+constexpr Engine::Vec2 COMBINE_BUTTON_SIZE{150, 100};
 constexpr float OFF_SCREEN_X = 560;
 constexpr int UPGRADE_SPARKS = 40;
 
@@ -104,9 +104,7 @@ void UIUpgradesScreen::BuildRunes() {
     combineTab.Size = COMBINE_BUTTON_SIZE;
     _combineRuneButton = &UIBuilder::AddButton(combineTab, "CombineRuneButton", "", {0, 0}, COMBINE_BUTTON_SIZE,
                                                UIArt::BUTTON_BLUE);
-    auto* label = static_cast<Engine::Text*>(_combineRuneButton->Find("Text"));
-    label->SetWrap(true);
-    label->SetFontSize(24);
+    static_cast<Engine::Text*>(_combineRuneButton->Find("Text"))->SetFontSize(26);
 }
 
 void UIUpgradesScreen::WireCombineRuneButton() {
