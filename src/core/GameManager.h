@@ -189,8 +189,7 @@ public:
     bool RemoveItemFromStack(const std::string& id, const std::string& customValue, int count);
     Engine::Event<int> onBreakRuneCountChanged;   // new Stats.BreakRuneCount, for its achievement check
     Engine::Event<int> onCombineRuneCountChanged; // new Stats.CombineRuneCount, for its achievement check
-    Engine::Event<>
-        onPickaxeRunesChanged; // a rune was placed, levelled or freed (the rune slot achievements)
+    Engine::Event<> onPickaxeRunesChanged;        // a rune was placed, levelled or freed (its achievements)
 
     // Caves, cave progression and mining
     // The state record of a cave, created (level 1, difficulty 1) and appended when missing; null when no

@@ -145,12 +145,14 @@ void UICaveScreen::BuildKeysHud(Engine::Node& hud) {
     auto& chestsTab = hud.Add<UITutorialTab>("ChestsTab", "key_panel_tutorial", CHESTS_BUTTON_POSITION,
                                              Engine::Vec2{OFF_SCREEN_X, CHESTS_BUTTON_POSITION.y});
     chestsTab.Size = KEYS_BUTTON_SIZE;
-    _chestsBtn = &UIBuilder::AddButton(chestsTab, "ChestsButton", "", {0, 0}, KEYS_BUTTON_SIZE, UIArt::BUTTON_GREEN);
-    auto& changeKeyTab = hud.Add<UITutorialTab>("ChangeKeyTab", "change_key_tutorial", CHANGE_KEY_BUTTON_POSITION,
-                                                Engine::Vec2{OFF_SCREEN_X, CHANGE_KEY_BUTTON_POSITION.y});
+    _chestsBtn =
+        &UIBuilder::AddButton(chestsTab, "ChestsButton", "", {0, 0}, KEYS_BUTTON_SIZE, UIArt::BUTTON_GREEN);
+    auto& changeKeyTab =
+        hud.Add<UITutorialTab>("ChangeKeyTab", "change_key_tutorial", CHANGE_KEY_BUTTON_POSITION,
+                               Engine::Vec2{OFF_SCREEN_X, CHANGE_KEY_BUTTON_POSITION.y});
     changeKeyTab.Size = KEYS_BUTTON_SIZE;
-    _changeKeyBtn =
-        &UIBuilder::AddButton(changeKeyTab, "ChangeKeyButton", "", {0, 0}, KEYS_BUTTON_SIZE, UIArt::BUTTON_BLUE);
+    _changeKeyBtn = &UIBuilder::AddButton(changeKeyTab, "ChangeKeyButton", "", {0, 0}, KEYS_BUTTON_SIZE,
+                                          UIArt::BUTTON_BLUE);
 }
 
 void UICaveScreen::WireChestsButton() {

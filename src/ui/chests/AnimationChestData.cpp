@@ -36,8 +36,9 @@ AnimationChestData::AnimationChestData(RarityType rarityType)
         _chest->Scale = {1.25f, 1.25f};
         return Tween::Scale(*_chest, 1.0f, 0.45f)->SetEase(Tween::Ease::OutBounce);
     });
-    Tween::RegisterTrigger(*_chest, "Close",
-                           [this] { return Tween::Scale(*_chest, 0.0f, 0.35f)->SetEase(Tween::Ease::InQuad); });
+    Tween::RegisterTrigger(*_chest, "Close", [this] {
+        return Tween::Scale(*_chest, 0.0f, 0.35f)->SetEase(Tween::Ease::InQuad);
+    });
     SetActive(false);
 }
 

@@ -6,8 +6,6 @@
 #include "content/ItemData.h"
 #include "content/SoundData.h"
 #include "core/GameManager.h"
-#include "platform/device/DeviceServices.h"
-#include "platform/engine/Audio.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ParticleEmitter.h"
@@ -41,7 +39,7 @@ bool TapEnded() {
 
 } // namespace
 
-OpenChestAnimation::OpenChestAnimation(Device::DeviceServices* device) : UIAnimationPanel(NAME), _device(device) {
+OpenChestAnimation::OpenChestAnimation(Device::DeviceServices* device) : UIAnimationPanel(NAME, device) {
     Build();
 }
 
@@ -96,8 +94,7 @@ void OpenChestAnimation::Build() {
 }
 
 void OpenChestAnimation::Init(GameManager& gameManager, UIManager& uiManager) {
-    _gameManager = &gameManager;
-    _uiManager = &uiManager;
+    UIAnimationPanel::Init(gameManager, uiManager);
     _tapHint->SetText(uiManager.GetLocalization().Translate("Keys/tap_to_open"));
 }
 
@@ -106,7 +103,8 @@ AnimationChestData& OpenChestAnimation::ChestOf(RarityType rarity) const {
 }
 
 void OpenChestAnimation::Show(RarityType rarityType, const std::vector<ItemDropData>& allChestItems,
-                              const std::vector<const ItemData*>& dropItems, std::function<void()> onCompleted) {
+                              const std::vector<const ItemData*>& dropItems,
+                              std::function<void()> onCompleted) {
     Play(Sequence(rarityType, allChestItems, dropItems), std::move(onCompleted));
 }
 
@@ -148,7 +146,9 @@ Engine::Task OpenChestAnimation::Sequence(RarityType rarityType, std::vector<Ite
     Reset();
     AnimationChestData& chest = ChestOf(rarityType);
     chest.Reset();
-    Tween::Fade(static_cast<Engine::Node&>(*_backgroundGroup), 1, _showScreenTime)->SetEase(Tween::Ease::OutQuad)->SetLink(*this);
+    Tween::Fade(static_cast<Engine::Node&>(*_backgroundGroup), 1, _showScreenTime)
+        ->SetEase(Tween::Ease::OutQuad)
+        ->SetLink(*this);
     co_await Engine::Wait(_showScreenTime);
     // 2. The light grows.
     Tween::Scale(*_lightTr, 1, _showLightTime)->SetLink(*this);
@@ -191,7 +191,8 @@ Engine::Task OpenChestAnimation::Sequence(RarityType rarityType, std::vector<Ite
     co_await Engine::Wait(_showChestTime * 0.4f + _itemShowTime * 0.5f);
     // 7. The drawn items take their places, still invisible.
     for (std::size_t i = 0; i < dropItems.size() && i < _finalItems.size(); ++i) {
-        const ItemData* item = dropItems[i] != nullptr ? _gameManager->Content().FindAnyItem(dropItems[i]->Id) : nullptr;
+        const ItemData* item =
+            dropItems[i] != nullptr ? _gameManager->Content().FindAnyItem(dropItems[i]->Id) : nullptr;
         Engine::Image& image = *_finalItems[i];
         image.SetSprite(item != nullptr ? UIArt::ItemIcon(*item) : nullptr);
         image.Scale = {0, 0};
@@ -240,7 +241,9 @@ Engine::Task OpenChestAnimation::Sequence(RarityType rarityType, std::vector<Ite
     }
     co_await Engine::Wait(_hideItemTime * 0.5f);
     // 14. The screen clears.
-    Tween::Fade(static_cast<Engine::Node&>(*_backgroundGroup), 0, _showScreenTime * 0.5f)->SetEase(Tween::Ease::OutQuad)->SetLink(*this);
+    Tween::Fade(static_cast<Engine::Node&>(*_backgroundGroup), 0, _showScreenTime * 0.5f)
+        ->SetEase(Tween::Ease::OutQuad)
+        ->SetLink(*this);
     Tween::Scale(*_lightTr, 0, _showScreenTime / 3)->SetLink(*this);
     co_await Engine::Wait(_showScreenTime * 0.5f);
     // 15. Done.
@@ -250,8 +253,8 @@ Engine::Task OpenChestAnimation::Sequence(RarityType rarityType, std::vector<Ite
 
 Engine::ParticleEmitter& OpenChestAnimation::FlyItemParticle(std::size_t index) {
     while (_flyItemParticles.size() <= index) {
-        auto& stream = _itemParent->Add<Engine::ParticleEmitter>("FlyItem" + std::to_string(_flyItemParticles.size()),
-                                                                 11 + _flyItemParticles.size());
+        auto& stream = _itemParent->Add<Engine::ParticleEmitter>(
+            "FlyItem" + std::to_string(_flyItemParticles.size()), 11 + _flyItemParticles.size());
         Engine::ParticleEmitter::Settings settings;
         settings.lifetime = 1.1f;
         settings.minSpeed = 450;
@@ -267,18 +270,6 @@ Engine::ParticleEmitter& OpenChestAnimation::FlyItemParticle(std::size_t index) 
         _flyItemParticles.push_back(&stream);
     }
     return *_flyItemParticles[index];
-}
-
-void OpenChestAnimation::PlaySound(const std::string& clip) {
-    if (_gameManager->GameState().SoundsIsOn && !clip.empty()) {
-        _uiManager->GetAudio().Play(clip);
-    }
-}
-
-void OpenChestAnimation::Vibrate(int milliseconds) {
-    if (_device != nullptr && _gameManager->GameState().VibrationIsOn) {
-        _device->Vibrate(milliseconds);
-    }
 }
 
 void OpenChestAnimation::StopRays() {

@@ -57,7 +57,7 @@ public:
     explicit OpenChestAnimation(Device::DeviceServices* device = nullptr);
     ~OpenChestAnimation() override;
 
-    // Keeps the game manager for sounds, settings and item icons, and labels the tap hint.
+    // Keeps the managers (sounds, settings, item icons) and labels the tap hint.
     void Init(GameManager& gameManager, UIManager& uiManager) override;
     // Opens the animation for a chest: its rarity, its whole drop table (streamed out as icons), the drawn
     // items (shown at the end) and what runs when it ends.
@@ -85,16 +85,9 @@ private:
                           std::vector<const ItemData*> dropItems);
     // The icon stream of table entry i, made on first use and kept.
     Engine::ParticleEmitter& FlyItemParticle(std::size_t index);
-    // Plays a clip when sounds are on.
-    void PlaySound(const std::string& clip);
-    // Vibrates when vibration is on.
-    void Vibrate(int milliseconds);
     // Stops the rays' endless turn.
     void StopRays();
 
-    Device::DeviceServices* _device;
-    GameManager* _gameManager = nullptr;
-    UIManager* _uiManager = nullptr;
     Engine::Image* _backgroundGroup = nullptr;
     Engine::Image* _lightTr = nullptr;
     Engine::Image* _lightRayTr = nullptr;

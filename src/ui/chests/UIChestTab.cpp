@@ -25,23 +25,26 @@ UIChestTab::UIChestTab(RarityType chestRarityType)
     Size = SIZE;
     auto& background = Add<Engine::Image>("Background");
     background.StretchToParent();
-    background.SetSprite(UIArt::RoundedRect(static_cast<int>(SIZE.x), static_cast<int>(SIZE.y), 20, UIArt::INSET,
-                                            UIArt::INSET, UIArt::RarityColor(chestRarityType), 3));
+    background.SetSprite(UIArt::RoundedRect(static_cast<int>(SIZE.x), static_cast<int>(SIZE.y), 20,
+                                            UIArt::INSET, UIArt::INSET, UIArt::RarityColor(chestRarityType),
+                                            3));
     auto& chest = Add<Engine::Image>("Chest");
     chest.SetSprite(UIChestArt::ClosedChest(chestRarityType));
     chest.Size = {126, 126};
     chest.AnchoredPosition = {-225, 0};
-    _name = &UIBuilder::AddText(*this, "Name", "", {-20, 28}, {270, 50}, 28, UIArt::RarityColor(chestRarityType),
-                                true);
+    _name = &UIBuilder::AddText(*this, "Name", "", {-20, 28}, {270, 50}, 28,
+                                UIArt::RarityColor(chestRarityType), true);
     _name->SetAlignment(Engine::TextAlign::Left);
     _name->SetWrap(false);
     auto& key = Add<Engine::Image>("KeyIcon");
     key.SetSprite(UIArt::KeyIcon(chestRarityType));
     key.Size = {54, 54};
     key.AnchoredPosition = {-128, -32};
-    _keyCount = &UIBuilder::AddText(*this, "KeyCount", "0", {-30, -32}, {150, 50}, 32, UIArt::TEXT_LIGHT, true);
+    _keyCount =
+        &UIBuilder::AddText(*this, "KeyCount", "0", {-30, -32}, {150, 50}, 32, UIArt::TEXT_LIGHT, true);
     _keyCount->SetAlignment(Engine::TextAlign::Left);
-    _openBtn = &UIBuilder::AddDimmableButton(*this, "OpenButton", "", {205, 0}, {150, 90}, UIArt::BUTTON_GREEN);
+    _openBtn =
+        &UIBuilder::AddDimmableButton(*this, "OpenButton", "", {205, 0}, {150, 90}, UIArt::BUTTON_GREEN);
     _openText = static_cast<Engine::Text*>(_openBtn->Find("Text"));
     _click = _openBtn->onClick.Subscribe([this] { OpenChest(); });
 }
@@ -54,7 +57,8 @@ void UIChestTab::Init(GameManager& gameManager, UIManager& uiManager, const Ches
     _animation = &animation;
     const Localization::Localization& texts = uiManager.GetLocalization();
     _name->SetText(Localization::Localization::Format(
-        texts.Translate("Keys/chest_name"), texts.Translate("RarityType/" + std::string(EnumName(_chestRarityType)))));
+        texts.Translate("Keys/chest_name"),
+        texts.Translate("RarityType/" + std::string(EnumName(_chestRarityType)))));
     _openText->SetText(texts.Translate("Keys/open"));
     if (ActiveInHierarchy()) {
         OnShown();
@@ -102,16 +106,19 @@ void UIChestTab::OpenChest() {
     }
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < _dropItems.size(); ++i) {
-        lines.push_back(_dropItems[i] != nullptr ? DropLine(*_dropItems[i], _dropCount[i], _customValues[i]) : "");
+        lines.push_back(_dropItems[i] != nullptr ? DropLine(*_dropItems[i], _dropCount[i], _customValues[i])
+                                                 : "");
     }
     _animation->SetDropLines(lines);
-    _animation->Show(_chestRarityType, _chest->DropData.ItemDropDatas, _dropItems, [this] { OnAnimationCompleted(); });
+    _animation->Show(_chestRarityType, _chest->DropData.ItemDropDatas, _dropItems,
+                     [this] { OnAnimationCompleted(); });
 }
 
 void UIChestTab::OnAnimationCompleted() {
     for (std::size_t i = 0; i < _dropItems.size(); ++i) {
         if (_dropItems[i] != nullptr) {
-            _uiManager->ChestDropFlyingTexts().Show(DropLine(*_dropItems[i], _dropCount[i], _customValues[i]));
+            _uiManager->ChestDropFlyingTexts().Show(
+                DropLine(*_dropItems[i], _dropCount[i], _customValues[i]));
         }
     }
 }
@@ -123,7 +130,8 @@ std::string UIChestTab::DropLine(const ItemData& item, int count, const std::str
                Localization::Localization::Format(texts.Translate("Keys/drop_minerals"),
                                                   Helpers::NumberToString::Convert(count));
     }
-    const std::string name = Localization::Localization::Format(texts.Translate("Items/" + item.Id), customValue);
+    const std::string name =
+        Localization::Localization::Format(texts.Translate("Items/" + item.Id), customValue);
     return Localization::Localization::Format(texts.Translate("Keys/drop_item"), count, name);
 }
 

@@ -36,7 +36,8 @@ public:
     explicit UIChestTab(RarityType chestRarityType);
 
     // Takes the chest's drop table and the animation; texts come from the localisation.
-    void Init(GameManager& gameManager, UIManager& uiManager, const ChestData& chest, OpenChestAnimation& animation);
+    void Init(GameManager& gameManager, UIManager& uiManager, const ChestData& chest,
+              OpenChestAnimation& animation);
     // Follows onKeyChanged and refreshes.
     void OnShown() override;
     // Stops following onKeyChanged.

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int RARITIES = static_cast<int>(EnumNames<RarityType>::names.size());
 constexpr float ROW = UIChestTab::SIZE.y + 14;
-constexpr Engine::Vec2 WINDOW_SIZE{660, 110 + ROW * RARITIES + 110};
+constexpr Engine::Vec2 WINDOW_SIZE{660, 110 + ROW* RARITIES + 110};
 
 } // namespace
 
@@ -26,8 +26,8 @@ UIChestsPanel::UIChestsPanel(OpenChestAnimation& animation) : UIPanelBase(NAME),
     Engine::Node& window = BuildWindow(WINDOW_SIZE);
     const float top = WINDOW_SIZE.y / 2;
     _title = &UIBuilder::AddText(window, "Title", "", {0, top - 58}, {440, 60}, 44, UIArt::GOLD, true);
-    _closeButton = &UIBuilder::AddButton(window, "CloseButton", "X", {WINDOW_SIZE.x / 2 - 60, top - 55}, {70, 70},
-                                         UIArt::BUTTON_RED);
+    _closeButton = &UIBuilder::AddButton(window, "CloseButton", "X", {WINDOW_SIZE.x / 2 - 60, top - 55},
+                                         {70, 70}, UIArt::BUTTON_RED);
     for (int i = 0; i < RARITIES; ++i) {
         auto& tab = window.Add<UIChestTab>(static_cast<RarityType>(i));
         tab.AnchoredPosition = {0, top - 110 - ROW * (static_cast<float>(i) + 0.5f)};
@@ -70,7 +70,8 @@ void UIChestsPanel::OnHidden() {
 }
 
 void UIChestsPanel::TryShowTutorialsAfterClosing() {
-    if (TutorialController* tutorials = TutorialController::Instance(); tutorials != nullptr && _gameManager != nullptr) {
+    if (TutorialController* tutorials = TutorialController::Instance();
+        tutorials != nullptr && _gameManager != nullptr) {
         tutorials->CheckChestsPanelHiddenTutorials();
     }
 }

@@ -32,12 +32,12 @@ void UIChangeKeyPanel::Init(GameManager& gameManager, UIManager& uiManager) {
     Engine::Node& window = BuildWindow({WIDTH, height});
     const float top = height / 2;
     const Localization::Localization& texts = uiManager.GetLocalization();
-    _title = &UIBuilder::AddText(window, "Title", texts.Translate("Keys/change_key_title"), {0, top - 58}, {440, 60},
-                                 44, UIArt::GOLD, true);
+    _title = &UIBuilder::AddText(window, "Title", texts.Translate("Keys/change_key_title"), {0, top - 58},
+                                 {440, 60}, 44, UIArt::GOLD, true);
     _hint = &UIBuilder::AddText(window, "Hint", texts.Translate("Keys/change_key_hint"), {0, top - 125},
                                 {WIDTH - 60, 50}, 28, UIArt::TEXT_MUTED);
-    _closeButton =
-        &UIBuilder::AddButton(window, "CloseButton", "X", {WIDTH / 2 - 60, top - 55}, {70, 70}, UIArt::BUTTON_RED);
+    _closeButton = &UIBuilder::AddButton(window, "CloseButton", "X", {WIDTH / 2 - 60, top - 55}, {70, 70},
+                                         UIArt::BUTTON_RED);
     for (std::size_t i = 0; i < offers.size(); ++i) {
         auto& tab = window.Add<UIChangeKeyTab>(static_cast<int>(i));
         tab.AnchoredPosition = {0, top - HEADER - ROW * (static_cast<float>(i) + 0.5f)};

@@ -18,18 +18,21 @@ UIChangeKeyTab::UIChangeKeyTab(int index) : Engine::Node("ChangeKeyTab_" + std::
     Size = SIZE;
     auto& background = Add<Engine::Image>("Background");
     background.StretchToParent();
-    background.SetSprite(UIArt::RoundedRect(static_cast<int>(SIZE.x), static_cast<int>(SIZE.y), 20, UIArt::INSET,
-                                            UIArt::INSET, UIArt::PANEL_BORDER, 2));
+    background.SetSprite(UIArt::RoundedRect(static_cast<int>(SIZE.x), static_cast<int>(SIZE.y), 20,
+                                            UIArt::INSET, UIArt::INSET, UIArt::PANEL_BORDER, 2));
     _oldKeyIcon = &Add<Engine::Image>("OldKeyIcon");
     _oldKeyIcon->Size = {70, 70};
     _oldKeyIcon->AnchoredPosition = {-240, 0};
-    _oldKeyText = &UIBuilder::AddText(*this, "OldKeyCount", "", {-170, 0}, {80, 60}, 34, _defaultTextColor, true);
+    _oldKeyText =
+        &UIBuilder::AddText(*this, "OldKeyCount", "", {-170, 0}, {80, 60}, 34, _defaultTextColor, true);
     UIBuilder::AddText(*this, "Arrow", "\xE2\x86\x92", {-105, 0}, {60, 60}, 44, UIArt::GOLD, true);
     _newKeyIcon = &Add<Engine::Image>("NewKeyIcon");
     _newKeyIcon->Size = {70, 70};
     _newKeyIcon->AnchoredPosition = {-40, 0};
-    _newKeyText = &UIBuilder::AddText(*this, "NewKeyCount", "", {30, 0}, {80, 60}, 34, UIArt::TEXT_LIGHT, true);
-    _changeBtn = &UIBuilder::AddDimmableButton(*this, "ChangeButton", "", {185, 0}, {190, 84}, UIArt::BUTTON_BLUE);
+    _newKeyText =
+        &UIBuilder::AddText(*this, "NewKeyCount", "", {30, 0}, {80, 60}, 34, UIArt::TEXT_LIGHT, true);
+    _changeBtn =
+        &UIBuilder::AddDimmableButton(*this, "ChangeButton", "", {185, 0}, {190, 84}, UIArt::BUTTON_BLUE);
     _changeText = static_cast<Engine::Text*>(_changeBtn->Find("Text"));
     _click = _changeBtn->onClick.Subscribe([this] { Change(); });
 }

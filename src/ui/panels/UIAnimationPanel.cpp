@@ -1,11 +1,21 @@
 #include "ui/panels/UIAnimationPanel.h"
 
+#include "core/GameManager.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/engine/Audio.h"
 #include "platform/engine/Button.h"
+#include "ui/UIManager.h"
 
 namespace Brannok::UI {
 
-UIAnimationPanel::UIAnimationPanel(std::string name) : UIPanelBase(std::move(name)) {
+UIAnimationPanel::UIAnimationPanel(std::string name, Device::DeviceServices* device)
+    : UIPanelBase(std::move(name)), _device(device) {
     Backdrop().SetColor({0, 0, 0, 0});
+}
+
+void UIAnimationPanel::Init(GameManager& gameManager, UIManager& uiManager) {
+    _gameManager = &gameManager;
+    _uiManager = &uiManager;
 }
 
 void UIAnimationPanel::Close() {
@@ -25,6 +35,18 @@ void UIAnimationPanel::Play(Engine::Task sequence, std::function<void()> onCompl
     _onCompleted = std::move(onCompleted);
     Open();
     StartTask(std::move(sequence));
+}
+
+void UIAnimationPanel::PlaySound(const std::string& clip) {
+    if (_gameManager != nullptr && _gameManager->GameState().SoundsIsOn && !clip.empty()) {
+        _uiManager->GetAudio().Play(clip);
+    }
+}
+
+void UIAnimationPanel::Vibrate(int milliseconds) {
+    if (_device != nullptr && _gameManager != nullptr && _gameManager->GameState().VibrationIsOn) {
+        _device->Vibrate(milliseconds);
+    }
 }
 
 void UIAnimationPanel::Finish() {

@@ -6,6 +6,10 @@
 #include "platform/engine/Task.h"
 #include "ui/panels/UIPanelBase.h"
 
+namespace Device {
+class DeviceServices;
+}
+
 namespace Brannok::UI {
 
 // Base of the full-screen animations that show what a rule has already done (a chest opening, a rune
@@ -15,8 +19,11 @@ namespace Brannok::UI {
 class UIAnimationPanel : public UIPanelBase {
 public:
     // Creates the hidden animation; its backdrop is transparent (subclasses draw their own background)
-    // but still takes every click.
-    explicit UIAnimationPanel(std::string name);
+    // but still takes every click. Vibration goes to the device services when given (they must outlive it).
+    explicit UIAnimationPanel(std::string name, Device::DeviceServices* device = nullptr);
+
+    // Keeps the game manager (settings) and the UI manager (sounds); subclasses that override call it.
+    void Init(GameManager& gameManager, UIManager& uiManager) override;
 
     // Skips to the end.
     void Close() override;
@@ -28,8 +35,18 @@ protected:
     void Play(Engine::Task sequence, std::function<void()> onCompleted);
     // Hides the panel and runs the completion action once.
     void Finish();
+    // Plays a clip when sounds are on.
+    void PlaySound(const std::string& clip);
+    // Vibrates for the milliseconds when vibration is on.
+    void Vibrate(int milliseconds);
+
+    // The game manager, null before Init.
+    GameManager* _gameManager = nullptr;
+    // The UI manager, null before Init.
+    UIManager* _uiManager = nullptr;
 
 private:
+    Device::DeviceServices* _device;
     std::function<void()> _onCompleted;
 };
 

@@ -20,10 +20,6 @@ CombineRuneAnimation::CombineRuneAnimation() : UIAnimationPanel(NAME) {
     }
 }
 
-void CombineRuneAnimation::Init(GameManager&, UIManager& uiManager) {
-    _uiManager = &uiManager;
-}
-
 void CombineRuneAnimation::SetRuneSlots(std::vector<Engine::Node*> runeSlots) {
     _runeSlots = std::move(runeSlots);
 }
@@ -55,8 +51,9 @@ Engine::Task CombineRuneAnimation::Sequence() {
     _icons[0]->SetActive(false);
     co_await Engine::Wait(0.4f);
     // The rune goes into the inventory.
-    const Engine::Vec2 target =
-        _uiManager != nullptr ? _uiManager->NavigationPanel().InventoryIcon().WorldPivot() : Engine::Vec2{0, -600};
+    const Engine::Vec2 target = _uiManager != nullptr
+                                    ? _uiManager->NavigationPanel().InventoryIcon().WorldPivot()
+                                    : Engine::Vec2{0, -600};
     Tween::AnchorMove(*_icons[1], target, _animationTime)->SetEase(Tween::Ease::InOutSine)->SetLink(*this);
     Tween::Scale(*_icons[1], 0, _animationTime)->SetEase(Tween::Ease::InQuad)->SetLink(*this);
     co_await Engine::Wait(_animationTime);

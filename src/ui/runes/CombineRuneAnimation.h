@@ -25,8 +25,6 @@ public:
     // Builds the hidden animation.
     CombineRuneAnimation();
 
-    // Keeps the UI manager (the inventory button is the target).
-    void Init(GameManager& gameManager, UIManager& uiManager) override;
     // The combine slots the runes start from (the first two are used; they must outlive the animation).
     void SetRuneSlots(std::vector<Engine::Node*> runeSlots);
     // Plays the combination of a rune with the icon, then runs onCompleted.
@@ -39,7 +37,6 @@ private:
     // The steps.
     Engine::Task Sequence();
 
-    UIManager* _uiManager = nullptr;
     std::vector<Engine::Node*> _runeSlots;
     Engine::Image* _icons[2] = {};
 };

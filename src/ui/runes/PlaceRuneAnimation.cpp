@@ -1,7 +1,5 @@
 #include "ui/runes/PlaceRuneAnimation.h"
 
-#include "core/GameManager.h"
-#include "platform/device/DeviceServices.h"
 #include "platform/engine/Image.h"
 #include "platform/tween/Tween.h"
 #include "ui/art/UIArt.h"
@@ -17,7 +15,7 @@ constexpr Engine::Vec2 RUNE_POSITION{0, 60};
 
 } // namespace
 
-PlaceRuneAnimation::PlaceRuneAnimation(Device::DeviceServices* device) : UIAnimationPanel(NAME), _device(device) {
+PlaceRuneAnimation::PlaceRuneAnimation(Device::DeviceServices* device) : UIAnimationPanel(NAME, device) {
     _background = &Add<Engine::Image>("Background");
     _background->StretchToParent();
     _background->SetColor({0.02f, 0.02f, 0.05f, 0.88f});
@@ -42,15 +40,12 @@ PlaceRuneAnimation::PlaceRuneAnimation(Device::DeviceServices* device) : UIAnima
     _whiteLight->StretchToParent();
 }
 
-void PlaceRuneAnimation::Init(GameManager& gameManager, UIManager&) {
-    _gameManager = &gameManager;
-}
-
 void PlaceRuneAnimation::SetRuneSlots(std::vector<Engine::Node*> runeSlots) {
     _runeSlots = std::move(runeSlots);
 }
 
-void PlaceRuneAnimation::Show(int slotIndex, bool isBroken, Engine::SpritePtr icon, std::function<void()> onCompleted) {
+void PlaceRuneAnimation::Show(int slotIndex, bool isBroken, Engine::SpritePtr icon,
+                              std::function<void()> onCompleted) {
     _rune->SetSprite(std::move(icon));
     Play(Sequence(slotIndex, isBroken), std::move(onCompleted));
 }
@@ -135,12 +130,6 @@ Engine::Task PlaceRuneAnimation::Sequence(int slotIndex, bool isBroken) {
     }
     // 8. Done.
     Finish();
-}
-
-void PlaceRuneAnimation::Vibrate(int milliseconds) {
-    if (_device != nullptr && _gameManager != nullptr && _gameManager->GameState().VibrationIsOn) {
-        _device->Vibrate(milliseconds);
-    }
 }
 
 } // namespace Brannok::UI

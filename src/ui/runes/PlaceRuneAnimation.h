@@ -49,8 +49,6 @@ public:
     // Builds the hidden animation; vibration goes to the device services when given (they must outlive it).
     explicit PlaceRuneAnimation(Device::DeviceServices* device = nullptr);
 
-    // Keeps the game manager for the vibration setting.
-    void Init(GameManager& gameManager, UIManager& uiManager) override;
     // The sockets a placed rune flies to, in socket order (they must outlive the animation).
     void SetRuneSlots(std::vector<Engine::Node*> runeSlots);
     // Plays the placing of a rune into socket slotIndex, broken or not, then runs onCompleted.
@@ -66,11 +64,7 @@ private:
     Engine::Task Sequence(int slotIndex, bool isBroken);
     // Puts every part back to its starting look.
     void Reset();
-    // Vibrates when vibration is on.
-    void Vibrate(int milliseconds);
 
-    Device::DeviceServices* _device;
-    GameManager* _gameManager = nullptr;
     std::vector<Engine::Node*> _runeSlots;
     Engine::Image* _background = nullptr;
     Engine::Image* _runeLight = nullptr;

@@ -40,24 +40,26 @@ void UICombineRunePanel::Build() {
     Engine::Node& window = BuildWindow(WINDOW_SIZE);
     const float top = WINDOW_SIZE.y / 2;
     _title = &UIBuilder::AddText(window, "Title", "", {0, top - 58}, {420, 60}, 42, UIArt::GOLD, true);
-    _closeButton =
-        &UIBuilder::AddButton(window, "CloseButton", "X", {WINDOW_SIZE.x / 2 - 60, top - 55}, {70, 70}, UIArt::BUTTON_RED);
-    _hint = &UIBuilder::AddText(window, "Hint", "", {0, top - 145}, {WINDOW_SIZE.x - 70, 90}, 26, UIArt::TEXT_MUTED);
+    _closeButton = &UIBuilder::AddButton(window, "CloseButton", "X", {WINDOW_SIZE.x / 2 - 60, top - 55},
+                                         {70, 70}, UIArt::BUTTON_RED);
+    _hint = &UIBuilder::AddText(window, "Hint", "", {0, top - 145}, {WINDOW_SIZE.x - 70, 90}, 26,
+                                UIArt::TEXT_MUTED);
     for (int i = 0; i < SLOT_COUNT; ++i) {
         auto& slot = window.Add<UICombineRuneSlot>(i);
         slot.AnchoredPosition = {i == 0 ? -SLOT_X : SLOT_X, SLOT_Y};
         _slots.push_back(&slot);
     }
     UIBuilder::AddText(window, "Connector", "+", {0, SLOT_Y}, {80, 80}, 60, UIArt::GOLD, true);
-    _result = &UIBuilder::AddText(window, "Result", "", {0, -20}, {WINDOW_SIZE.x - 60, 44}, 28, UIArt::TEXT_LIGHT, true);
+    _result = &UIBuilder::AddText(window, "Result", "", {0, -20}, {WINDOW_SIZE.x - 60, 44}, 28,
+                                  UIArt::TEXT_LIGHT, true);
     auto& money = window.Add<Engine::Image>("MoneyIcon");
     money.SetSprite(UIArt::MoneyIcon());
     money.Size = {50, 50};
     money.AnchoredPosition = {-120, -100};
     _moneyText = &UIBuilder::AddText(window, "Money", "", {40, -100}, {260, 50}, 34, _defaultTextColor, true);
     _moneyText->SetAlignment(Engine::TextAlign::Left);
-    _combineBtn =
-        &UIBuilder::AddDimmableButton(window, "CombineButton", "", {0, -top + 80}, {300, 96}, UIArt::BUTTON_GREEN);
+    _combineBtn = &UIBuilder::AddDimmableButton(window, "CombineButton", "", {0, -top + 80}, {300, 96},
+                                                UIArt::BUTTON_GREEN);
     _combineText = static_cast<Engine::Text*>(_combineBtn->Find("Text"));
 }
 
@@ -137,14 +139,15 @@ void UICombineRunePanel::Refresh() {
         return;
     }
     const int money = _gameManager->GameState().PlayerState.Money;
-    _moneyText->SetText(Helpers::NumberToString::Convert(money) + "/" + Helpers::NumberToString::Convert(_priceToCombine));
+    _moneyText->SetText(Helpers::NumberToString::Convert(money) + "/" +
+                        Helpers::NumberToString::Convert(_priceToCombine));
     _moneyText->SetColor(money < _priceToCombine ? _warningTextColor : _defaultTextColor);
     const std::vector<ItemState> stacks = ChosenStacks();
     _combineBtn->SetInteractable(!stacks.empty() && _workshop->CanCombine(stacks, _priceToCombine));
     // What the slots would make, shown as soon as they hold runes of one kind.
-    const bool oneKind = !stacks.empty() && std::all_of(stacks.begin(), stacks.end(), [&](const ItemState& stack) {
-                             return stack.Id == stacks.front().Id;
-                         });
+    const bool oneKind =
+        !stacks.empty() && std::all_of(stacks.begin(), stacks.end(),
+                                       [&](const ItemState& stack) { return stack.Id == stacks.front().Id; });
     _result->SetActive(oneKind);
     if (oneKind) {
         int sum = 0;
@@ -152,8 +155,9 @@ void UICombineRunePanel::Refresh() {
             sum += RuneChance::Percentage(stack.CustomValue);
         }
         const Localization::Localization& texts = _uiManager->GetLocalization();
-        const std::string name = Localization::Localization::Format(
-            texts.Translate("Items/" + stacks.front().Id), RuneChance::Text(std::min(sum, RuneChance::MAX_PERCENTAGE)));
+        const std::string name =
+            Localization::Localization::Format(texts.Translate("Items/" + stacks.front().Id),
+                                               RuneChance::Text(std::min(sum, RuneChance::MAX_PERCENTAGE)));
         _result->SetText(Localization::Localization::Format(texts.Translate("Runes/combine_result"), name));
     }
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/ItemState.h"
-
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
 #include "ui/panels/UIPanelBase.h"

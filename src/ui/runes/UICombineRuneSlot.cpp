@@ -19,8 +19,8 @@ UICombineRuneSlot::UICombineRuneSlot(int index) : Engine::Button("CombineSlot_" 
     _icon->Size = {SIZE - 40, SIZE - 40};
     _icon->AnchoredPosition = {0, 10};
     _plus = &UIBuilder::AddText(*this, "Plus", "+", {0, 3}, {SIZE, SIZE}, 72, UIArt::GOLD, true);
-    _percentText =
-        &UIBuilder::AddText(*this, "Percentage", "", {0, -SIZE / 2 + 20}, {SIZE - 12, 32}, 26, UIArt::TEXT_LIGHT, true);
+    _percentText = &UIBuilder::AddText(*this, "Percentage", "", {0, -SIZE / 2 + 20}, {SIZE - 12, 32}, 26,
+                                       UIArt::TEXT_LIGHT, true);
     Set(std::nullopt);
 }
 

@@ -27,7 +27,8 @@ UIPickaxeRuneSlot::UIPickaxeRuneSlot(int slotIndex)
     _plus = &UIBuilder::AddText(*this, "Plus", "+", {0, 2}, {SIZE, SIZE}, 60, UIArt::GOLD, true);
     _icon = &Add<Engine::Image>("Icon");
     _icon->Size = {SIZE * 0.72f, SIZE * 0.72f};
-    auto& badge = UIBuilder::AddBox(*this, "LevelBadge", {0, -SIZE / 2 + 4}, {72, 30}, {0.05f, 0.06f, 0.09f, 0.92f});
+    auto& badge =
+        UIBuilder::AddBox(*this, "LevelBadge", {0, -SIZE / 2 + 4}, {72, 30}, {0.05f, 0.06f, 0.09f, 0.92f});
     _level = &UIBuilder::AddText(badge, "Level", "", {0, 1}, {72, 30}, 22, UIArt::TEXT_LIGHT, true);
     _level->SetWrap(false);
     _click = onClick.Subscribe([this] { OnSlotClick(); });
@@ -54,7 +55,8 @@ void UIPickaxeRuneSlot::OnSlotClick() {
         return;
     }
     if (auto* selection = _uiManager->Panel<UIInventorySelectionPanel>()) {
-        selection->Open([this](const ItemState& stack) { OnRuneChosen(stack); }, std::vector<ItemType>{ItemType::Rune});
+        selection->Open([this](const ItemState& stack) { OnRuneChosen(stack); },
+                        std::vector<ItemType>{ItemType::Rune});
     }
 }
 

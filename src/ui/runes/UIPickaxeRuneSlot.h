@@ -35,7 +35,8 @@ public:
     explicit UIPickaxeRuneSlot(int slotIndex);
 
     // Takes the services it works with (all must outlive it); the animation may be null.
-    void Init(GameManager& gameManager, UIManager& uiManager, RuneWorkshop& workshop, PlaceRuneAnimation* animation);
+    void Init(GameManager& gameManager, UIManager& uiManager, RuneWorkshop& workshop,
+              PlaceRuneAnimation* animation);
     // A filled socket opens the upgrade panel, a free one the selection of runes.
     void OnSlotClick();
     // Places one rune of the chosen stack (or says it is already placed) and plays the placing.

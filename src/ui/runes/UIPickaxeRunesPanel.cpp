@@ -22,8 +22,8 @@ constexpr float CAPTION_HEIGHT = 44;
 UIPickaxeRunesPanel::UIPickaxeRunesPanel() : Engine::Node(NAME) {
     Size = {140, CAPTION_HEIGHT + SLOT_STEP * PickaxeState::RUNE_SOCKETS};
     const float top = Size.y / 2;
-    _caption = &UIBuilder::AddText(*this, "Caption", "", {0, top - CAPTION_HEIGHT / 2}, {160, CAPTION_HEIGHT}, 28,
-                                   UIArt::GOLD, true);
+    _caption = &UIBuilder::AddText(*this, "Caption", "", {0, top - CAPTION_HEIGHT / 2}, {160, CAPTION_HEIGHT},
+                                   28, UIArt::GOLD, true);
     for (int i = 0; i < PickaxeState::RUNE_SOCKETS; ++i) {
         auto& slot = Add<UIPickaxeRuneSlot>(i);
         slot.AnchoredPosition = {0, top - CAPTION_HEIGHT - SLOT_STEP * (static_cast<float>(i) + 0.5f)};

@@ -35,13 +35,14 @@ Engine::SpritePtr DrawHalf(bool left) {
     const float cx = 64, cy = 64, r = 56;
     std::vector<PixelCanvas::Point> hexagon;
     for (int i = 0; i < 6; ++i) {
-        const float angle = std::numbers::pi_v<float> / 6 + static_cast<float>(i) * std::numbers::pi_v<float> / 3;
+        const float angle =
+            std::numbers::pi_v<float> / 6 + static_cast<float>(i) * std::numbers::pi_v<float> / 3;
         hexagon.push_back({cx + r * std::cos(angle), cy + r * std::sin(angle)});
     }
     // Corners 1 and 4 are the bottom and top ones (y grows downwards); the crack joins them. Each piece
     // runs along the crack, then back round its own side.
-    const std::vector<PixelCanvas::Point> crack = {{cx, cy - r}, {cx + 8, cy - 20}, {cx - 8, cy + 4}, {cx + 6, cy + 26},
-                                                   {cx, cy + r}};
+    const std::vector<PixelCanvas::Point> crack = {
+        {cx, cy - r}, {cx + 8, cy - 20}, {cx - 8, cy + 4}, {cx + 6, cy + 26}, {cx, cy + r}};
     std::vector<PixelCanvas::Point> piece(crack.rbegin(), crack.rend());
     if (left) {
         piece.push_back(hexagon[3]);

@@ -16,8 +16,8 @@ UIRuneLevelRoller::UIRuneLevelRoller(Engine::Vec2 size)
     Size = size;
     auto& background = Add<Engine::Image>("Background");
     background.StretchToParent();
-    background.SetSprite(UIArt::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 18, UIArt::INSET,
-                                            UIArt::INSET));
+    background.SetSprite(UIArt::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 18,
+                                            UIArt::INSET, UIArt::INSET));
     auto& frame = Add<Engine::Image>("Frame");
     frame.Size = {LABEL_STEP - 14, size.y - 8};
     frame.SetSprite(UIArt::RoundedRect(static_cast<int>(LABEL_STEP - 14), static_cast<int>(size.y - 8), 16,
@@ -31,8 +31,8 @@ void UIRuneLevelRoller::Set(int maxLevel, int level) {
     while (static_cast<int>(_labels.size()) < _maxLevel) {
         const int number = static_cast<int>(_labels.size()) + 1;
         auto& label = UIBuilder::AddText(*_strip, "Level_" + std::to_string(number), std::to_string(number),
-                                         {LABEL_STEP * static_cast<float>(number), 0}, {LABEL_STEP, Size.y}, 40,
-                                         UIArt::TEXT_LIGHT, true);
+                                         {LABEL_STEP * static_cast<float>(number), 0}, {LABEL_STEP, Size.y},
+                                         40, UIArt::TEXT_LIGHT, true);
         _labels.push_back(&label);
     }
     for (std::size_t i = 0; i < _labels.size(); ++i) {

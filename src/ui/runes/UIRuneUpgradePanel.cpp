@@ -41,16 +41,16 @@ void UIRuneUpgradePanel::Build() {
     Engine::Node& window = BuildWindow(WINDOW_SIZE);
     const float top = WINDOW_SIZE.y / 2;
     _title = &UIBuilder::AddText(window, "Title", "", {0, top - 58}, {420, 60}, 42, UIArt::GOLD, true);
-    _closeButton =
-        &UIBuilder::AddButton(window, "CloseButton", "X", {WINDOW_SIZE.x / 2 - 60, top - 55}, {70, 70}, UIArt::BUTTON_RED);
+    _closeButton = &UIBuilder::AddButton(window, "CloseButton", "X", {WINDOW_SIZE.x / 2 - 60, top - 55},
+                                         {70, 70}, UIArt::BUTTON_RED);
     auto& socket = window.Add<Engine::Image>("RuneSocket");
     socket.SetSprite(UIRuneArt::RuneSocket());
     socket.Size = {210, 210};
     socket.AnchoredPosition = {0, 250};
     _currentRuneIcon = &socket.Add<Engine::Image>("CurrentRune");
     _currentRuneIcon->Size = {170, 170};
-    _runeName = &UIBuilder::AddText(window, "RuneName", "", {0, 120}, {WINDOW_SIZE.x - 60, 44}, 30, UIArt::TEXT_LIGHT,
-                                    true);
+    _runeName = &UIBuilder::AddText(window, "RuneName", "", {0, 120}, {WINDOW_SIZE.x - 60, 44}, 30,
+                                    UIArt::TEXT_LIGHT, true);
     _roller = &window.Add<UIRuneLevelRoller>(Engine::Vec2{440, 70});
     _roller->AnchoredPosition = {0, 50};
     UIBuilder::AddText(window, "Connector", "+", {0, -25}, {80, 60}, 54, UIArt::GOLD, true);
@@ -59,12 +59,14 @@ void UIRuneUpgradePanel::Build() {
     _additionalSlot->AnchoredPosition = {0, -120};
     _additionalIcon = &_additionalSlot->Add<Engine::Image>("Icon");
     _additionalIcon->Size = {ADDITIONAL_SLOT_SIZE - 30, ADDITIONAL_SLOT_SIZE - 30};
-    _plus = &UIBuilder::AddText(*_additionalSlot, "Plus", "+", {0, 3}, {ADDITIONAL_SLOT_SIZE, ADDITIONAL_SLOT_SIZE}, 70,
-                                UIArt::GOLD, true);
-    _percentText = &UIBuilder::AddText(window, "Percentage", "0%", {0, -215}, {300, 44}, 34, UIArt::TEXT_LIGHT, true);
-    _hint = &UIBuilder::AddText(window, "Hint", "", {0, -290}, {WINDOW_SIZE.x - 70, 96}, 24, UIArt::TEXT_MUTED);
-    _connectBtn =
-        &UIBuilder::AddDimmableButton(window, "ConnectButton", "", {0, -top + 62}, {280, 88}, UIArt::BUTTON_GREEN);
+    _plus = &UIBuilder::AddText(*_additionalSlot, "Plus", "+", {0, 3},
+                                {ADDITIONAL_SLOT_SIZE, ADDITIONAL_SLOT_SIZE}, 70, UIArt::GOLD, true);
+    _percentText =
+        &UIBuilder::AddText(window, "Percentage", "0%", {0, -215}, {300, 44}, 34, UIArt::TEXT_LIGHT, true);
+    _hint =
+        &UIBuilder::AddText(window, "Hint", "", {0, -290}, {WINDOW_SIZE.x - 70, 96}, 24, UIArt::TEXT_MUTED);
+    _connectBtn = &UIBuilder::AddDimmableButton(window, "ConnectButton", "", {0, -top + 62}, {280, 88},
+                                                UIArt::BUTTON_GREEN);
     _connectText = static_cast<Engine::Text*>(_connectBtn->Find("Text"));
 }
 
@@ -112,8 +114,8 @@ void UIRuneUpgradePanel::ShowCurrentRune() {
     _currentRuneIcon->SetSprite(UIArt::ItemIcon(*rune));
     // A placed rune has a level instead of a chance; its name carries the level.
     const Localization::Localization& texts = _uiManager->GetLocalization();
-    const std::string level =
-        Localization::Localization::Format(texts.Translate("Runes/level"), _workshop->PlacedRune(_slotIndex)->Level.Value());
+    const std::string level = Localization::Localization::Format(
+        texts.Translate("Runes/level"), _workshop->PlacedRune(_slotIndex)->Level.Value());
     _runeName->SetText(Localization::Localization::Format(texts.Translate("Items/" + rune->Id), level));
 }
 
@@ -131,8 +133,8 @@ void UIRuneUpgradePanel::OnAdditionalSlotClick() {
         return;
     }
     _uiManager->ButtonClickSound();
-    selection->Open([this](const ItemState& stack) { OnItemChosen(stack); }, std::vector<ItemType>{ItemType::Hammer},
-                    std::vector<std::string>{rune->Id});
+    selection->Open([this](const ItemState& stack) { OnItemChosen(stack); },
+                    std::vector<ItemType>{ItemType::Hammer}, std::vector<std::string>{rune->Id});
 }
 
 void UIRuneUpgradePanel::OnItemChosen(const ItemState& stack) {
@@ -145,7 +147,8 @@ void UIRuneUpgradePanel::OnItemChosen(const ItemState& stack) {
     _additionalIcon->SetSprite(UIArt::ItemIcon(*chosen));
     _additionalIcon->SetActive(true);
     _plus->SetActive(false);
-    _additionalSlot->SetSprite(chosen->ItemType == ItemType::Hammer ? UIRuneArt::DefaultSlot() : UIRuneArt::RuneSlot());
+    _additionalSlot->SetSprite(chosen->ItemType == ItemType::Hammer ? UIRuneArt::DefaultSlot()
+                                                                    : UIRuneArt::RuneSlot());
     _connectBtn->SetInteractable(_workshop->CanConnect(_slotIndex, *_currentSelectedItem));
 }
 
@@ -169,8 +172,8 @@ void UIRuneUpgradePanel::Connect() {
         OnAnimationCompleted();
         return;
     }
-    _animation->Show(UIArt::ItemIcon(*rune), UIArt::ItemIcon(*chosen), result->LevelBefore, result->ChosenType,
-                     result->IsBroken, [this] { OnAnimationCompleted(); });
+    _animation->Show(UIArt::ItemIcon(*rune), UIArt::ItemIcon(*chosen), result->LevelBefore,
+                     result->ChosenType, result->IsBroken, [this] { OnAnimationCompleted(); });
 }
 
 void UIRuneUpgradePanel::OnAnimationCompleted() {

@@ -1,7 +1,5 @@
 #include "ui/runes/UpgradeRuneAnimation.h"
 
-#include "core/GameManager.h"
-#include "platform/device/DeviceServices.h"
 #include "platform/engine/Image.h"
 #include "platform/tween/Tween.h"
 #include "ui/runes/UIRuneArt.h"
@@ -16,8 +14,7 @@ constexpr Engine::Vec2 ADDITIONAL_RUNE_SIZE{110, 110};
 
 } // namespace
 
-UpgradeRuneAnimation::UpgradeRuneAnimation(Device::DeviceServices* device)
-    : UIAnimationPanel(NAME), _device(device) {
+UpgradeRuneAnimation::UpgradeRuneAnimation(Device::DeviceServices* device) : UIAnimationPanel(NAME, device) {
     _slicedRune = &Add<Engine::Node>("SlicedRune");
     _slicedRune->Size = CURRENT_RUNE_SIZE;
     _slicedRune->AddCanvasGroup();
@@ -30,18 +27,16 @@ UpgradeRuneAnimation::UpgradeRuneAnimation(Device::DeviceServices* device)
     _additionalRune = &Add<Engine::Image>("AdditionalRune");
 }
 
-void UpgradeRuneAnimation::Init(GameManager& gameManager, UIManager&) {
-    _gameManager = &gameManager;
-}
-
-void UpgradeRuneAnimation::Bind(UIRuneLevelRoller& roller, Engine::Node& currentRune, Engine::Node& additionalRune) {
+void UpgradeRuneAnimation::Bind(UIRuneLevelRoller& roller, Engine::Node& currentRune,
+                                Engine::Node& additionalRune) {
     _roller = &roller;
     _currentRuneTr = &currentRune;
     _additionalRuneTr = &additionalRune;
 }
 
-void UpgradeRuneAnimation::Show(Engine::SpritePtr runeIcon, Engine::SpritePtr additionalIcon, int currentRuneLevel,
-                                ItemType itemType, bool isBroken, std::function<void()> onComplete) {
+void UpgradeRuneAnimation::Show(Engine::SpritePtr runeIcon, Engine::SpritePtr additionalIcon,
+                                int currentRuneLevel, ItemType itemType, bool isBroken,
+                                std::function<void()> onComplete) {
     _currentRune->SetSprite(std::move(runeIcon));
     _additionalRune->SetSprite(std::move(additionalIcon));
     Play(Sequence(currentRuneLevel, itemType, isBroken), std::move(onComplete));
@@ -50,7 +45,8 @@ void UpgradeRuneAnimation::Show(Engine::SpritePtr runeIcon, Engine::SpritePtr ad
 void UpgradeRuneAnimation::Reset() {
     // The animation covers the whole canvas with its centre at the canvas centre, so canvas points are
     // its anchored positions.
-    const Engine::Vec2 current = _currentRuneTr != nullptr ? _currentRuneTr->WorldPivot() : Engine::Vec2{0, 100};
+    const Engine::Vec2 current =
+        _currentRuneTr != nullptr ? _currentRuneTr->WorldPivot() : Engine::Vec2{0, 100};
     const Engine::Vec2 additional =
         _additionalRuneTr != nullptr ? _additionalRuneTr->WorldPivot() : Engine::Vec2{0, -100};
     _slicedRune->SetActive(false);
@@ -121,12 +117,6 @@ Engine::Task UpgradeRuneAnimation::Sequence(int currentRuneLevel, ItemType itemT
     }
     // 4. Done.
     Finish();
-}
-
-void UpgradeRuneAnimation::Vibrate(int milliseconds) {
-    if (_device != nullptr && _gameManager != nullptr && _gameManager->GameState().VibrationIsOn) {
-        _device->Vibrate(milliseconds);
-    }
 }
 
 } // namespace Brannok::UI

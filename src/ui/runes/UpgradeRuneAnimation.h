@@ -36,15 +36,13 @@ public:
     // Builds the hidden animation; vibration goes to the device services when given (they must outlive it).
     explicit UpgradeRuneAnimation(Device::DeviceServices* device = nullptr);
 
-    // Keeps the game manager for the vibration setting.
-    void Init(GameManager& gameManager, UIManager& uiManager) override;
     // The panel parts it plays over: its level roller and where its rune and its additional slot sit (all
     // must outlive the animation).
     void Bind(UIRuneLevelRoller& roller, Engine::Node& currentRune, Engine::Node& additionalRune);
     // Plays the connection of the chosen item (of kind itemType) to the rune at currentRuneLevel, broken or
     // not, then runs onComplete.
-    void Show(Engine::SpritePtr runeIcon, Engine::SpritePtr additionalIcon, int currentRuneLevel, ItemType itemType,
-              bool isBroken, std::function<void()> onComplete);
+    void Show(Engine::SpritePtr runeIcon, Engine::SpritePtr additionalIcon, int currentRuneLevel,
+              ItemType itemType, bool isBroken, std::function<void()> onComplete);
 
     // The placed rune's picture.
     Engine::Image& CurrentRune() const { return *_currentRune; }
@@ -56,11 +54,7 @@ private:
     Engine::Task Sequence(int currentRuneLevel, ItemType itemType, bool isBroken);
     // Puts both pictures on their panel places at their sizes, the pieces hidden.
     void Reset();
-    // Vibrates when vibration is on.
-    void Vibrate(int milliseconds);
 
-    Device::DeviceServices* _device;
-    GameManager* _gameManager = nullptr;
     UIRuneLevelRoller* _roller = nullptr;
     Engine::Node* _currentRuneTr = nullptr;
     Engine::Node* _additionalRuneTr = nullptr;

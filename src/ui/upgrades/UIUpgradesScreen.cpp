@@ -102,8 +102,8 @@ void UIUpgradesScreen::BuildRunes() {
                                           Engine::Vec2{OFF_SCREEN_X, COMBINE_POSITION.y});
     combineTab.AnchorMin = combineTab.AnchorMax = {0.5f, 1.0f};
     combineTab.Size = COMBINE_BUTTON_SIZE;
-    _combineRuneButton = &UIBuilder::AddButton(combineTab, "CombineRuneButton", "", {0, 0}, COMBINE_BUTTON_SIZE,
-                                               UIArt::BUTTON_BLUE);
+    _combineRuneButton = &UIBuilder::AddButton(combineTab, "CombineRuneButton", "", {0, 0},
+                                               COMBINE_BUTTON_SIZE, UIArt::BUTTON_BLUE);
     static_cast<Engine::Text*>(_combineRuneButton->Find("Text"))->SetFontSize(26);
 }
 

@@ -28,7 +28,8 @@ UIToggle::UIToggle(std::string name, Engine::Vec2 size, std::string label) : Eng
     _background->AnchoredPosition = {TRACK_SIZE.x / 2 + 6, 0};
     _handle = &_background->Add<Engine::Image>("Handle");
     _handle->Size = {HANDLE_SIZE, HANDLE_SIZE};
-    _handle->SetSprite(UIArt::Circle(static_cast<int>(HANDLE_SIZE), UIArt::TEXT_LIGHT, {0.2f, 0.22f, 0.28f, 1}, 2));
+    _handle->SetSprite(
+        UIArt::Circle(static_cast<int>(HANDLE_SIZE), UIArt::TEXT_LIGHT, {0.2f, 0.22f, 0.28f, 1}, 2));
     _label = &UIBuilder::AddText(*_button, "Label", std::move(label), {TRACK_SIZE.x / 2 + 10, 0},
                                  {size.x - TRACK_SIZE.x - 30, size.y}, 30, UIArt::TEXT_LIGHT, true);
     _label->SetAlignment(Engine::TextAlign::Left);
@@ -74,8 +75,8 @@ Engine::Vec2 UIToggle::HandlePosition(bool on) const {
 
 void UIToggle::ApplySprites() {
     const Engine::Color track = _value ? UIArt::BUTTON_GREEN : UIArt::BUTTON_GREY;
-    _background->SetSprite(UIArt::RoundedRect(static_cast<int>(TRACK_SIZE.x), static_cast<int>(TRACK_SIZE.y), 28,
-                                              track, track, {0.08f, 0.09f, 0.12f, 1}, 3));
+    _background->SetSprite(UIArt::RoundedRect(static_cast<int>(TRACK_SIZE.x), static_cast<int>(TRACK_SIZE.y),
+                                              28, track, track, {0.08f, 0.09f, 0.12f, 1}, 3));
 }
 
 } // namespace Brannok::UI

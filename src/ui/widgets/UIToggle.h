@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/engine/Event.h"
-#include "platform/tween/Tweener.h"
 #include "platform/engine/Node.h"
+#include "platform/tween/Tweener.h"
 
 namespace Engine {
 class Button;

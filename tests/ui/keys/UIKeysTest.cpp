@@ -45,7 +45,9 @@ protected:
     GameManager& manager() const { return *harness.game.manager; }
     void Frames(int n) { harness.game.runtime.AdvanceFrames(n); }
     UI::UIChestsPanel& Chests() const { return *harness.ui->Panel<UI::UIChestsPanel>(); }
-    UI::UIChestTab& ChestTab(RarityType rarity) const { return *Chests().ChestTabs()[static_cast<int>(rarity)]; }
+    UI::UIChestTab& ChestTab(RarityType rarity) const {
+        return *Chests().ChestTabs()[static_cast<int>(rarity)];
+    }
     UI::OpenChestAnimation& Animation() const { return *harness.ui->Panel<UI::OpenChestAnimation>(); }
     int ResultLines() const {
         const UI::FlyingTextController& texts = harness.ui->ChestDropFlyingTexts();

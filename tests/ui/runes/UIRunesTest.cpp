@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mining/MiningTestGame.h"
+#include "mining/ManagerBackedGame.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Text.h"
 #include "ui/UITestHarness.h"
@@ -52,21 +52,13 @@ protected:
         rune.Level = level;
         manager().PickaxeState().Runes[static_cast<std::size_t>(slot)] = rune;
     }
-    UI::UIPickaxeRuneSlot& Slot(int index) const { return *screen->RunesPanel().Slots()[static_cast<std::size_t>(index)]; }
+    UI::UIPickaxeRuneSlot& Slot(int index) const {
+        return *screen->RunesPanel().Slots()[static_cast<std::size_t>(index)];
+    }
     template <class T> T& Panel() const { return *harness.ui->Panel<T>(); }
 
-    // The mining rules' test game over the game manager's live state.
-    class ManagerBackedGame : public Testing::MiningTestGame {
-    public:
-        explicit ManagerBackedGame(GameManager& manager) : _manager(manager) {}
-        GameState& State() override { return _manager.GameState(); }
-
-    private:
-        GameManager& _manager;
-    };
-
     Testing::UITestHarness harness;
-    ManagerBackedGame mining{*harness.game.manager};
+    Testing::ManagerBackedGame mining{*harness.game.manager};
     UI::UIUpgradesScreen* screen = nullptr;
 };
 
