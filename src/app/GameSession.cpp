@@ -16,6 +16,8 @@
 #include "ui/cave/UICavePresentation.h"
 #include "ui/caves/GameManagerCaveActions.h"
 #include "ui/inventory/UIInventoryScreen.h"
+#include "ui/keys/KeysSetup.h"
+#include "ui/runes/RunesSetup.h"
 #include "ui/tutorials/TutorialCommands.h"
 #include "ui/upgrades/UIUpgradesScreen.h"
 #include "ui/widgets/UISaveFailedNotice.h"
@@ -33,6 +35,8 @@ GameSession::GameSession(GameScene& scene, Engine::Node& canvas, Engine::Audio& 
     UI::UIUpgradesScreen::Register(*_ui, _device.get());
     UI::ServicesScreenSetup::Register(*_ui, scene, *_device);
     scene.Analytics().Route(gameManager, _mining->Analytics(), scene.Backend());
+    UI::KeysSetup::Register(*_ui, _device.get());
+    UI::RunesSetup::Register(*_ui, _device.get());
     if (script != nullptr) {
         TutorialCommands::Register(*script, *_ui);
         MiningCommands::Register(*script);

@@ -24,6 +24,8 @@ struct ResourceItemData;
 struct BlockData;
 struct CaveData;
 struct TaskData;
+struct TaskState;
+enum class TaskType : int;
 struct RebirthUpgrade;
 struct DailyRewardDataBase;
 struct SoundData;
@@ -174,6 +176,25 @@ public:
     void AddKey(RarityType rarity, int count);
     // The key count of the rarity; 0 outside the five rarities.
     int GetPlayerKeyCount(RarityType rarity) const;
+    // A mined key of the rarity was added (the cave controller's onKeyDropped): advances the DropKeys tasks
+    // of that rarity.
+    void OnKeyDropped(RarityType rarity);
+    // A chest of the rarity is being opened: advances the OpenChests tasks of that rarity.
+    void OnChestOpened(RarityType rarity);
+    // A task reached its target for the first time (its CompleteNotificated is now set); the completed-task
+    // notification announces it under its name. Raised by the task progress entry points.
+    Engine::Event<const TaskData&, const TaskState&> onTaskCompleted;
+    Engine::Event<int> onChestOpenedCountChanged;  // new Stats.ChestOpenedCount, for its achievement check
+    Engine::Event<int> onExchangedKeyCountChanged; // new Stats.ExchangedKeyCount, for its achievement check
+
+    // Runes
+    // Takes count from the one stack with exactly this id and custom value, removing it at 0 or below (stacks
+    // of one id with other custom values are left alone); false, changing nothing, when there is no such
+    // stack. Raises nothing and does not save.
+    bool RemoveItemFromStack(const std::string& id, const std::string& customValue, int count);
+    Engine::Event<int> onBreakRuneCountChanged;   // new Stats.BreakRuneCount, for its achievement check
+    Engine::Event<int> onCombineRuneCountChanged; // new Stats.CombineRuneCount, for its achievement check
+    Engine::Event<> onPickaxeRunesChanged;        // a rune was placed, levelled or freed (its achievements)
 
     // Caves, cave progression and mining
     // The state record of a cave, created (level 1, difficulty 1) and appended when missing; null when no
@@ -207,6 +228,8 @@ public:
     class AnalyticsSink* Analytics = nullptr;
 
 private:
+    // Adds 1 to every task of the kind whose NeedValue names the rarity, announcing each that completes.
+    void AdvanceRarityTasks(TaskType type, RarityType rarity);
     void RepairLoadedState(Brannok::GameState& state) const;
     void RepairCurrentCave(Brannok::PlayerState& player) const;
     void KeepRejectedCopies(const std::vector<SaveSelector::RejectedCopy>& rejected) const;

@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
+#include "content/GameContent.h"
+#include "content/TaskData.h"
 #include "core/GameManager.h"
 
 namespace Brannok {
@@ -23,6 +28,13 @@ Toolkit::SecureInt* KeyField(PlayerState& player, RarityType rarity) {
     return nullptr;
 }
 
+// a + b held inside the 32-bit range, so a count never wraps.
+int SaturatingAdd(int a, int b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
 void GameManager::AddKey(RarityType rarity, int count) {
@@ -30,7 +42,7 @@ void GameManager::AddKey(RarityType rarity, int count) {
     if (field == nullptr || count == 0) {
         return;
     }
-    *field += count;
+    *field = SaturatingAdd(field->Value(), count);
     onKeyChanged.Raise();
     PlayerState& player = _gameState->PlayerState;
     LogProductEvent("key_count", {{"CommonKeyCount", std::to_string(player.CommonKeyCount.Value())},
@@ -43,6 +55,29 @@ void GameManager::AddKey(RarityType rarity, int count) {
 int GameManager::GetPlayerKeyCount(RarityType rarity) const {
     Toolkit::SecureInt* field = KeyField(_gameState->PlayerState, rarity);
     return field == nullptr ? 0 : field->Value();
+}
+
+void GameManager::OnKeyDropped(RarityType rarity) {
+    AdvanceRarityTasks(TaskType::DropKeys, rarity);
+}
+
+void GameManager::OnChestOpened(RarityType rarity) {
+    AdvanceRarityTasks(TaskType::OpenChests, rarity);
+}
+
+void GameManager::AdvanceRarityTasks(TaskType type, RarityType rarity) {
+    for (TaskState& task : _gameState->PlayerState.Tasks) {
+        const TaskData* definition = Content().FindTask(task.Id);
+        if (definition == nullptr || definition->TaskType != type ||
+            ParseEnum<RarityType>(task.NeedValue) != rarity) {
+            continue;
+        }
+        task.CurrentValue = SaturatingAdd(task.CurrentValue, 1);
+        if (task.CurrentValue >= task.TargetValue && !task.CompleteNotificated) {
+            task.CompleteNotificated = true;
+            onTaskCompleted.Raise(*definition, task);
+        }
+    }
 }
 
 } // namespace Brannok

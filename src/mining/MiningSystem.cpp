@@ -26,6 +26,8 @@ MiningSystem::~MiningSystem() {
 
 void MiningSystem::Init(CavePresentation& presentation) {
     _controller->Init(*_game, presentation);
+    _keyDropped =
+        _controller->onKeyDropped.Subscribe([this](RarityType key) { _gameManager.OnKeyDropped(key); });
 }
 
 Brannok::Pickaxe& MiningSystem::Pickaxe() const {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/engine/Event.h"
+
 namespace Engine {
 class Node;
 }
@@ -26,7 +28,8 @@ public:
     MiningSystem(const MiningSystem&) = delete;
     MiningSystem& operator=(const MiningSystem&) = delete;
 
-    // Once the game is loaded and before the UI shows: initialises the controller with the cave screen.
+    // Once the game is loaded and before the UI shows: initialises the controller with the cave screen and
+    // hands its dropped keys to GameManager::OnKeyDropped.
     // The caller spawns the first block (Controller().SpawnRandomBlock()) after the UI is initialised.
     void Init(CavePresentation& presentation);
 
@@ -44,6 +47,7 @@ private:
     std::unique_ptr<AnalyticsSink> _analytics;
     std::unique_ptr<GameManagerMiningGame> _game;
     CaveController* _controller = nullptr;
+    Engine::Subscription _keyDropped;
 };
 
 } // namespace Brannok

@@ -112,6 +112,9 @@ void UIManager::BuildLayers() {
     }
 
     _panelsLayer = &AddLayer(*this, "Panels", OVERLAY_ORDER + FLYING_ITEM_LAYERS + 1);
+    // A chest's result lines are read over the chests panel they come from.
+    _chestDropFlyingTexts->SortingOrder = _panelsLayer->SortingOrder;
+    _chestDropFlyingTexts->SetAsLastSibling();
     _infoPanel = &AddPanel(std::make_unique<UI::UIInfoPanel>());
     _selectCountPanel = &AddPanel(std::make_unique<UI::UISelectCountPanel>());
     _tutorials = &AddLayer(*this, "Tutorials", OVERLAY_ORDER + FLYING_ITEM_LAYERS + 2);

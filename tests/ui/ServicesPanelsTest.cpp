@@ -40,9 +40,9 @@ TEST(ServicesPanelsTest, SettingsSwitchesGraphicsAndLanguageWorkThroughThePanel)
     {
         PlayedGame game(dir);
         game.Do(std::string("click Canvas/UIManager/Screens/CaveScreen/Hud/SettingsButton\nwait 0.3\n") +
-                "click " + SETTINGS + "SoundRow/SoundToggle/Track\n" + "click " + SETTINGS +
-                "VibrationRow/VibrationToggle/Track\n" + "click " + SETTINGS +
-                "AnalyticsRow/AnalyticsToggle/Track\n" + "click " + SETTINGS +
+                "click " + SETTINGS + "SoundRow/SoundToggle/Button\n" + "click " + SETTINGS +
+                "VibrationRow/VibrationToggle/Button\n" + "click " + SETTINGS +
+                "AnalyticsRow/AnalyticsToggle/Button\n" + "click " + SETTINGS +
                 "GraphicsSelectionTab/NextButton\n" + "expect-text " + SETTINGS +
                 "GraphicsSelectionTab/Value Low\n" + "click " + SETTINGS +
                 "GraphicsSelectionTab/PreviousButton\n" + "expect-text " + SETTINGS +

@@ -3,6 +3,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Text.h"
 #include "ui/art/UIArt.h"
+#include "ui/widgets/UIDisabledButtonAlpha.h"
 
 namespace Brannok::UI {
 
@@ -22,12 +23,26 @@ int Pixels(float units) {
 Engine::Button& UIBuilder::AddButton(Engine::Node& parent, const std::string& name, const std::string& label,
                                      Engine::Vec2 position, Engine::Vec2 size, Engine::Color color) {
     auto& button = parent.Add<Engine::Button>(name);
+    StyleButton(button, label, position, size, color);
+    return button;
+}
+
+UIDisabledButtonAlpha& UIBuilder::AddDimmableButton(Engine::Node& parent, const std::string& name,
+                                                    const std::string& label, Engine::Vec2 position,
+                                                    Engine::Vec2 size, Engine::Color color) {
+    auto& button = parent.Add<UIDisabledButtonAlpha>(name);
+    StyleButton(button, label, position, size, color);
+    button.Init();
+    return button;
+}
+
+void UIBuilder::StyleButton(Engine::Button& button, const std::string& label, Engine::Vec2 position,
+                            Engine::Vec2 size, Engine::Color color) {
     Place(button, position, size);
     button.SetSprite(UIArt::ButtonBackground(Pixels(size.x), Pixels(size.y), color));
     auto& text = AddText(button, "Text", label, {0, 2}, {size.x - 16, size.y - 8},
                          std::min(size.y * 0.42f, 34.0f), UIArt::TEXT_LIGHT, true);
     text.SetWrap(false);
-    return button;
 }
 
 Engine::Text& UIBuilder::AddText(Engine::Node& parent, const std::string& name, const std::string& text,

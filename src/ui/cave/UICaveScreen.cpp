@@ -30,14 +30,25 @@
 #include "ui/cave/UIQuickSlotsTab.h"
 #include "ui/caves/CaveActions.h"
 #include "ui/caves/UICaveSelectionPanel.h"
+#include "ui/chests/UIChestsPanel.h"
+#include "ui/keys/UIChangeKeyPanel.h"
+#include "ui/keys/UIKeysPanel.h"
 #include "ui/navigation/UINavigationPanel.h"
 #include "ui/tutorials/TutorialController.h"
+#include "ui/tutorials/UITutorialTab.h"
 
 namespace Brannok::UI {
 
 namespace {
 
 constexpr Engine::Vec2 BLOCK_CENTRE{0, 60};
+// The key strip sits on the left below the booster notifications, its buttons on the right below the caves
+// button; before their tutorials they wait off screen.
+constexpr Engine::Vec2 KEYS_STRIP_POSITION{-290, 70};
+constexpr Engine::Vec2 CHESTS_BUTTON_POSITION{245, 260};
+constexpr Engine::Vec2 CHANGE_KEY_BUTTON_POSITION{245, 172};
+constexpr float OFF_SCREEN_X = 620;
+constexpr Engine::Vec2 KEYS_BUTTON_SIZE{190, 76};
 
 bool Completed(const GameManager& gameManager, const std::string& id) {
     const auto& done = gameManager.GameState().PlayerState.CompletedTutorialsIds;
@@ -105,6 +116,7 @@ void UICaveScreen::BuildHud() {
     _cavesBtn = &UIBuilder::AddButton(hud, "CavesButton", "CAVES", {255, 440}, {170, 76}, UIArt::BUTTON_BLUE);
     _giftBtn = &UIBuilder::AddButton(hud, "GiftButton", "GIFT", {255, 350}, {150, 70}, UIArt::BUTTON_RED);
     _giftBtn->SetActive(false);
+    BuildKeysHud(hud);
     _quickSlotsTab = &hud.Add<UIQuickSlotsTab>();
     _quickSlotsTab->AnchoredPosition = {-110, -380};
     _boosterNotificationParent = &hud.Add<Engine::Node>("BoosterNotifications");
@@ -125,10 +137,58 @@ void UICaveScreen::BuildHud() {
     _depthBar = &Add<UICaveDepthBar>(Engine::Vec2{680, 46});
 }
 
+void UICaveScreen::BuildKeysHud(Engine::Node& hud) {
+    auto& keysTab = hud.Add<UITutorialTab>("KeysTab", "key_panel_tutorial", KEYS_STRIP_POSITION,
+                                           Engine::Vec2{-OFF_SCREEN_X, KEYS_STRIP_POSITION.y});
+    _keysPanel = &keysTab.Add<UIKeysPanel>();
+    keysTab.Size = _keysPanel->Size;
+    auto& chestsTab = hud.Add<UITutorialTab>("ChestsTab", "key_panel_tutorial", CHESTS_BUTTON_POSITION,
+                                             Engine::Vec2{OFF_SCREEN_X, CHESTS_BUTTON_POSITION.y});
+    chestsTab.Size = KEYS_BUTTON_SIZE;
+    _chestsBtn =
+        &UIBuilder::AddButton(chestsTab, "ChestsButton", "", {0, 0}, KEYS_BUTTON_SIZE, UIArt::BUTTON_GREEN);
+    auto& changeKeyTab =
+        hud.Add<UITutorialTab>("ChangeKeyTab", "change_key_tutorial", CHANGE_KEY_BUTTON_POSITION,
+                               Engine::Vec2{OFF_SCREEN_X, CHANGE_KEY_BUTTON_POSITION.y});
+    changeKeyTab.Size = KEYS_BUTTON_SIZE;
+    _changeKeyBtn = &UIBuilder::AddButton(changeKeyTab, "ChangeKeyButton", "", {0, 0}, KEYS_BUTTON_SIZE,
+                                          UIArt::BUTTON_BLUE);
+}
+
+void UICaveScreen::WireChestsButton() {
+    auto* panel = _uiManager->Panel<UIChestsPanel>();
+    _chestsBtn->SetActive(panel != nullptr);
+    if (panel == nullptr) {
+        return;
+    }
+    static_cast<Engine::Text*>(_chestsBtn->Find("Text"))
+        ->SetText(_uiManager->GetLocalization().Translate("Keys/chests_button"));
+    _buttonSubscriptions.Add(_chestsBtn->onClick.Subscribe([this, panel] {
+        PlayClick();
+        panel->Open();
+    }));
+}
+
+void UICaveScreen::WireChangeKeyButton() {
+    auto* panel = _uiManager->Panel<UIChangeKeyPanel>();
+    _changeKeyBtn->SetActive(panel != nullptr);
+    if (panel == nullptr) {
+        return;
+    }
+    auto* label = static_cast<Engine::Text*>(_changeKeyBtn->Find("Text"));
+    label->SetText(_uiManager->GetLocalization().Translate("Keys/change_key_button"));
+    label->SetFontSize(26);
+    _buttonSubscriptions.Add(_changeKeyBtn->onClick.Subscribe([this, panel] {
+        PlayClick();
+        panel->Open();
+    }));
+}
+
 void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
     _gameManager = &gameManager;
     _uiManager = &uiManager;
     _caveController = uiManager.GetCaveController();
+    _keysPanel->Init(gameManager);
     _timeToShowBonusBox = uiManager.GetRandom().Range(_timeToShowBonusBoxMin, _timeToShowBonusBoxMax);
     _quickSlotsTab->Initialize(gameManager, uiManager);
 
@@ -169,6 +229,8 @@ void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
         }
     }));
     _buttonSubscriptions.Add(_giftBtn->onClick.Subscribe([this] { OnTakeGift(); }));
+    WireChestsButton();
+    WireChangeKeyButton();
 
     if (GetRuntime() != nullptr) {
         _tutorialCompleted = TutorialController::Ensure().onTutorialCompleted.Subscribe(

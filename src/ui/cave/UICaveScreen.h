@@ -25,12 +25,14 @@ class UIBlockTapArea;
 class UIBoosterNotification;
 class UICaveDepthBar;
 class UIEye;
+class UIKeysPanel;
 class UINextLevelAnimation;
 class UIQuickSlotsTab;
 
 // The screen of the navigation button Cave: the block being mined with its tap area, the pickaxe, and
 // the heads-up display around them (booster notifications, the cave list button, the button that levels
-// the player up, the eye that hides the HUD, the gift button and the bonus box), plus the block health
+// the player up, the key counter strip with the chests and key exchange buttons, the eye that hides the
+// HUD, the gift button and the bonus box), plus the block health
 // and depth bars it puts above the navigation buttons. It counts down the gift and the bonus box while
 // shown and starts the cave-screen tutorials.
 class UICaveScreen : public UIScreenBase {
@@ -90,6 +92,12 @@ public:
     Engine::Button& CavesButton() const { return *_cavesBtn; }
     // The gift button.
     Engine::Button& GiftButton() const { return *_giftBtn; }
+    // The key counter strip.
+    UIKeysPanel& KeysPanel() const { return *_keysPanel; }
+    // The button that opens the chests panel.
+    Engine::Button& ChestsButton() const { return *_chestsBtn; }
+    // The button that opens the key exchange panel.
+    Engine::Button& ChangeKeyButton() const { return *_changeKeyBtn; }
     // The bonus box.
     Engine::Button& BonusBox() const { return *_bonusBox; }
     // The notifications made so far.
@@ -107,6 +115,12 @@ public:
 
 private:
     void BuildHud();
+    // Adds the key strip and the chests and key exchange buttons, each revealed by its tutorial.
+    void BuildKeysHud(Engine::Node& hud);
+    // The chests button opens the chests panel; without that panel the button is not shown.
+    void WireChestsButton();
+    // The key exchange button opens its panel; without that panel the button is not shown.
+    void WireChangeKeyButton();
     void ShowUpCaveButton(bool show, bool animate);
     void EnsureNotification(std::size_t index);
     bool SoundsOn() const;
@@ -126,6 +140,9 @@ private:
     Engine::Button* _upCaveBtn = nullptr;
     Engine::Button* _cavesBtn = nullptr;
     Engine::Button* _giftBtn = nullptr;
+    UIKeysPanel* _keysPanel = nullptr;
+    Engine::Button* _chestsBtn = nullptr;
+    Engine::Button* _changeKeyBtn = nullptr;
     Engine::Button* _bonusBox = nullptr;
     Engine::Text* _tapTutorialText = nullptr;
     UIEye* _eye = nullptr;

@@ -84,13 +84,6 @@ void UINavigationPanel::CheckSwitchTutorials(NavigationButtonType type) {
             !tutorials.TutorialCompleted("quick_slots_tab_tutorial")) {
             tutorials.StartTutorial("quick_slots_tab_tutorial");
         }
-    } else if (type == NavigationButtonType::Upgrades) {
-        const bool runeOrDeepEnough =
-            tutorials.InventoryHolds(ItemType::Rune) || _gameManager->GameState().PlayerState.CaveLevel > 5;
-        if (!_uiManager->HaveOverlayPanel() && !tutorials.TutorialCompleted("rune_panel_tutorial") &&
-            runeOrDeepEnough) {
-            tutorials.StartTutorial("rune_panel_tutorial");
-        }
     }
 }
 

@@ -50,7 +50,7 @@ public:
     Engine::Node& BarsArea() const { return *_barsArea; }
 
 private:
-    // Starts the dynamite or rune tutorial a switch to the button calls for.
+    // Starts the quick slots tutorial a switch to the cave calls for (the rune panel starts its own).
     void CheckSwitchTutorials(NavigationButtonType type);
 
     GameManager* _gameManager = nullptr;

@@ -16,7 +16,7 @@
 #include "ui/settings/UIGameServicesButton.h"
 #include "ui/settings/UIGraphicsSelectionTab.h"
 #include "ui/settings/UILanguageSelectionTab.h"
-#include "ui/settings/UIToggle.h"
+#include "ui/widgets/UIToggle.h"
 
 namespace Brannok::UI {
 
@@ -24,8 +24,6 @@ namespace {
 
 constexpr Engine::Vec2 WINDOW_SIZE{640, 960};
 constexpr Engine::Vec2 WIDE_BUTTON{560, 84};
-constexpr float LABEL_X = -125;
-constexpr float TOGGLE_X = 210;
 
 } // namespace
 
@@ -56,11 +54,7 @@ UIToggle& UISettingsPanel::AddToggleRow(const char* name, float y) {
     Engine::Node& row = Window().Add<Engine::Node>(std::string(name) + "Row");
     row.Size = {560, 80};
     row.AnchoredPosition = {0, y};
-    Engine::Text& label = UIBuilder::AddText(row, "Label", "", {LABEL_X + 20, 0}, {380, 80}, 30);
-    label.SetAlignment(Engine::TextAlign::Left);
-    UIToggle& toggle = row.Add<UIToggle>(std::string(name) + "Toggle");
-    toggle.AnchoredPosition = {TOGGLE_X, 0};
-    return toggle;
+    return row.Add<UIToggle>(std::string(name) + "Toggle", row.Size);
 }
 
 Engine::Button& UISettingsPanel::AddWideButton(const char* name, float y, Engine::Color color) {
@@ -129,7 +123,7 @@ void UISettingsPanel::RefreshTexts() {
                 {_vibrationToggle, "Settings/vibration"},
                 {_analyticsToggle, "Settings/analytics"}};
     for (const auto& row : rows) {
-        static_cast<Engine::Text*>(row.toggle->Parent()->Find("Label"))->SetText(Translate(row.term));
+        row.toggle->SetLabel(Translate(row.term));
     }
     static_cast<Engine::Text*>(_achievementsButton->Find("Text"))
         ->SetText(Translate("Settings/achievements"));

@@ -11,11 +11,16 @@
 #include "platform/engine/LayoutGroup.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/ScrollView.h"
+#include "platform/engine/Text.h"
+#include "platform/localization/Localization.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
+#include "ui/runes/UICombineRunePanel.h"
+#include "ui/runes/UIPickaxeRunesPanel.h"
+#include "ui/tutorials/UITutorialTab.h"
 #include "ui/upgrades/UIPickaxeAutoClickUpgradeTab.h"
 #include "ui/upgrades/UIPickaxeExperienceUpgradeTab.h"
 #include "ui/upgrades/UIPickaxeSpeedUpgradeTab.h"
@@ -28,6 +33,12 @@ namespace Brannok::UI {
 namespace {
 
 constexpr float SPIN_STEP_TIME = 0.15f;
+// The sockets stand left of the pickaxe and the combine button right of it; before the rune panel's
+// tutorial both wait off screen.
+constexpr Engine::Vec2 RUNES_POSITION{-285, -215};
+constexpr Engine::Vec2 COMBINE_POSITION{268, -215};
+constexpr Engine::Vec2 COMBINE_BUTTON_SIZE{150, 100};
+constexpr float OFF_SCREEN_X = 560;
 constexpr int UPGRADE_SPARKS = 40;
 
 // A quick start that settles gently on the target.
@@ -40,6 +51,7 @@ Tween::AnimationCurve ScrollShowCurve() {
 UIUpgradesScreen::UIUpgradesScreen(Device::DeviceServices* device)
     : UIScreenBase("UpgradesScreen"), _device(device), _scrollRectShowCurve(ScrollShowCurve()) {
     BuildPickaxe();
+    BuildRunes();
     BuildTabs();
 }
 
@@ -80,6 +92,35 @@ void UIUpgradesScreen::BuildPickaxe() {
     _upgradeParticles->SetSprite(UIUpgradeArt::Spark());
 }
 
+void UIUpgradesScreen::BuildRunes() {
+    auto& runesTab = Add<UITutorialTab>("RunesTab", "rune_panel_tutorial", RUNES_POSITION,
+                                        Engine::Vec2{-OFF_SCREEN_X, RUNES_POSITION.y});
+    runesTab.AnchorMin = runesTab.AnchorMax = {0.5f, 1.0f};
+    _runesPanel = &runesTab.Add<UIPickaxeRunesPanel>();
+    runesTab.Size = _runesPanel->Size;
+    auto& combineTab = Add<UITutorialTab>("CombineRuneTab", "rune_panel_tutorial", COMBINE_POSITION,
+                                          Engine::Vec2{OFF_SCREEN_X, COMBINE_POSITION.y});
+    combineTab.AnchorMin = combineTab.AnchorMax = {0.5f, 1.0f};
+    combineTab.Size = COMBINE_BUTTON_SIZE;
+    _combineRuneButton = &UIBuilder::AddButton(combineTab, "CombineRuneButton", "", {0, 0},
+                                               COMBINE_BUTTON_SIZE, UIArt::BUTTON_BLUE);
+    static_cast<Engine::Text*>(_combineRuneButton->Find("Text"))->SetFontSize(26);
+}
+
+void UIUpgradesScreen::WireCombineRuneButton() {
+    auto* panel = _uiManager->Panel<UICombineRunePanel>();
+    _combineRuneButton->SetActive(panel != nullptr);
+    if (panel == nullptr) {
+        return;
+    }
+    static_cast<Engine::Text*>(_combineRuneButton->Find("Text"))
+        ->SetText(_uiManager->GetLocalization().Translate("Runes/combine_button"));
+    _subscriptions.Add(_combineRuneButton->onClick.Subscribe([this, panel] {
+        _uiManager->ButtonClickSound();
+        panel->Open();
+    }));
+}
+
 void UIUpgradesScreen::BuildTabs() {
     _scrollRect = &Add<Engine::ScrollView>("ScrollRect");
     _scrollRect->AnchorMin = _scrollRect->AnchorMax = {0.5f, 0.0f};
@@ -113,6 +154,8 @@ void UIUpgradesScreen::BuildTabs() {
 void UIUpgradesScreen::Init(GameManager& gameManager, UIManager& uiManager) {
     _gameManager = &gameManager;
     _uiManager = &uiManager;
+    _runesPanel->Init(gameManager, uiManager);
+    WireCombineRuneButton();
     for (UIPickaxeUpgradeTabBase* tab : _upgradeTabs) {
         tab->Init(gameManager, uiManager, [this] { OnUpgrade(); });
     }

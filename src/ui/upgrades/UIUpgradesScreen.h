@@ -19,11 +19,14 @@ class ScrollView;
 
 namespace Brannok::UI {
 
+class UIPickaxeRunesPanel;
 class UIPickaxeUpgradeTabBase;
 class UIRotatingObject;
 
-// The upgrades screen: the pickaxe on its turning slot and the four upgrade cards (speed, wealth,
-// experience, auto-click) in a row that scrolls sideways, with previous and next buttons. Every purchase
+// The upgrades screen: the pickaxe on its turning slot with its three rune sockets beside it and the
+// combine button, and the four upgrade cards (speed, wealth, experience, auto-click) in a row that scrolls
+// sideways, with previous and next buttons. The sockets and the combine button show once the rune panel's
+// tutorial has been played. Every purchase
 // makes the pickaxe shake, the slot spin fast for a moment and sparks fly. Register it with
 // UIManager::SetScreen(NavigationButtonType::Upgrades, ...) before UIManager::Init.
 class UIUpgradesScreen : public UIScreenBase {
@@ -76,6 +79,10 @@ public:
     Engine::Button& PrevButton() const { return *_prevButton; }
     // The next-cards button.
     Engine::Button& NextButton() const { return *_nextButton; }
+    // The pickaxe's rune sockets.
+    UIPickaxeRunesPanel& RunesPanel() const { return *_runesPanel; }
+    // The button that opens the combine panel.
+    Engine::Button& CombineRuneButton() const { return *_combineRuneButton; }
 
 private:
     // Builds the pickaxe, its slot and the sparks.
@@ -84,6 +91,10 @@ private:
     void BuildTabs();
     // Animates the slot's turning speed up and back down.
     void SpinSlot();
+    // Builds the rune sockets and the combine button, each revealed by the rune panel's tutorial.
+    void BuildRunes();
+    // The combine button opens the combine panel; without that panel the button is not shown.
+    void WireCombineRuneButton();
 
     Device::DeviceServices* _device;
     GameManager* _gameManager = nullptr;
@@ -97,6 +108,8 @@ private:
     Tween::AnimationCurve _scrollRectShowCurve;
     Engine::Button* _prevButton = nullptr;
     Engine::Button* _nextButton = nullptr;
+    UIPickaxeRunesPanel* _runesPanel = nullptr;
+    Engine::Button* _combineRuneButton = nullptr;
     std::vector<UIPickaxeUpgradeTabBase*> _upgradeTabs;
     Tween::TweenHandle _rotateAnimation;
     Tween::TweenHandle _scrollAnimation;

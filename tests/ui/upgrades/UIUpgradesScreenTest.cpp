@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "content/GameContent.h"
-#include "mining/MiningTestGame.h"
+#include "mining/ManagerBackedGame.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Text.h"
 #include "ui/UITestHarness.h"
@@ -17,16 +17,6 @@
 
 namespace Brannok {
 namespace {
-
-// The mining rules' test game over the game manager's live state, so the pickaxe changes real levels.
-class ManagerBackedGame : public Testing::MiningTestGame {
-public:
-    explicit ManagerBackedGame(GameManager& manager) : _manager(manager) {}
-    GameState& State() override { return _manager.GameState(); }
-
-private:
-    GameManager& _manager;
-};
 
 enum Tab { Speed = 0, Wealth = 1, Experience = 2, AutoClick = 3 };
 
@@ -48,7 +38,7 @@ protected:
     }
 
     Testing::UITestHarness harness;
-    ManagerBackedGame mining{*harness.game.manager};
+    Testing::ManagerBackedGame mining{*harness.game.manager};
     UI::UIUpgradesScreen* screen = nullptr;
 };
 
