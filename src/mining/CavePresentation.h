@@ -28,8 +28,9 @@ public:
     virtual bool HaveOverlayPanel() const = 0;
     // True while a tutorial is playing.
     virtual bool IsTutorialPlaying() const = 0;
-    // Starts a tutorial by id.
-    virtual void StartTutorial(const std::string& id) = 0;
+    // Starts a tutorial by id; false when it did not start (one is playing, or what it shows is not on
+    // screen yet).
+    virtual bool StartTutorial(const std::string& id) = 0;
     // The parent node the block objects are created under.
     virtual Engine::Node& BlocksParent() = 0;
 

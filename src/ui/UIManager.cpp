@@ -10,6 +10,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/tween/Tween.h"
 #include "ui/art/UIArt.h"
+#include "ui/cave/UIEye.h"
 #include "ui/navigation/UINavigationPanel.h"
 #include "ui/panels/UIInfoPanel.h"
 #include "ui/panels/UISelectCountPanel.h"
@@ -295,14 +296,19 @@ void UIManager::SetBlockTapHook(std::function<void()> tap) {
     _blockTap = std::move(tap);
 }
 
-void UIManager::SetEyeOpener(std::function<void()> open) {
-    _eyeOpener = std::move(open);
+void UIManager::OpenEye() {
+    if (_eye != nullptr) {
+        _eye->SetState(true);
+    }
 }
 
-void UIManager::OpenEye() {
-    if (_eyeOpener) {
-        _eyeOpener();
+bool UIManager::ShownOnceEyeOpens(const Engine::Node& node) const {
+    for (const Engine::Node* at = &node; at != nullptr; at = at->Parent()) {
+        if (!at->ActiveSelf() && (_eye == nullptr || _eye->IsOpened() || !_eye->Hides(*at))) {
+            return false;
+        }
     }
+    return node.GetRuntime() != nullptr;
 }
 
 void UIManager::Update(float dt) {

@@ -29,6 +29,7 @@ class GameManager;
 
 namespace UI {
 class FlyingTextController;
+class UIEye;
 class UIInfoPanel;
 class UINavigationPanel;
 class UISelectCountPanel;
@@ -49,8 +50,8 @@ class UISelectCountPanel;
 //   panels count for HaveOverlayPanel unless added with overlay = false; other pop-ups that are not
 //   panels (animations) join HaveOverlayPanel through AddOverlayCheck;
 // - tutorials: add TutorialBase objects under Tutorials() (the tutorial controller finds them there).
-// Hooks the cave screen sets: SetBlockTapHook (Space taps the block), SetEyeOpener (tutorials open
-// the hidden HUD); the task notification controller sets SetTaskCompletedHandler.
+// Hooks the cave screen sets: SetBlockTapHook (Space taps the block), SetEye (tutorials open the hidden
+// HUD); the task notification controller sets SetTaskCompletedHandler.
 class UIManager : public Engine::Node {
 public:
     // Name of the manager's node under the canvas.
@@ -183,10 +184,15 @@ public:
     void SetTaskCompletedHandler(std::function<void(const std::string&)> handler);
     // Sets what Space does on the cave screen (one tap of the block).
     void SetBlockTapHook(std::function<void()> tap);
-    // Sets how the cave screen's hidden HUD is opened (tutorials call OpenEye).
-    void SetEyeOpener(std::function<void()> open);
-    // Opens the cave screen's hidden HUD, if the cave screen gave a way to.
+    // Sets the cave screen's eye, which hides and shows the HUD (tutorials call OpenEye).
+    void SetEye(UI::UIEye& eye) { _eye = &eye; }
+    // The cave screen's eye, null when none was set.
+    UI::UIEye* Eye() const { return _eye; }
+    // Opens the cave screen's hidden HUD, if there is an eye.
     void OpenEye();
+    // True when the node is shown, or would be once the eye opens the HUD (its only hidden ancestors are
+    // elements the closed eye hides).
+    bool ShownOnceEyeOpens(const Engine::Node& node) const;
 
     // The game manager, null before Init.
     GameManager* GetGameManager() const { return _gameManager; }
@@ -232,7 +238,7 @@ private:
     std::vector<std::function<bool()>> _overlayChecks;
     std::function<void(const std::string&)> _taskCompleted;
     std::function<void()> _blockTap;
-    std::function<void()> _eyeOpener;
+    UI::UIEye* _eye = nullptr;
     Tween::TweenHandle _launchFade;
 };
 

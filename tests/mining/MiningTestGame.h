@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -188,10 +189,15 @@ public:
     bool IsCaveScreenShown() const override { return caveScreenShown; }
     bool HaveOverlayPanel() const override { return overlayOpen; }
     bool IsTutorialPlaying() const override { return tutorialPlaying; }
-    // Starting a tutorial makes it play, as the real tutorial controller does.
-    void StartTutorial(const std::string& id) override {
+    // Starting a tutorial makes it play, as the real tutorial controller does; one that cannot be shown
+    // does not start.
+    bool StartTutorial(const std::string& id) override {
+        if (unshowable.contains(id)) {
+            return false;
+        }
         tutorialsStarted.push_back(id);
         tutorialPlaying = true;
+        return true;
     }
     Engine::Node& BlocksParent() override { return blocksParent; }
     void SetBlockHealthBar(float fraction) override { healthBar = fraction; }
@@ -214,6 +220,8 @@ public:
     int breakCubes = 0;
     int depthPrizes = 0;
     std::vector<std::string> tutorialsStarted;
+    // Tutorials whose target is not on screen: they never start.
+    std::set<std::string> unshowable;
     std::vector<std::string> sounds;
     std::vector<PoolName> effects;
     std::vector<int> vibrations;

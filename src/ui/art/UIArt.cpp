@@ -230,7 +230,9 @@ Engine::SpritePtr UIArt::RoundedRect(int width, int height, int radius, Color to
         const auto r = static_cast<float>(radius);
         if (borderWidth > 0 && border.a > 0) {
             c.FillRoundedRect(0, 0, w, h, r, border, border);
-            c.FillRoundedRect(bw, bw, w - bw, h - bw, std::max(r - bw, 0.0f), top, bottom);
+            // The inside takes the border's place, so a see-through fill makes a frame.
+            c.FillRoundedRect(bw, bw, w - bw, h - bw, std::max(r - bw, 0.0f), top, bottom,
+                              PixelCanvas::Paint::Replace);
         } else {
             c.FillRoundedRect(0, 0, w, h, r, top, bottom);
         }

@@ -39,7 +39,8 @@ public:
     // Secondary text on dark panels.
     static constexpr Engine::Color TEXT_MUTED{0.66f, 0.70f, 0.78f, 1};
 
-    // A rounded rectangle filled with a vertical gradient from top to bottom colour and an optional rim.
+    // A rounded rectangle filled with a vertical gradient from top to bottom colour and an optional rim;
+    // a see-through fill stays see-through inside the rim (a transparent fill draws a frame).
     static Engine::SpritePtr RoundedRect(int width, int height, int radius, Engine::Color top,
                                          Engine::Color bottom, Engine::Color border = {0, 0, 0, 0},
                                          int borderWidth = 0);

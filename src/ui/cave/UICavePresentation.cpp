@@ -38,10 +38,9 @@ bool UICavePresentation::IsTutorialPlaying() const {
     return tutorials != nullptr && tutorials->TutorialPlaying;
 }
 
-void UICavePresentation::StartTutorial(const std::string& id) {
-    if (TutorialController* tutorials = TutorialController::Instance()) {
-        tutorials->StartTutorial(id);
-    }
+bool UICavePresentation::StartTutorial(const std::string& id) {
+    TutorialController* tutorials = TutorialController::Instance();
+    return tutorials != nullptr && tutorials->StartTutorial(id);
 }
 
 Engine::Node& UICavePresentation::BlocksParent() {

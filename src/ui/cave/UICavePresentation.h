@@ -36,7 +36,7 @@ public:
     bool IsCaveScreenShown() const override;
     bool HaveOverlayPanel() const override;
     bool IsTutorialPlaying() const override;
-    void StartTutorial(const std::string& id) override;
+    bool StartTutorial(const std::string& id) override;
     Engine::Node& BlocksParent() override;
     void SetBlockHealthBar(float fraction) override;
     void PlayPickaxeHit() override;

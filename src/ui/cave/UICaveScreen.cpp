@@ -155,7 +155,7 @@ void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
             controller->OnBlockClick(tap, 1);
         });
     }
-    uiManager.SetEyeOpener([this] { _eye->SetState(true); });
+    uiManager.SetEye(*_eye);
 
     _buttonSubscriptions.Add(_cavesBtn->onClick.Subscribe([this] {
         PlayClick();
@@ -312,22 +312,8 @@ void UICaveScreen::OnTutorialCompleted(const std::string& id) {
 
 void UICaveScreen::TryShowTutorial() {
     TutorialController* tutorials = TutorialController::Instance();
-    if (tutorials == nullptr || _uiManager->HaveOverlayPanel() || !ActiveInHierarchy() ||
-        tutorials->TutorialPlaying) {
-        return;
-    }
-    const GameManager& game = *_gameManager;
-    if (!Completed(game, "cave_upgrade_tutorial") &&
-        game.GameState().PlayerState.Experience >= _actions.GetExperienceCountToNextLevel()) {
-        tutorials->StartTutorial("cave_upgrade_tutorial");
-    }
-    if (Completed(game, "key_panel_tutorial") && !Completed(game, "navigation_panel_tutorial")) {
-        tutorials->StartTutorial("navigation_panel_tutorial");
-    } else if (Completed(game, "navigation_panel_tutorial") && !Completed(game, "inventory_tutorial")) {
-        tutorials->StartTutorial("inventory_tutorial");
-    }
-    if (!Completed(game, "depth_bar_tutorial") && game.GameState().PlayerState.Stats.RebirthCount > 0) {
-        tutorials->StartTutorial("depth_bar_tutorial");
+    if (tutorials != nullptr && ActiveInHierarchy()) {
+        tutorials->TryShowCaveScreenTutorials(_actions.GetExperienceCountToNextLevel());
     }
 }
 

@@ -42,6 +42,12 @@ protected:
         tutorial.release = true;
         h.game.runtime.AdvanceFrames(2);
     }
+    // Records the navigation bar's tutorial as completed and puts the bar where that leaves it.
+    void RevealNavigationBar() {
+        h.game.manager->GameState().PlayerState.CompletedTutorialsIds.push_back("navigation_panel_tutorial");
+        auto& tab = static_cast<UI::UITutorialTab&>(*h.ui->NavigationPanel().Parent());
+        tab.AnchoredPosition = tab.DefaultPos();
+    }
 
     Testing::UITestHarness h;
     HeldTutorial* first = nullptr;
@@ -92,62 +98,9 @@ TEST_F(TutorialControllerTest, ListHoldsInactiveTutorialsOfTheSceneById) {
     EXPECT_FALSE(first->ActiveSelf());
 }
 
-TEST(TutorialBlockRules, TheFirstRuleThatAppliesStartsItsTutorial) {
-    const struct {
-        int experience;
-        int money;
-        std::vector<std::string> completed;
-        int nextLevelExperience;
-        const char* expected;
-    } cases[] = {
-        {2, 0, {}, 1000, ""},
-        {3, 0, {}, 1000, "top_panel_tutorial"},
-        {11, 0, {}, 1000, "top_panel_tutorial"},
-        {11, 0, {"top_panel_tutorial"}, 1000, "main_buttons_tutorial"},
-        {40, 0, {"top_panel_tutorial", "main_buttons_tutorial"}, 40, "cave_upgrade_tutorial"},
-        {39, 0, {"top_panel_tutorial", "main_buttons_tutorial"}, 40, ""},
-        {30000,
-         0,
-         {"top_panel_tutorial", "main_buttons_tutorial", "cave_upgrade_tutorial"},
-         1'000'000,
-         "tasks_tutorial"},
-        {30000,
-         0,
-         {"top_panel_tutorial", "main_buttons_tutorial", "cave_upgrade_tutorial", "tasks_tutorial"},
-         1'000'000,
-         "rebirth_tutorial"},
-        {0, 500, {}, 1000, ""},
-        {0, 500, {"navigation_panel_tutorial"}, 1000, "upgrades_tutorial"},
-        {0, 500, {"navigation_panel_tutorial", "upgrades_tutorial"}, 1000, "shop_tutorial"},
-        {0, 50, {"navigation_panel_tutorial", "upgrades_tutorial"}, 1000, ""},
-    };
-    for (const auto& c : cases) {
-        Testing::UITestHarness h;
-        h.Init();
-        PlayerState& player = h.game.manager->GameState().PlayerState;
-        player.Experience = c.experience;
-        player.Money = c.money;
-        player.CompletedTutorialsIds = c.completed;
-        TutorialController::Ensure().CheckBlockDestroyedTutorials(c.nextLevelExperience);
-        const TutorialBase* current = TutorialController::Ensure().CurrentTutorial();
-        EXPECT_EQ(current != nullptr ? current->TutorialId() : std::string(), c.expected)
-            << c.experience << " xp, " << c.money << " money, " << c.completed.size() << " done";
-    }
-}
-
-TEST(TutorialBlockRules, NothingStartsOverAPanelOrOffTheCaveScreen) {
-    Testing::UITestHarness h;
-    h.Init();
-    h.game.manager->GameState().PlayerState.Experience = 5;
-    h.ui->InfoPanel().Open("close", "close", "", nullptr, nullptr);
-    TutorialController::Ensure().CheckBlockDestroyedTutorials(1000);
-    EXPECT_FALSE(TutorialController::Ensure().TutorialPlaying);
-}
-
 TEST_F(TutorialControllerTest, NavigationButtonUnlocksWhenItsTutorialPlaysThrough) {
-    h.game.manager->GameState().PlayerState.CompletedTutorialsIds.push_back("navigation_panel_tutorial");
-    h.game.manager->GameState().PlayerState.Money = 10;
-    Controller().CheckBlockDestroyedTutorials(1'000'000);
+    RevealNavigationBar();
+    ASSERT_TRUE(Controller().StartTutorial("upgrades_tutorial"));
     ASSERT_NE(Controller().CurrentTutorial(), nullptr);
     EXPECT_EQ(Controller().CurrentTutorial()->TutorialId(), "upgrades_tutorial");
     h.game.runtime.Advance(3); // spotlight, unlock and bubble
