@@ -143,14 +143,14 @@ void UIInventoryItemTab::Use() {
     _gameManager->UseItem(*stack);
     const ItemState* left = Stack();
     if (left == nullptr || left->Count <= 0) {
-        SetActive(false);
+        HideEmptied();
     } else {
         _countText->SetText(std::to_string(left->Count.Value()));
     }
 }
 
 void UIInventoryItemTab::ShowDescription() {
-    _uiManager->InfoPanel().Open("Description/" + _id, "", CLOSE_KEY, {}, {});
+    _uiManager->InfoPanel().OpenWithTerm("Description/" + _id, "", CLOSE_KEY, {}, {});
 }
 
 void UIInventoryItemTab::Delete() {
@@ -166,8 +166,15 @@ void UIInventoryItemTab::OnDelete() {
     player.Stats.DeleteItemsCount += stack->Count.Value();
     auto& items = player.Items;
     items.erase(items.begin() + (stack - items.data()));
-    SetActive(false);
+    HideEmptied();
     _gameManager->onDeleteItemsCountChanged.Raise(player.Stats.DeleteItemsCount);
+}
+
+void UIInventoryItemTab::HideEmptied() {
+    SetActive(false);
+    if (_onEmptied) {
+        _onEmptied();
+    }
 }
 
 void UIInventoryItemTab::OnShown() {
