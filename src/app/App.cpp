@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "app/KeyCommands.h"
 #include "app/ScriptDriver.h"
 #include "app/SdlInputBridge.h"
 #include "content/ContentCheck.h"
@@ -66,7 +67,7 @@ struct App::Impl {
     int RunGame();
     bool RunScript(ScriptDriver& driver) const;
     void RunHeadless(Engine::Runtime& runtime) const;
-    void RunWindow(Engine::Runtime& runtime, Engine::SdlRenderDevice& device) const;
+    void RunWindow(Engine::Runtime& runtime, SdlInputBridge& input) const;
     bool SaveScreenshot(Engine::Runtime& runtime, Engine::RenderDevice& device,
                         const std::string& path) const;
 };
@@ -155,9 +156,12 @@ int App::Impl::RunGame() {
     auto& launcher = canvas.Add<UI::UILauncherScreen>(audio, LoadingWord(options.contentDir));
     launcher.PlayLoadingLook();
 
+    // Window events and scripted keys reach the game through the same bridge.
+    SdlInputBridge input(runtime.GetInput(), *device);
     std::unique_ptr<ScriptDriver> driver;
     if (!options.script.empty()) {
         driver = std::make_unique<ScriptDriver>(runtime, drawTo, out);
+        KeyCommands::Register(*driver, input);
     }
     AppContext context{options, runtime, canvas, drawTo, audio, driver.get()};
     if (starter) {
@@ -175,7 +179,7 @@ int App::Impl::RunGame() {
     } else if (options.headless) {
         RunHeadless(runtime);
     } else {
-        RunWindow(runtime, *device);
+        RunWindow(runtime, input);
     }
     if (ok && !options.screenshot.empty()) {
         ok = SaveScreenshot(runtime, *drawTo, options.screenshot);
@@ -205,8 +209,7 @@ void App::Impl::RunHeadless(Engine::Runtime& runtime) const {
     }
 }
 
-void App::Impl::RunWindow(Engine::Runtime& runtime, Engine::SdlRenderDevice& device) const {
-    SdlInputBridge input(runtime.GetInput(), device);
+void App::Impl::RunWindow(Engine::Runtime& runtime, SdlInputBridge& input) const {
     const auto minFrame = std::chrono::duration<double>(1.0 / MAX_FPS);
     auto last = Clock::now();
     while (!Engine::Application::QuitRequested()) {

@@ -51,7 +51,8 @@ public:
     // True when a command of that name is known.
     bool HasCommand(const std::string& name) const { return _commands.contains(name); }
 
-    // Runs every line of the stream; true when all commands passed (or "quit" was reached).
+    // Runs every line of the stream; true when all commands passed (or "quit" was reached, or the game
+    // asked the application to quit).
     bool Run(std::istream& in);
     // Runs one line (numbered for messages); false when it failed.
     bool RunLine(const std::string& line, int lineNumber);

@@ -13,6 +13,7 @@
 #include "ui/cave/UIEye.h"
 #include "ui/navigation/UINavigationPanel.h"
 #include "ui/panels/UIInfoPanel.h"
+#include "ui/panels/UIQuitPanel.h"
 #include "ui/panels/UISelectCountPanel.h"
 #include "ui/screens/UIRebirthScreen.h"
 #include "ui/screens/UIScreenFrame.h"
@@ -116,10 +117,15 @@ void UIManager::BuildLayers() {
     _infoPanel = &AddPanel(std::make_unique<UI::UIInfoPanel>());
     _selectCountPanel = &AddPanel(std::make_unique<UI::UISelectCountPanel>());
     _tutorials = &AddLayer(*this, "Tutorials", OVERLAY_ORDER + FLYING_ITEM_LAYERS + 2);
+    // The quit question sits above tutorials too: Esc may ask it at any time.
+    Engine::Node& quitLayer = AddLayer(*this, "QuitLayer", OVERLAY_ORDER + FLYING_ITEM_LAYERS + 3);
+    _quitPanel = &quitLayer.Add<UI::UIQuitPanel>();
+    _panels.push_back(_quitPanel);
+    _overlayPanels.push_back(_quitPanel);
 
     _launchGameFade = &Add<Engine::Image>("LaunchGameFade");
     _launchGameFade->StretchToParent();
-    _launchGameFade->SortingOrder = OVERLAY_ORDER + FLYING_ITEM_LAYERS + 3;
+    _launchGameFade->SortingOrder = OVERLAY_ORDER + FLYING_ITEM_LAYERS + 4;
     _launchGameFade->SetColor({0.03f, 0.03f, 0.05f, 1});
     _launchGameFade->SetRaycastTarget(true);
     _launchGameFade->SetActive(true);
@@ -251,6 +257,9 @@ bool UIManager::HaveOverlayPanel() const {
 }
 
 UI::UIPanelBase* UIManager::TopmostOpenPanel() const {
+    if (_quitPanel->IsOpened()) {
+        return _quitPanel;
+    }
     const auto& children = _panelsLayer->Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if (auto* panel = dynamic_cast<UI::UIPanelBase*>(it->get()); panel != nullptr && panel->IsOpened()) {
@@ -318,6 +327,19 @@ void UIManager::Update(float dt) {
     }
 }
 
+void UIManager::OnEscape() {
+    if (UI::UIPanelBase* panel = TopmostOpenPanel()) {
+        if (panel->EffectiveInteractable()) {
+            panel->Close();
+        }
+        return;
+    }
+    // An open pop-up that is not a panel (a chest opening) finishes by itself first.
+    if (!HaveOverlayPanel()) {
+        _quitPanel->Open();
+    }
+}
+
 bool UIManager::InputLockedByTutorial() const {
     const TutorialController* controller = TutorialController::Instance();
     return controller != nullptr && controller->TutorialPlaying;
@@ -330,9 +352,7 @@ void UIManager::HandleKeys() {
     }
     const Engine::Input& input = runtime->GetInput();
     if (input.IsKeyPressedThisFrame(Engine::Key::Escape)) {
-        if (UI::UIPanelBase* panel = TopmostOpenPanel(); panel != nullptr && panel->EffectiveInteractable()) {
-            panel->Close();
-        }
+        OnEscape();
         return;
     }
     if (HaveOverlayPanel() || InputLockedByTutorial()) {

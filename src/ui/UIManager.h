@@ -32,14 +32,15 @@ class FlyingTextController;
 class UIEye;
 class UIInfoPanel;
 class UINavigationPanel;
+class UIQuitPanel;
 class UISelectCountPanel;
 } // namespace UI
 
 // The root of the game scene's interface, a full-canvas node named "UIManager". Its layers, bottom to
 // top: "Screens" (the five main screens, one shown at a time, between the top bar and the bar),
 // "TopBar" (money and experience tabs), "NavigationPanel", "FlyingItems1".."FlyingItems3",
-// the three flying-text controllers, "Panels" (pop-ups, the most recently opened on top), "Tutorials"
-// and the launch cover.
+// the three flying-text controllers, "Panels" (pop-ups, the most recently opened on top), "Tutorials",
+// "QuitLayer" (the quit question) and the launch cover.
 //
 // How other features join it (all before Init, which initialises them):
 // - screens: SetScreen(NavigationButtonType::Cave, std::make_unique<UICaveScreen>(...)); a type without
@@ -86,7 +87,8 @@ public:
     void ShowGame();
     // Hides the current screen and shows this one.
     void ShowPanel(UI::UIScreenBase& screen);
-    // Handles the desktop keys: Esc closes the topmost panel, 1-5 pick a screen, Space taps the block.
+    // Handles the desktop keys: Esc closes the topmost panel (with none open it asks whether to quit),
+    // 1-5 pick a screen, Space taps the block.
     void Update(float dt) override;
 
     // Registers the screen of a navigation type (replacing the previous one); call before Init.
@@ -157,6 +159,8 @@ public:
     UI::UIInfoPanel& InfoPanel() const { return *_infoPanel; }
     // The count picker.
     UI::UISelectCountPanel& SelectCountPanel() const { return *_selectCountPanel; }
+    // The quit question Esc opens.
+    UI::UIQuitPanel& QuitPanel() const { return *_quitPanel; }
     // Opens the count picker with a range and what to do with the chosen count.
     void OpenSelectCountPanel(int minCount, int maxCount, std::function<void(int)> onSelected);
     // The bottom navigation bar.
@@ -212,6 +216,7 @@ private:
     void BuildLayers();
     void EnsureScreens();
     void HandleKeys();
+    void OnEscape();
     bool InputLockedByTutorial() const;
 
     Services _services;
@@ -233,6 +238,7 @@ private:
     UI::FlyingTextController* _moneyTabFlyingTexts = nullptr;
     UI::UIInfoPanel* _infoPanel = nullptr;
     UI::UISelectCountPanel* _selectCountPanel = nullptr;
+    UI::UIQuitPanel* _quitPanel = nullptr;
     std::vector<UI::UIPanelBase*> _panels;
     std::vector<UI::UIPanelBase*> _overlayPanels;
     std::vector<std::function<bool()>> _overlayChecks;
