@@ -143,7 +143,13 @@ public:
         state.PlayerState.Money += count;
         moneyAdded.push_back(count);
     }
-    void AddKey(RarityType rarity, int count) override { keysAdded.insert(keysAdded.end(), count, rarity); }
+    void AddKey(RarityType rarity, int count) override {
+        keysAdded.insert(keysAdded.end(), count, rarity);
+        Toolkit::SecureInt* counts[] = {&state.PlayerState.CommonKeyCount, &state.PlayerState.RareKeyCount,
+                                        &state.PlayerState.EpicKeyCount, &state.PlayerState.MythicalKeyCount,
+                                        &state.PlayerState.LegendaryKeyCount};
+        *counts[static_cast<int>(rarity)] += count;
+    }
     void AddItem(const std::string& id, int count, const std::string&) override {
         itemsAdded.insert(itemsAdded.end(), count, id);
     }
