@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/ItemData.h"
 #include "content/RarityType.h"
@@ -72,8 +74,14 @@ public:
     static Engine::SpritePtr MoneyIcon();
     // The experience counter's star.
     static Engine::SpritePtr ExperienceIcon();
-    // A pickaxe whose head colour follows the damage level's tier (stone, copper, iron, gold, diamond ...).
-    static Engine::SpritePtr Pickaxe(int level);
+    // The pickaxe picture of a damage level: element DamageLevel - 1 (clamped) of the designer's list
+    // of pickaxe sprite names, the cave screen's and the upgrades screen's alike.
+    static Engine::SpritePtr PickaxeSprite(const std::vector<std::string>& spriteNames, int damageLevel);
+    // The pickaxe picture named by a sprite name of the list ("pickaxe_iron"): its head in the colour of
+    // its material (a plain iron grey for a name without a known material).
+    static Engine::SpritePtr Pickaxe(const std::string& spriteName);
+    // A plain pickaxe, the icon of pickaxe things (the speed upgrade, the pickaxe filter).
+    static Engine::SpritePtr PickaxeIcon();
     // A seamless tile of faint diamonds for scrolling backgrounds.
     static Engine::SpritePtr DiamondTexture();
     // A soft round glow used as the tutorial spotlight's rim.

@@ -63,13 +63,23 @@ void UICavePresentation::PlaySound(const std::string& clip) {
 
 void UICavePresentation::PlayEffect(PoolName) {
     // Effects are a flash of the block area: a short shake of the block objects.
-    Tween::ShakePosition(_screen.BlocksParent(), 0.2f, 12, 20);
+    Shake(_blocksShake, _screen.BlocksParent(), 0.2f, 12, 20);
 }
 
 void UICavePresentation::Vibrate(int milliseconds) {
     if (GameManager* game = _uiManager.GetGameManager(); game != nullptr && game->GameState().VibrationIsOn) {
-        Tween::ShakePosition(_screen, static_cast<float>(milliseconds) / 1000.0f, 6, 30);
+        Shake(_screenShake, _screen, static_cast<float>(milliseconds) / 1000.0f, 6, 30);
     }
+}
+
+void UICavePresentation::Shake(Tween::TweenHandle& running, Engine::Node& node, float seconds, float strength,
+                               int vibrato) {
+    // A shake swings around where the node is when it starts: the one still running is first finished,
+    // which puts the node back at its rest, so shakes in a row never leave it shifted.
+    if (running) {
+        running->Complete();
+    }
+    running = Tween::ShakePosition(node, seconds, strength, vibrato);
 }
 
 void UICavePresentation::Fly(Engine::SpritePtr sprite, Engine::Vec2 size, Engine::Vec2 target,

@@ -5,6 +5,7 @@
 #include "mining/CavePresentation.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Sprite.h"
+#include "platform/tween/Tweener.h"
 
 namespace Engine {
 class Image;
@@ -55,10 +56,14 @@ public:
 private:
     // Flies a picture from the block to a canvas point, then runs `landed`.
     void Fly(Engine::SpritePtr sprite, Engine::Vec2 size, Engine::Vec2 target, std::function<void()> landed);
+    // Shakes the node's position, finishing the shake it is still in first.
+    void Shake(Tween::TweenHandle& running, Engine::Node& node, float seconds, float strength, int vibrato);
 
     UIManager& _uiManager;
     UICaveScreen& _screen;
     int _flying = 0;
+    Tween::TweenHandle _screenShake;
+    Tween::TweenHandle _blocksShake;
 };
 
 } // namespace Brannok::UI

@@ -296,8 +296,8 @@ void UICaveScreen::OnExperienceChanged(int count) {
 }
 
 void UICaveScreen::UpdatePickaxeIcon() {
-    const int level = _gameManager->PickaxeState().DamageLevel;
-    _pickaxeImg->SetSprite(UIArt::Pickaxe(std::max(level, 1)));
+    _pickaxeImg->SetSprite(UIArt::PickaxeSprite(_gameManager->GameData().PickaxeSprites,
+                                                _gameManager->PickaxeState().DamageLevel));
 }
 
 void UICaveScreen::OnTutorialCompleted(const std::string& id) {
@@ -329,6 +329,21 @@ void UICaveScreen::UpdateBoostersNotifications() {
     if (_gameManager == nullptr) {
         return;
     }
+    // Setting a notification may end its booster, which changes the list and asks for this again: that
+    // request is answered by one more pass over the new list once this pass is done.
+    if (_updatingBoosters) {
+        _boostersChangedMeanwhile = true;
+        return;
+    }
+    _updatingBoosters = true;
+    do {
+        _boostersChangedMeanwhile = false;
+        ShowBoosterNotifications();
+    } while (_boostersChangedMeanwhile);
+    _updatingBoosters = false;
+}
+
+void UICaveScreen::ShowBoosterNotifications() {
     for (UIBoosterNotification* notification : _boosterNotifications) {
         notification->SetActive(false);
     }

@@ -109,6 +109,8 @@ private:
     void BuildHud();
     void ShowUpCaveButton(bool show, bool animate);
     void EnsureNotification(std::size_t index);
+    // One pass of UpdateBoostersNotifications over the boosters running now.
+    void ShowBoosterNotifications();
     bool SoundsOn() const;
     void PlayClick();
     Engine::Task TryShowTutorialLater();
@@ -137,6 +139,8 @@ private:
     float _bonusBoxTime = 0;
     float _giftTime = 0;
     bool _haveGift = false;
+    bool _updatingBoosters = false;
+    bool _boostersChangedMeanwhile = false;
     Tween::TweenHandle _tapHintPulse;
     Tween::TweenHandle _giftPulse;
     Engine::SubscriptionBag _shownSubscriptions;

@@ -14,7 +14,7 @@ Engine::SpritePtr FilterIcon(FilterType filter) {
     case FilterType::Scrolls:
         return UIArt::ItemIcon(ItemType::Rune, "filter_scrolls", RarityType::Epic);
     case FilterType::Pickaxe:
-        return UIArt::Pickaxe(1);
+        return UIArt::PickaxeIcon();
     case FilterType::Consumables:
         return UIArt::ItemIcon(ItemType::Booster, "filter_consumables", RarityType::Rare);
     case FilterType::Geode:
