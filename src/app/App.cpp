@@ -44,14 +44,22 @@ struct SdlSession {
     SdlSession& operator=(const SdlSession&) = delete;
 };
 
-// The launcher's "loading" word in the player's language, or English when the tables cannot be read.
-std::string LoadingWord(const std::filesystem::path& contentDir) {
+// The launcher's words before the game loads.
+struct LauncherTexts {
+    std::string loading = "Loading";
+    std::string soundOn = "Sound: on";
+    std::string soundOff = "Sound: off";
+};
+
+// The launcher's words in the player's language, or English when the tables cannot be read.
+LauncherTexts ReadLauncherTexts(const std::filesystem::path& contentDir) {
     try {
         const Localization::Localization localization(contentDir / "Localization");
-        return localization.Translate("Launcher/loading");
+        return {localization.Translate("Launcher/loading"), localization.Translate("Launcher/sound_on"),
+                localization.Translate("Launcher/sound_off")};
     } catch (const std::exception& e) {
         Engine::Log::Warning(std::string("launcher text not translated: ") + e.what());
-        return "Loading";
+        return {};
     }
 }
 
@@ -153,7 +161,9 @@ int App::Impl::RunGame() {
 
     Engine::Node& canvas = runtime.Root().Add<Engine::Node>("Canvas");
     canvas.Size = {Engine::SdlRenderDevice::CANVAS_WIDTH, Engine::SdlRenderDevice::CANVAS_HEIGHT};
-    auto& launcher = canvas.Add<UI::UILauncherScreen>(audio, LoadingWord(options.contentDir));
+    const LauncherTexts launcherTexts = ReadLauncherTexts(options.contentDir);
+    auto& launcher = canvas.Add<UI::UILauncherScreen>(audio, launcherTexts.loading);
+    launcher.SetSoundLabels(launcherTexts.soundOn, launcherTexts.soundOff);
     launcher.PlayLoadingLook();
 
     // Window events and scripted keys reach the game through the same bridge.

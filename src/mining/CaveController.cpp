@@ -29,8 +29,10 @@ namespace {
 constexpr int BLOCK_DRAW_ATTEMPTS = 8;
 
 // The rich-text tail of a dropped key's message, by rarity.
-constexpr std::array<std::string_view, 5> KEY_DROP_TEXTS = {">+1 COMMON KEY", ">+1 RARE KEY", ">+1 EPIC KEY",
-                                                            ">+1 MYTHICAL KEY", ">+1 LEGENDARY KEY"};
+// The localisation terms of "+1 COMMON KEY" ... by rarity.
+constexpr std::array<std::string_view, 5> KEY_DROP_TERMS = {"CaveDrop/key_Common", "CaveDrop/key_Rare",
+                                                            "CaveDrop/key_Epic", "CaveDrop/key_Mythical",
+                                                            "CaveDrop/key_Legendary"};
 
 bool HoldsAnyKey(const PlayerState& player) {
     return player.CommonKeyCount > 0 || player.RareKeyCount > 0 || player.EpicKeyCount > 0 ||
@@ -367,7 +369,8 @@ void CaveController::DropKey() {
 void CaveController::ShowKeyDrop(RarityType key) {
     MiningGame& game = *_gameManager;
     const std::string color = game.GameData().TextColorData.KeyTextColor(key);
-    _uiManager->ShowCaveDropText("<color=#" + color + std::string(KEY_DROP_TEXTS[static_cast<int>(key)]));
+    _uiManager->ShowCaveDropText("<color=#" + color + ">" +
+                                 _uiManager->Translate(std::string(KEY_DROP_TERMS[static_cast<int>(key)])));
     if (game.State().SoundsIsOn) {
         _uiManager->PlaySound(game.SoundData().CommonKeyDrop);
     }

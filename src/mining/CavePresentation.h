@@ -52,6 +52,8 @@ public:
     virtual void FlyItemToInventory(const ItemData& item) = 0;
     // Flies a money gem carrying the amount from the particle anchor to the money icon.
     virtual void FlyMoney(int amount) = 0;
+    // A text of the player's language by its localisation term.
+    virtual std::string Translate(const std::string& term) const = 0;
     // Queues a rich text on the cave drop flying texts.
     virtual void ShowCaveDropText(const std::string& richText) = 0;
     // Plays the depth bar's prize animation.

@@ -171,8 +171,14 @@ void UILauncherScreen::ToggleSound() {
     ShowSoundState();
 }
 
+void UILauncherScreen::SetSoundLabels(std::string on, std::string off) {
+    _soundOnLabel = std::move(on);
+    _soundOffLabel = std::move(off);
+    ShowSoundState();
+}
+
 void UILauncherScreen::ShowSoundState() {
-    _soundLabel->SetText(_audio.IsMuted() ? "Sound: off" : "Sound: on");
+    _soundLabel->SetText(_audio.IsMuted() ? _soundOffLabel : _soundOnLabel);
 }
 
 Engine::Task UILauncherScreen::LoadingTextCycle() {

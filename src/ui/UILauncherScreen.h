@@ -29,6 +29,8 @@ public:
     // Builds the screen; loadingText is the translated "loading" word; the sound toggle mutes audio.
     explicit UILauncherScreen(Engine::Audio& audio, std::string loadingText = "Loading");
 
+    // Sets the translated labels of the sound toggle (on, off).
+    void SetSoundLabels(std::string on, std::string off);
     // Sets the progress bar fill (0..1) at once.
     void SetFill(float amount);
     // Animates the progress bar fill to amount over seconds.
@@ -60,6 +62,8 @@ private:
 
     Engine::Audio& _audio;
     std::string _loadingWord;
+    std::string _soundOnLabel = "Sound: on";
+    std::string _soundOffLabel = "Sound: off";
     Engine::Image* _fade = nullptr;
     Engine::Text* _loadingText = nullptr;
     Engine::Text* _versionText = nullptr;

@@ -168,7 +168,7 @@ void UIManager::PlacePanel(std::unique_ptr<UI::UIPanelBase> panel, bool overlay)
 }
 
 void UIManager::EnsureScreens() {
-    static constexpr const char* titles[] = {"Shop", "Inventory", "Cave", "Upgrades", "Rebirth"};
+    static constexpr const char* names[] = {"Shop", "Inventory", "Cave", "Upgrades", "Rebirth"};
     for (int i = 0; i < UI::NAVIGATION_BUTTON_COUNT; ++i) {
         const auto type = static_cast<NavigationButtonType>(i);
         if (Screen(type) != nullptr) {
@@ -179,8 +179,8 @@ void UIManager::EnsureScreens() {
         } else if (type == NavigationButtonType::Rebirth) {
             SetScreen(type, std::make_unique<UI::UIRebirthScreen>());
         } else {
-            SetScreen(type,
-                      std::make_unique<UI::UIScreenFrame>(std::string(titles[i]) + "Screen", titles[i]));
+            SetScreen(type, std::make_unique<UI::UIScreenFrame>(std::string(names[i]) + "Screen",
+                                                                std::string("Navigation/") + names[i]));
         }
     }
 }

@@ -152,7 +152,7 @@ TEST_F(CaveControllerTest, FirstKeyIsForcedOnceExperienceReachesTwenty) {
     EXPECT_EQ(dropped, RarityType::Common);
     EXPECT_EQ(screen.tutorialsStarted, std::vector<std::string>{"key_panel_tutorial"});
     ASSERT_EQ(screen.dropTexts.size(), 1u);
-    EXPECT_EQ(screen.dropTexts[0], "<color=#FFFFFF>+1 COMMON KEY");
+    EXPECT_EQ(screen.dropTexts[0], "<color=#FFFFFF>[CaveDrop/key_Common]");
     EXPECT_EQ(game.saves, 0);
     controller.DestroyCurrentBlock(true); // the key tutorial now plays: no forced key
     EXPECT_EQ(game.keysAdded.size(), 1u);

@@ -214,6 +214,8 @@ public:
     void PlayBreakBlockCube(const BlockData&) override { ++breakCubes; }
     void FlyItemToInventory(const ItemData& item) override { flownItems.push_back(item.Id); }
     void FlyMoney(int amount) override { flownMoney.push_back(amount); }
+    // Terms stand for their texts.
+    std::string Translate(const std::string& term) const override { return "[" + term + "]"; }
     void ShowCaveDropText(const std::string& richText) override { dropTexts.push_back(richText); }
     void PlayDepthPrize() override { ++depthPrizes; }
 

@@ -399,6 +399,20 @@ Engine::SpritePtr UIArt::NavigationIcon(NavigationButtonType type) {
     });
 }
 
+Engine::SpritePtr UIArt::RecycleIcon() {
+    return Cached("recycle", [] {
+        PixelCanvas c(ICON, ICON);
+        const Color green{0.3f, 0.78f, 0.4f, 1}, clear{0, 0, 0, 0};
+        c.FillRing(48, 48, 22, 36, green);
+        // Two gaps in the ring, each led into by an arrowhead.
+        c.FillRoundedRect(40, 6, 56, 30, 0, clear, clear, PixelCanvas::Paint::Replace);
+        c.FillRoundedRect(40, 66, 56, 90, 0, clear, clear, PixelCanvas::Paint::Replace);
+        c.FillPolygon({{56, 2}, {56, 46}, {76, 24}}, green);
+        c.FillPolygon({{40, 50}, {40, 94}, {20, 72}}, green);
+        return c.ToSprite("recycle");
+    });
+}
+
 Engine::SpritePtr UIArt::LockIcon() {
     return Cached("lock", [] {
         PixelCanvas c(ICON, ICON);

@@ -70,6 +70,8 @@ public:
     static Engine::SpritePtr NavigationIcon(NavigationButtonType type);
     // A padlock, drawn over locked buttons.
     static Engine::SpritePtr LockIcon();
+    // Two green arrows chasing each other round a circle: recycling.
+    static Engine::SpritePtr RecycleIcon();
     // The money counter's red gem.
     static Engine::SpritePtr MoneyIcon();
     // The experience counter's star.

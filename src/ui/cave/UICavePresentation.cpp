@@ -9,6 +9,7 @@
 #include "platform/engine/Audio.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Random.h"
+#include "platform/localization/Localization.h"
 #include "platform/tween/Tween.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
@@ -140,6 +141,10 @@ void UICavePresentation::FlyMoney(int amount) {
             tab->ShakeIcon();
         }
     });
+}
+
+std::string UICavePresentation::Translate(const std::string& term) const {
+    return _uiManager.GetLocalization().Translate(term);
 }
 
 void UICavePresentation::ShowCaveDropText(const std::string& richText) {

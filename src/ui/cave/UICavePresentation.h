@@ -47,6 +47,7 @@ public:
     void PlayBreakBlockCube(const BlockData& block) override;
     void FlyItemToInventory(const ItemData& item) override;
     void FlyMoney(int amount) override;
+    std::string Translate(const std::string& term) const override;
     void ShowCaveDropText(const std::string& richText) override;
     void PlayDepthPrize() override;
 

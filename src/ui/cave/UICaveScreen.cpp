@@ -88,12 +88,11 @@ void UICaveScreen::BuildHud() {
         return Tween::TweenHandle(swing);
     });
 
-    _tapTutorialText =
-        &UIBuilder::AddText(*this, "TapHint", "Tap the block!", {0, -170}, {420, 60}, 40, UIArt::GOLD, true);
+    _tapTutorialText = &UIBuilder::AddText(*this, "TapHint", "", {0, -170}, {420, 60}, 40, UIArt::GOLD, true);
     _tapTutorialText->SetActive(false);
 
     _upCaveBtn =
-        &UIBuilder::AddButton(*this, "UpCaveButton", "LEVEL UP", {0, -290}, {300, 90}, UIArt::BUTTON_GREEN);
+        &UIBuilder::AddButton(*this, "UpCaveButton", "", {0, -290}, {300, 90}, UIArt::BUTTON_GREEN);
     Tween::RegisterTrigger(*_upCaveBtn, "Show", [this] {
         _upCaveBtn->Scale = {0.2f, 0.2f};
         return Tween::Scale(*_upCaveBtn, 1.0f, 0.35f)->SetEase(Tween::Ease::OutQuad);
@@ -102,11 +101,11 @@ void UICaveScreen::BuildHud() {
 
     auto& hud = Add<Engine::Node>("Hud");
     hud.StretchToParent();
-    _cavesBtn = &UIBuilder::AddButton(hud, "CavesButton", "CAVES", {255, 440}, {170, 76}, UIArt::BUTTON_BLUE);
-    _giftBtn = &UIBuilder::AddButton(hud, "GiftButton", "GIFT", {255, 350}, {150, 70}, UIArt::BUTTON_RED);
+    _cavesBtn = &UIBuilder::AddButton(hud, "CavesButton", "", {255, 440}, {170, 76}, UIArt::BUTTON_BLUE);
+    _giftBtn = &UIBuilder::AddButton(hud, "GiftButton", "", {255, 350}, {150, 70}, UIArt::BUTTON_RED);
     _giftBtn->SetActive(false);
     _quickSlotsTab = &hud.Add<UIQuickSlotsTab>();
-    _quickSlotsTab->AnchoredPosition = {-110, -380};
+    _quickSlotsTab->AnchoredPosition = {-110, -370};
     _boosterNotificationParent = &hud.Add<Engine::Node>("BoosterNotifications");
     _boosterNotificationParent->AnchoredPosition = {-255, 440};
 
@@ -122,7 +121,7 @@ void UICaveScreen::BuildHud() {
     _nextLevelAnimation = &Add<UINextLevelAnimation>();
 
     _healthBar = &Add<UIBlockHealthBar>(Engine::Vec2{600, 20});
-    _depthBar = &Add<UICaveDepthBar>(Engine::Vec2{680, 46});
+    _depthBar = &Add<UICaveDepthBar>(Engine::Vec2{680, 62});
 }
 
 void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
@@ -131,6 +130,7 @@ void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
     _caveController = uiManager.GetCaveController();
     _timeToShowBonusBox = uiManager.GetRandom().Range(_timeToShowBonusBoxMin, _timeToShowBonusBoxMax);
     _quickSlotsTab->Initialize(gameManager, uiManager);
+    TranslateTexts(uiManager.GetLocalization());
 
     // The bars live above the navigation buttons.
     Engine::Node& bars = uiManager.NavigationPanel().BarsArea();
@@ -138,8 +138,8 @@ void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
     auto movedDepth = RemoveChild(*_depthBar);
     bars.AddChild(std::move(movedHealth));
     bars.AddChild(std::move(movedDepth));
-    _healthBar->AnchoredPosition = {0, 22};
-    _depthBar->AnchoredPosition = {0, -10};
+    _healthBar->AnchoredPosition = {0, 32};
+    _depthBar->AnchoredPosition = {0, -12};
     _depthBar->Init(gameManager, uiManager);
 
     if (_caveController != nullptr) {
@@ -182,6 +182,14 @@ void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
         _tapHintPulse = Pulse(*_tapTutorialText, 1.15f, 0.95f, 0.175f, Tween::Ease::Linear);
     }
     CanShowGift = gameManager.GameState().PlayerState.CaveStates.size() > 1;
+}
+
+void UICaveScreen::TranslateTexts(const Localization::Localization& localization) {
+    _tapTutorialText->SetText(localization.Translate("CaveScreen/tap_the_block"));
+    UIBuilder::SetLabel(*_upCaveBtn, localization.Translate("CaveScreen/level_up"));
+    UIBuilder::SetLabel(*_cavesBtn, localization.Translate("CaveScreen/caves"));
+    UIBuilder::SetLabel(*_giftBtn, localization.Translate("CaveScreen/gift"));
+    _nextLevelAnimation->SetText(localization.Translate("CaveScreen/new_cave_opened"));
 }
 
 void UICaveScreen::Update(float dt) {
@@ -320,7 +328,7 @@ void UICaveScreen::TryShowTutorial() {
 void UICaveScreen::EnsureNotification(std::size_t index) {
     while (_boosterNotifications.size() <= index) {
         auto& notification = _boosterNotificationParent->Add<UIBoosterNotification>(*_gameManager, _actions);
-        notification.AnchoredPosition = {0, -72.0f * static_cast<float>(_boosterNotifications.size())};
+        notification.AnchoredPosition = {0, -80.0f * static_cast<float>(_boosterNotifications.size())};
         _boosterNotifications.push_back(&notification);
     }
 }

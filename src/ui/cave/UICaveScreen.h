@@ -13,6 +13,10 @@ class Image;
 class Text;
 } // namespace Engine
 
+namespace Localization {
+class Localization;
+}
+
 namespace Brannok {
 class CaveController;
 }
@@ -107,6 +111,8 @@ public:
 
 private:
     void BuildHud();
+    // Puts the translated texts on the labels and buttons.
+    void TranslateTexts(const Localization::Localization& localization);
     void ShowUpCaveButton(bool show, bool animate);
     void EnsureNotification(std::size_t index);
     // One pass of UpdateBoostersNotifications over the boosters running now.

@@ -83,7 +83,7 @@ TEST_F(UICaveScreenTest, RunningBoosterCountsDownAndEndsOnTime) {
     AddBooster("I007", 580);
     ASSERT_EQ(ShownNotifications(), 1);
     UIBoosterNotification& notification = *screen->BoosterNotifications()[0];
-    EXPECT_EQ(notification.MultiplierText().GetText(), "X2");
+    EXPECT_EQ(notification.MultiplierText().GetText(), "\u00d72");
     harness.game.runtime.Advance(9.5);
     EXPECT_EQ(notification.TimerText().GetText(), "00:10");
     EXPECT_NEAR(notification.Fade().FillAmount(), 589.5f / 600.0f, 0.002f);
