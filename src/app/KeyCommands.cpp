@@ -28,7 +28,8 @@ void KeyCommands::Register(ScriptDriver& driver, SdlInputBridge& bridge) {
         ScriptDriver::Need(command, 1, "key NAME [down|up]");
         const SDL_Keycode key = SDL_GetKeyFromName(command.args[0].c_str());
         if (key == SDLK_UNKNOWN) {
-            throw ScriptDriver::Failure("unknown key \"" + command.args[0] + "\" (SDL key names: Escape, Space, 1, F11 ...)");
+            throw ScriptDriver::Failure("unknown key \"" + command.args[0] +
+                                        "\" (SDL key names: Escape, Space, 1, F11 ...)");
         }
         const std::string how = command.args.size() > 1 ? command.args[1] : "";
         if (!how.empty() && how != "down" && how != "up") {

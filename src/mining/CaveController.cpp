@@ -340,9 +340,9 @@ void CaveController::DropKeyOrMoney() {
     // Before its tutorial the first key is given outright; the tutorial is then retried with the key the
     // player holds (see TryStartTutorial) rather than with more keys.
     const PlayerState& player = game.State().PlayerState;
-    const bool keyDropped = keyTutorialDone ? game.Pickaxe().KeyDropped()
-                                            : player.Experience > 19 && !_uiManager->IsTutorialPlaying() &&
-                                                  !HoldsAnyKey(player);
+    const bool keyDropped =
+        keyTutorialDone ? game.Pickaxe().KeyDropped()
+                        : player.Experience > 19 && !_uiManager->IsTutorialPlaying() && !HoldsAnyKey(player);
     if (keyDropped) {
         DropKey();
         return;

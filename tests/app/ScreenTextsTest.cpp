@@ -44,7 +44,8 @@ public:
         const std::filesystem::path source = BRANNOK_CONTENT_DIR;
         for (const auto& entry : std::filesystem::directory_iterator(source)) {
             if (entry.path().filename() != "Localization") {
-                std::filesystem::create_directory_symlink(entry.path(), _dir.Path() / entry.path().filename());
+                std::filesystem::create_directory_symlink(entry.path(),
+                                                          _dir.Path() / entry.path().filename());
             }
         }
         std::filesystem::create_directories(_dir.Path() / "Localization");
@@ -65,7 +66,8 @@ private:
 std::string Unmarked(std::string text) {
     for (std::size_t open; (open = text.find(OPEN)) != std::string::npos;) {
         const std::size_t close = text.find(CLOSE, open);
-        text.erase(open, close == std::string::npos ? std::string::npos : close + std::string(CLOSE).size() - open);
+        text.erase(open,
+                   close == std::string::npos ? std::string::npos : close + std::string(CLOSE).size() - open);
     }
     return text;
 }
@@ -149,9 +151,10 @@ TEST(ScreenTexts, EveryShownTextComesFromTheTablesAndIsReadable) {
     ASSERT_TRUE(TutorialController::Ensure().StartTutorial("top_panel_tutorial"));
     look();
     runtime.Advance(30); // the top bar's tutorial waits for a tap: let it wait, bubble shown
-    for (UI::NavigationButtonType type : {UI::NavigationButtonType::Shop, UI::NavigationButtonType::Inventory,
-                                          UI::NavigationButtonType::Upgrades, UI::NavigationButtonType::Rebirth,
-                                          UI::NavigationButtonType::Cave}) {
+    for (UI::NavigationButtonType type :
+         {UI::NavigationButtonType::Shop, UI::NavigationButtonType::Inventory,
+          UI::NavigationButtonType::Upgrades, UI::NavigationButtonType::Rebirth,
+          UI::NavigationButtonType::Cave}) {
         ui.ShowPanel(*ui.Screen(type));
         look();
     }

@@ -7,7 +7,6 @@
 
 #include "app/KeyCommands.h"
 #include "app/ScriptDriver.h"
-
 #include "platform/engine/Application.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Input.h"

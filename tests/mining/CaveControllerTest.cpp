@@ -229,7 +229,11 @@ TEST_F(CaveControllerTest, TutorialTriggersStartTheFirstMatchingRuleOnly) {
          "shop_tutorial"},
         // A tutorial with nothing on screen to show passes on to the next rule.
         {{"top_panel_tutorial"}, 60, 0, "cave_upgrade_tutorial", {"main_buttons_tutorial"}},
-        {{"top_panel_tutorial", "navigation_panel_tutorial"}, 11, 10, "upgrades_tutorial", {"main_buttons_tutorial"}},
+        {{"top_panel_tutorial", "navigation_panel_tutorial"},
+         11,
+         10,
+         "upgrades_tutorial",
+         {"main_buttons_tutorial"}},
     };
     for (const Case& c : table) {
         MiningTestGame local;

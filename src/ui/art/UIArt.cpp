@@ -455,11 +455,11 @@ Engine::SpritePtr UIArt::PickaxeSprite(const std::vector<std::string>& spriteNam
 Engine::SpritePtr UIArt::Pickaxe(const std::string& spriteName) {
     // Head colours of the materials the designer's sprite names mention.
     static const std::pair<const char*, Color> materials[] = {
-        {"wood", {0.62f, 0.42f, 0.24f, 1}},     {"stone", {0.55f, 0.55f, 0.55f, 1}},
-        {"copper", {0.8f, 0.5f, 0.3f, 1}},      {"iron", {0.78f, 0.8f, 0.86f, 1}},
-        {"silver", {0.9f, 0.92f, 0.96f, 1}},    {"gold", {0.98f, 0.8f, 0.25f, 1}},
-        {"crystal", {0.4f, 0.9f, 0.95f, 1}},    {"obsidian", {0.3f, 0.22f, 0.4f, 1}},
-        {"ruby", {0.9f, 0.2f, 0.3f, 1}},        {"dragon", {0.7f, 0.35f, 0.95f, 1}},
+        {"wood", {0.62f, 0.42f, 0.24f, 1}},  {"stone", {0.55f, 0.55f, 0.55f, 1}},
+        {"copper", {0.8f, 0.5f, 0.3f, 1}},   {"iron", {0.78f, 0.8f, 0.86f, 1}},
+        {"silver", {0.9f, 0.92f, 0.96f, 1}}, {"gold", {0.98f, 0.8f, 0.25f, 1}},
+        {"crystal", {0.4f, 0.9f, 0.95f, 1}}, {"obsidian", {0.3f, 0.22f, 0.4f, 1}},
+        {"ruby", {0.9f, 0.2f, 0.3f, 1}},     {"dragon", {0.7f, 0.35f, 0.95f, 1}},
     };
     Color head = PICKAXE_IRON;
     for (const auto& [material, color] : materials) {

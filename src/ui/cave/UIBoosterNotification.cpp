@@ -77,8 +77,8 @@ void UIBoosterNotification::Set(const BoosterState& state, const BoosterItemData
     const bool money = kind == Kind::Money;
     _moneyIcon->SetActive(money);
     _experienceIcon->SetActive(!money);
-    _multiplier->SetText(Localization::Localization::Format("\u00d7{0}", money ? definition.MoneyMultiplier
-                                                                                : definition.ExperienceMultiplier));
+    _multiplier->SetText(Localization::Localization::Format(
+        "\u00d7{0}", money ? definition.MoneyMultiplier : definition.ExperienceMultiplier));
     _activeTimeLeft = definition.ActiveTime - static_cast<float>(elapsed);
     _time = _activeTimeLeft;
     _timer->SetText(FormatTime(_time));

@@ -162,7 +162,8 @@ void UICaveDepthBar::OnCaveDifficultyMultiplierChanged() {
 }
 
 void UICaveDepthBar::ShowDepth(int depth) {
-    _depthText->SetText(Localization::Localization::Format(_depthFormat, Helpers::NumberToString::Convert(depth)));
+    _depthText->SetText(
+        Localization::Localization::Format(_depthFormat, Helpers::NumberToString::Convert(depth)));
 }
 
 void UICaveDepthBar::UpdateLine(int slot) {

@@ -91,8 +91,7 @@ void UICaveScreen::BuildHud() {
     _tapTutorialText = &UIBuilder::AddText(*this, "TapHint", "", {0, -170}, {420, 60}, 40, UIArt::GOLD, true);
     _tapTutorialText->SetActive(false);
 
-    _upCaveBtn =
-        &UIBuilder::AddButton(*this, "UpCaveButton", "", {0, -290}, {300, 90}, UIArt::BUTTON_GREEN);
+    _upCaveBtn = &UIBuilder::AddButton(*this, "UpCaveButton", "", {0, -250}, {300, 90}, UIArt::BUTTON_GREEN);
     Tween::RegisterTrigger(*_upCaveBtn, "Show", [this] {
         _upCaveBtn->Scale = {0.2f, 0.2f};
         return Tween::Scale(*_upCaveBtn, 1.0f, 0.35f)->SetEase(Tween::Ease::OutQuad);

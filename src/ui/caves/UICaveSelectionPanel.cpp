@@ -47,7 +47,8 @@ UICaveSelectionPanel::UICaveSelectionPanel(CaveActions& actions)
     lock.SetSprite(UIArt::LockIcon());
     lock.Size = {70, 70};
     lock.AnchoredPosition = {-225, 0};
-    _nextCaveText = &UIBuilder::AddText(unlock, "Label", "", {-60, 28}, {240, 40}, 28, UIArt::TEXT_LIGHT, true);
+    _nextCaveText =
+        &UIBuilder::AddText(unlock, "Label", "", {-60, 28}, {240, 40}, 28, UIArt::TEXT_LIGHT, true);
     _newCavePriceText = &UIBuilder::AddText(unlock, "Price", "", {-60, -24}, {260, 36}, 26, DEFAULT_COLOR);
     auto& star = unlock.Add<Engine::Image>("Star");
     star.SetSprite(UIArt::ExperienceIcon());

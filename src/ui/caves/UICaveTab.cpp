@@ -33,9 +33,10 @@ UICaveTab::UICaveTab(GameManager& gameManager, UIManager& uiManager, CaveActions
     auto& money = Add<Engine::Image>("AveragePriceIcon");
     money.SetSprite(UIArt::MoneyIcon());
     money.Size = {30, 30};
-    money.AnchoredPosition = {32, -22};
-    _averagePriceText = &UIBuilder::AddText(*this, "AveragePrice", "", {117, -22}, {136, 34}, 24, UIArt::GOLD);
+    money.AnchoredPosition = {0, -22};
+    _averagePriceText = &UIBuilder::AddText(*this, "AveragePrice", "", {98, -22}, {166, 34}, 24, UIArt::GOLD);
     _averagePriceText->SetAlignment(Engine::TextAlign::Left);
+    _averagePriceText->SetWrap(false);
     _checkMark = &Add<Engine::Image>("Check");
     _checkMark->SetSprite(UIArt::Circle(44, UIArt::BUTTON_GREEN, UIArt::TEXT_LIGHT, 3));
     _checkMark->Size = {44, 44};

@@ -48,7 +48,8 @@ UICaveUpgradePanel::UICaveUpgradePanel(CaveActions& actions)
     _bottomObj = &window.Add<Engine::Node>("Bottom");
     _bottomObj->Size = {600, 400};
     _bottomObj->AnchoredPosition = {0, -150};
-    _costsTitle = &UIBuilder::AddText(*_bottomObj, "CostsTitle", "", {0, 150}, {500, 40}, 26, UIArt::TEXT_MUTED);
+    _costsTitle =
+        &UIBuilder::AddText(*_bottomObj, "CostsTitle", "", {0, 150}, {500, 40}, 26, UIArt::TEXT_MUTED);
     _costs = &_bottomObj->Add<Engine::Node>("Costs");
     _costs->AnchoredPosition = {0, 40};
     _mineralsItemTab = &_costs->Add<UINeedItemTab>("Minerals");

@@ -29,14 +29,14 @@ UIInventorySelectionPanel::UIInventorySelectionPanel() : UIPanelBase("InventoryS
     // What the picked item is for, above the filters.
     _title = &UIBuilder::AddText(window, "Title", "", {-40, -50}, {560, 56}, 36, UIArt::GOLD, true);
     _title->AnchorMin = _title->AnchorMax = {0.5f, 1};
-    _filterButtons = UIBackpackFilterButton::AddRow(window, {-48, -130});
+    _filterButtons = UIBackpackFilterButton::AddRow(window, {0, -140});
     _closeButton =
         &UIBuilder::AddButton(window, "CloseButton", "\u2716", {0, 0}, {76, 76}, UIArt::BUTTON_RED);
     _closeButton->AnchorMin = _closeButton->AnchorMax = {1, 1};
     _closeButton->AnchoredPosition = {-52, -50};
-    _items = &window.Add<UIInventoryItemList>("Items", Engine::Vec2{680, WINDOW_SIZE.y - 210},
+    _items = &window.Add<UIInventoryItemList>("Items", Engine::Vec2{680, WINDOW_SIZE.y - 230},
                                               UIInventoryItemList::Form::Selection);
-    _items->AnchoredPosition = {0, -90};
+    _items->AnchoredPosition = {0, -105};
 }
 
 UIInventorySelectionPanel::~UIInventorySelectionPanel() = default;

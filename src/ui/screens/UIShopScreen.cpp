@@ -23,7 +23,8 @@ UIShopScreen::UIShopScreen() : UIScreenFrame("ShopScreen", "Navigation/Shop") {
     _moneyLabel->SetAlignment(Engine::TextAlign::Left);
     _moneyText = &UIBuilder::AddText(wallet, "Value", "0", {200, 0}, {220, 60}, 44, UIArt::GOLD, true);
     _offers = &UIBuilder::AddWindow(content, "Offers", {0, -80}, {640, 760});
-    _offersTitle = &UIBuilder::AddText(*_offers, "Title", "", {0, 330}, {600, 60}, 36, UIArt::TEXT_LIGHT, true);
+    _offersTitle =
+        &UIBuilder::AddText(*_offers, "Title", "", {0, 330}, {600, 60}, 36, UIArt::TEXT_LIGHT, true);
 }
 
 void UIShopScreen::Init(GameManager& gameManager, UIManager& uiManager) {

@@ -19,10 +19,11 @@ namespace {
 
 // The one-time tutorials of the game, in the order a new player meets them.
 constexpr const char* TUTORIAL_IDS[] = {
-    "top_panel_tutorial",   "main_buttons_tutorial", "cave_upgrade_tutorial",     "key_panel_tutorial",
-    "change_key_tutorial",  "navigation_panel_tutorial", "inventory_tutorial",    "upgrades_tutorial",
-    "shop_tutorial",        "tasks_tutorial",        "quick_slots_tab_tutorial", "rune_panel_tutorial",
-    "rebirth_tutorial",     "depth_bar_tutorial",
+    "top_panel_tutorial", "main_buttons_tutorial",    "cave_upgrade_tutorial",
+    "key_panel_tutorial", "change_key_tutorial",      "navigation_panel_tutorial",
+    "inventory_tutorial", "upgrades_tutorial",        "shop_tutorial",
+    "tasks_tutorial",     "quick_slots_tab_tutorial", "rune_panel_tutorial",
+    "rebirth_tutorial",   "depth_bar_tutorial",
 };
 
 Engine::Node* FindTab(const Engine::Node& node, const std::string& id) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "platform/engine/CanvasGroup.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Text.h"
@@ -42,7 +44,8 @@ void CollectTabs(Engine::Node& node, const std::string& id, std::vector<UITutori
 
 Engine::Rect Union(const Engine::Rect& a, const Engine::Rect& b) {
     const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
-    const float right = std::max(a.x + a.width, b.x + b.width), top = std::max(a.y + a.height, b.y + b.height);
+    const float right = std::max(a.x + a.width, b.x + b.width),
+                top = std::max(a.y + a.height, b.y + b.height);
     return {left, bottom, right - left, top - bottom};
 }
 
@@ -50,19 +53,28 @@ bool Overlaps(const Engine::Rect& a, const Engine::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// The rect of a node and its shown descendants that have a size.
-Engine::Rect VisibleBounds(const Engine::Node& node) {
-    Engine::Rect bounds = node.WorldRect();
+// The drawn part of a node: its own rect when it draws (a picture or a text), joined with that of its
+// shown children; faded-out parts do not count. Empty when nothing below draws.
+std::optional<Engine::Rect> DrawnBounds(const Engine::Node& node) {
+    std::optional<Engine::Rect> bounds;
+    if (dynamic_cast<const Engine::Image*>(&node) != nullptr ||
+        dynamic_cast<const Engine::Text*>(&node) != nullptr) {
+        bounds = node.WorldRect();
+    }
     for (const auto& child : node.Children()) {
-        if (!child->ActiveSelf()) {
+        const Engine::CanvasGroup* group = child->GetCanvasGroup();
+        if (!child->ActiveSelf() || (group != nullptr && group->Alpha() <= 0)) {
             continue;
         }
-        const Engine::Rect inner = VisibleBounds(*child);
-        if (inner.width > 0 && inner.height > 0) {
-            bounds = Union(bounds, inner);
+        if (const auto inner = DrawnBounds(*child); inner && inner->width > 0 && inner->height > 0) {
+            bounds = bounds ? Union(*bounds, *inner) : *inner;
         }
     }
     return bounds;
+}
+
+Engine::Rect VisibleBounds(const Engine::Node& node) {
+    return DrawnBounds(node).value_or(node.WorldRect());
 }
 
 // The spotlight's gold frame for a spotlight of the size (the frame reaches a little past it).
@@ -124,7 +136,8 @@ Engine::Rect UISpotlightTutorial::TargetRect(const Engine::Node& target) const {
         if (tab == nullptr || tab->TutorialId() != TutorialId()) {
             continue;
         }
-        const Engine::Vec2 scale = tab->Parent() != nullptr ? tab->Parent()->WorldScale() : Engine::Vec2{1, 1};
+        const Engine::Vec2 scale =
+            tab->Parent() != nullptr ? tab->Parent()->WorldScale() : Engine::Vec2{1, 1};
         rect.x += (tab->DefaultPos().x - tab->AnchoredPosition.x) * scale.x;
         rect.y += (tab->DefaultPos().y - tab->AnchoredPosition.y) * scale.y;
     }
@@ -136,8 +149,8 @@ Engine::Task UISpotlightTutorial::Tutorial() {
     _highlight->AnchoredPosition = {0, 0};
     _highlight->Size = Engine::Node::CANVAS_SIZE;
     if (const UIManager* ui = SceneUI()) {
-        _hintText->SetText(ui->GetLocalization().Translate(_unlockButton != nullptr ? PRESS_HINT_TERM
-                                                                                     : TAP_HINT_TERM));
+        _hintText->SetText(
+            ui->GetLocalization().Translate(_unlockButton != nullptr ? PRESS_HINT_TERM : TAP_HINT_TERM));
     }
     co_await Engine::Wait(0.4f);
     Engine::Node* target = _target ? _target() : nullptr;
@@ -205,8 +218,10 @@ Engine::Rect UISpotlightTutorial::SpotRect(const Engine::Rect& target) {
     const float inset = SPOT_PADDING * 0.5f;
     const float left = std::max(target.x - SPOT_PADDING, FULL_SCREEN.x + inset);
     const float bottom = std::max(target.y - SPOT_PADDING, FULL_SCREEN.y + inset);
-    const float right = std::min(target.x + target.width + SPOT_PADDING, FULL_SCREEN.x + FULL_SCREEN.width - inset);
-    const float top = std::min(target.y + target.height + SPOT_PADDING, FULL_SCREEN.y + FULL_SCREEN.height - inset);
+    const float right =
+        std::min(target.x + target.width + SPOT_PADDING, FULL_SCREEN.x + FULL_SCREEN.width - inset);
+    const float top =
+        std::min(target.y + target.height + SPOT_PADDING, FULL_SCREEN.y + FULL_SCREEN.height - inset);
     return {left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
 }
 

@@ -17,8 +17,9 @@ class UINavigationButton;
 
 // A short tutorial: the screen dims around a spotlight that moves onto the tutorial's target, the
 // elements it reveals slide in, a locked navigation button it belongs to unlocks, one explanation
-// bubble appears, and a tap anywhere (or, for a button it unlocks, a press of that button) completes it. Input is swallowed while it plays. It starts only
-// while its target is on screen (a target the cave screen's eye hides counts: starting opens the eye).
+// bubble appears, and a tap anywhere (or, for a button it unlocks, a press of that button) completes it.
+// Input is swallowed while it plays. It starts only while its target is on screen (a target the cave screen's
+// eye hides counts: starting opens the eye).
 class UISpotlightTutorial : public TutorialBase {
 public:
     // Finds the node the tutorial points at; it returning null (no such element yet) keeps the

@@ -14,12 +14,13 @@ TEST(UIArtTest, ASeeThroughFillInsideARimStaysSeeThrough) {
         Engine::Color fill;
         std::uint32_t centreAlpha;
     } cases[] = {
-        {{1, 1, 1, 0}, 0x00},      // the spotlight's frame: nothing inside the rim
-        {{0, 0, 0, 0.5f}, 0x80},   // a half-dark inside keeps its own alpha
+        {{1, 1, 1, 0}, 0x00},    // the spotlight's frame: nothing inside the rim
+        {{0, 0, 0, 0.5f}, 0x80}, // a half-dark inside keeps its own alpha
         {{0.2f, 0.4f, 0.6f, 1}, 0xFF},
     };
     for (const auto& c : cases) {
-        const Engine::SpritePtr sprite = UI::UIArt::RoundedRect(100, 60, 10, c.fill, c.fill, UI::UIArt::GOLD, 5);
+        const Engine::SpritePtr sprite =
+            UI::UIArt::RoundedRect(100, 60, 10, c.fill, c.fill, UI::UIArt::GOLD, 5);
         const std::uint32_t centre = sprite->GetPixel(50, 30);
         EXPECT_NEAR(static_cast<int>(Alpha(centre)), static_cast<int>(c.centreAlpha), 1) << c.fill.a;
         if (c.fill.a > 0) {

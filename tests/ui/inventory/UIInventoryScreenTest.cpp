@@ -207,7 +207,7 @@ TEST_F(UIInventoryScreenTest, RowsCloseUpWhenAStackIsUsedUpOrDeleted) {
     };
     const std::vector<float> full = rowTops();
     ASSERT_EQ(full.size(), 4u);
-    BackpackRows().at(1)->Use(); // the only dynamite
+    BackpackRows().at(1)->Use();      // the only dynamite
     BackpackRows().at(1)->OnDelete(); // the hammer
     EXPECT_EQ(BackpackIds(), (std::vector<std::string>{"I003", "IF001"}));
     EXPECT_EQ(rowTops(), (std::vector<float>{full[0], full[1]}));
@@ -220,7 +220,8 @@ TEST_F(UIInventoryScreenTest, InfoButtonShowsTheItemsDescription) {
     ShowBackpack();
     BackpackRows().at(0)->InfoButton().onClick.Raise();
     ASSERT_TRUE(harness.ui->InfoPanel().IsOpened());
-    EXPECT_EQ(harness.ui->InfoPanel().Description().GetText(), harness.localization.Translate("Description/I002"));
+    EXPECT_EQ(harness.ui->InfoPanel().Description().GetText(),
+              harness.localization.Translate("Description/I002"));
     EXPECT_FALSE(harness.ui->InfoPanel().AcceptButton().ActiveSelf());
 }
 

@@ -138,7 +138,7 @@ TEST_F(TutorialControllerTest, NavigationButtonTutorialWaitsForAPressOfItsButton
     ASSERT_NE(Controller().CurrentTutorial(), nullptr);
     EXPECT_EQ(Controller().CurrentTutorial()->TutorialId(), "upgrades_tutorial");
     h.game.runtime.Advance(3); // spotlight, unlock and bubble
-    Tap(); // beside the button: the dimmed screen takes it
+    Tap();                     // beside the button: the dimmed screen takes it
     h.game.runtime.Advance(2);
     EXPECT_TRUE(Controller().TutorialPlaying);
     UI::UINavigationButton& upgrades = h.ui->NavigationPanel().Button(UI::NavigationButtonType::Upgrades);
@@ -214,7 +214,8 @@ TEST(UISpotlightTutorialTest, FramesWhereItsTargetEndsAndTheBubbleLeavesItInSigh
         }
         ASSERT_TRUE(TutorialController::Ensure().StartTutorial(c.id)) << c.id;
         local.game.runtime.Advance(2.5); // slid in, spotted, unlocked, bubble shown
-        auto& tutorial = static_cast<UI::UISpotlightTutorial&>(*TutorialController::Ensure().CurrentTutorial());
+        auto& tutorial =
+            static_cast<UI::UISpotlightTutorial&>(*TutorialController::Ensure().CurrentTutorial());
         const Engine::Rect target = c.target(*local.ui).WorldRect();
         const Engine::Rect spot = tutorial.Highlight().WorldRect();
         const Engine::Rect bubble = tutorial.Bubble().WorldRect();
