@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include "app/KeyCommands.h"
 #include "app/ScriptDriver.h"
 #include "app/SdlInputBridge.h"
 #include "content/ContentCheck.h"
@@ -82,6 +83,8 @@ UI::UILauncherScreen::Texts LauncherTexts(const std::filesystem::path& contentDi
         texts.noConnection = localization.Translate("Info/no_internet_connection");
         texts.unsecuredEntrance = localization.Translate("Info/unsecured_entrance");
         texts.exit = localization.Translate("Launcher/exit");
+        texts.soundOn = localization.Translate("Launcher/sound_on");
+        texts.soundOff = localization.Translate("Launcher/sound_off");
         return texts;
     } catch (const std::exception& e) {
         Engine::Log::Warning(std::string("launcher text not translated: ") + e.what());
@@ -104,7 +107,7 @@ struct App::Impl {
     bool RunScript(ScriptDriver& driver) const;
     void RunHeadless(Engine::Runtime& runtime) const;
     static void FinishQuit();
-    void RunWindow(Engine::Runtime& runtime, Engine::SdlRenderDevice& device) const;
+    void RunWindow(Engine::Runtime& runtime, SdlInputBridge& input) const;
     bool SaveScreenshot(Engine::Runtime& runtime, Engine::RenderDevice& device,
                         const std::string& path) const;
 };
@@ -202,9 +205,12 @@ int App::Impl::RunGame() {
         launcher.PlayLoadingLook();
     }
 
+    // Window events and scripted keys reach the game through the same bridge.
+    SdlInputBridge input(runtime.GetInput(), *device);
     std::unique_ptr<ScriptDriver> driver;
     if (!options.script.empty()) {
         driver = std::make_unique<ScriptDriver>(runtime, drawTo, out);
+        KeyCommands::Register(*driver, input);
     }
     AppContext context{options, runtime, canvas, drawTo, audio, driver.get()};
     if (starter) {
@@ -222,7 +228,7 @@ int App::Impl::RunGame() {
     } else if (options.headless) {
         RunHeadless(runtime);
     } else {
-        RunWindow(runtime, *device);
+        RunWindow(runtime, input);
     }
     FinishQuit();
     if (ok && !options.screenshot.empty()) {
@@ -271,8 +277,7 @@ void App::Impl::FinishQuit() {
     Engine::Application::FinishQuit();
 }
 
-void App::Impl::RunWindow(Engine::Runtime& runtime, Engine::SdlRenderDevice& device) const {
-    SdlInputBridge input(runtime.GetInput(), device);
+void App::Impl::RunWindow(Engine::Runtime& runtime, SdlInputBridge& input) const {
     const auto minFrame = std::chrono::duration<double>(1.0 / MAX_FPS);
     auto last = Clock::now();
     while (!Engine::Application::QuitRequested()) {

@@ -39,12 +39,38 @@ template <typename T> T Parse(const std::string& text, const char* what) {
     return value;
 }
 
+// Taps like a player's steady finger: each tap is pressed for one frame, then the finger rests until
+// the next one is due.
+void TapAtRate(Engine::Runtime& runtime, int count, double perSecond) {
+    if (perSecond <= 0) {
+        throw ScriptDriver::Failure("taps per second must be above 0");
+    }
+    Engine::Input& input = runtime.GetInput();
+    const double interval = 1.0 / perSecond;
+    const double start = runtime.Time();
+    for (int i = 0; i < count; ++i) {
+        const Engine::Vec2 point = TapPoint(runtime);
+        input.PointerDown(Finger(0), point);
+        runtime.AdvanceFrames(1);
+        input.PointerUp(Finger(0), point);
+        runtime.AdvanceFrames(1);
+        const double next = start + interval * (i + 1);
+        if (next > runtime.Time()) {
+            runtime.Advance(next - runtime.Time());
+        }
+    }
+}
+
 } // namespace
 
 void MiningCommands::Register(ScriptDriver& driver) {
     driver.RegisterCommand("tap-block", [&driver](const ScriptDriver::Command& command) {
         const int count = command.args.empty() ? 1 : Parse<int>(command.args[0], "tap count");
         Engine::Runtime& runtime = driver.GetRuntime();
+        if (command.args.size() > 1) {
+            TapAtRate(runtime, count, Parse<double>(command.args[1], "taps per second"));
+            return std::to_string(count) + " taps";
+        }
         // Two fingers take turns: each frame lifts the previous finger and presses the other, so N taps
         // take N + 1 frames and never count more than two touches.
         Engine::Input& input = runtime.GetInput();

@@ -84,7 +84,8 @@ void ScriptDriver::RegisterCommand(const std::string& name, Handler handler) {
 
 bool ScriptDriver::Run(std::istream& in) {
     int lineNumber = 0;
-    for (std::string line; !Engine::Application::QuitRequested() && std::getline(in, line);) {
+    // The game asking to quit (its quit question answered) ends the run like "quit".
+    for (std::string line; !_quit && !Engine::Application::QuitRequested() && std::getline(in, line);) {
         if (!RunLine(line, ++lineNumber)) {
             return false;
         }

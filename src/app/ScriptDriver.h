@@ -51,8 +51,8 @@ public:
     // True when a command of that name is known.
     bool HasCommand(const std::string& name) const { return _commands.contains(name); }
 
-    // Runs every line of the stream until one fails or a quit is requested ("quit", a signal); true
-    // when no command failed.
+    // Runs every line of the stream until one fails or a quit is requested ("quit", a signal, the game's
+    // own quit); true when no command failed.
     bool Run(std::istream& in);
     // Runs one line (numbered for messages); false when it failed.
     bool RunLine(const std::string& line, int lineNumber);

@@ -103,18 +103,30 @@ void SdlInputBridge::HandleKey(const SDL_Event& event, bool down) {
     if (event.key.repeat != 0) {
         return;
     }
+    if (event.key.keysym.sym == SDLK_F11) {
+        if (down) {
+            ToggleFullscreen();
+        }
+        return;
+    }
     const auto key = ToKey(event.key.keysym.sym);
     if (!key) {
         return;
     }
     if (down) {
         _input.KeyDown(*key);
-        if (*key == Engine::Key::Escape) {
-            Engine::Application::Quit();
-        }
     } else {
         _input.KeyUp(*key);
     }
+}
+
+void SdlInputBridge::ToggleFullscreen() {
+    SDL_Window* window = _device.Window();
+    if (window == nullptr) {
+        return;
+    }
+    const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void SdlInputBridge::HandleFinger(const SDL_Event& event) {

@@ -11,7 +11,9 @@ namespace Brannok {
 
 // Turns SDL's window events into the runtime's input: the left mouse button and touches become
 // pointers at canvas points (through the window's letterbox), keys become key presses with the
-// system's auto-repeat dropped, the wheel scrolls; Esc and closing the window ask the application to quit.
+// system's auto-repeat dropped (Esc is the game's: it closes panels and asks before quitting), the
+// wheel scrolls, F11 switches the window to and from full screen; closing the window asks the
+// application to quit.
 class SdlInputBridge {
 public:
     // Feeds the input; the device maps window coordinates to the canvas.
@@ -25,6 +27,7 @@ public:
 private:
     void HandleKey(const SDL_Event& event, bool down);
     void HandleFinger(const SDL_Event& event);
+    void ToggleFullscreen();
 
     Engine::Input& _input;
     const Engine::SdlRenderDevice& _device;

@@ -30,8 +30,15 @@ namespace {
 constexpr int BLOCK_DRAW_ATTEMPTS = 8;
 
 // The rich-text tail of a dropped key's message, by rarity.
-constexpr std::array<std::string_view, 5> KEY_DROP_TEXTS = {">+1 COMMON KEY", ">+1 RARE KEY", ">+1 EPIC KEY",
-                                                            ">+1 MYTHICAL KEY", ">+1 LEGENDARY KEY"};
+// The localisation terms of "+1 COMMON KEY" ... by rarity.
+constexpr std::array<std::string_view, 5> KEY_DROP_TERMS = {"CaveDrop/key_Common", "CaveDrop/key_Rare",
+                                                            "CaveDrop/key_Epic", "CaveDrop/key_Mythical",
+                                                            "CaveDrop/key_Legendary"};
+
+bool HoldsAnyKey(const PlayerState& player) {
+    return player.CommonKeyCount > 0 || player.RareKeyCount > 0 || player.EpicKeyCount > 0 ||
+           player.MythicalKeyCount > 0 || player.LegendaryKeyCount > 0;
+}
 
 const BlockData* DrawBlock(const CaveData& cave, Engine::Random& random) {
     for (int i = 0; i < BLOCK_DRAW_ATTEMPTS; ++i) {
@@ -295,17 +302,16 @@ void CaveController::TryStartTutorial() {
     MiningGame& game = *_gameManager;
     const int experience = game.State().PlayerState.Experience;
     const int money = game.State().PlayerState.Money;
+    // A tutorial that cannot be shown yet (its screen element is not in the game) passes on like a
+    // completed one, so it never holds back the rules after it.
     const auto startIf = [&](const char* id, bool reached) {
-        if (reached && !game.IsTutorialCompleted(id)) {
-            _uiManager->StartTutorial(id);
-            return true;
-        }
-        return false;
+        return reached && !game.IsTutorialCompleted(id) && _uiManager->StartTutorial(id);
     };
     if (startIf("top_panel_tutorial", experience >= 3) ||
         startIf("main_buttons_tutorial", experience >= 11) ||
         startIf("cave_upgrade_tutorial", experience >= game.GetExperienceCountToNextLevel()) ||
-        startIf("tasks_tutorial", experience >= 250) || startIf("rebirth_tutorial", experience >= 30000)) {
+        startIf("tasks_tutorial", experience >= 250) || startIf("rebirth_tutorial", experience >= 30000) ||
+        startIf("key_panel_tutorial", HoldsAnyKey(game.State().PlayerState))) {
         return;
     }
     if (game.IsTutorialCompleted("navigation_panel_tutorial")) {
@@ -332,9 +338,12 @@ void CaveController::DropGeode() {
 void CaveController::DropKeyOrMoney() {
     MiningGame& game = *_gameManager;
     const bool keyTutorialDone = game.IsTutorialCompleted("key_panel_tutorial");
+    // Before its tutorial the first key is given outright; the tutorial is then retried with the key the
+    // player holds (see TryStartTutorial) rather than with more keys.
+    const PlayerState& player = game.State().PlayerState;
     const bool keyDropped =
         keyTutorialDone ? game.Pickaxe().KeyDropped()
-                        : game.State().PlayerState.Experience > 19 && !_uiManager->IsTutorialPlaying();
+                        : player.Experience > 19 && !_uiManager->IsTutorialPlaying() && !HoldsAnyKey(player);
     if (keyDropped) {
         DropKey();
         return;
@@ -361,7 +370,8 @@ void CaveController::DropKey() {
 void CaveController::ShowKeyDrop(RarityType key) {
     MiningGame& game = *_gameManager;
     const std::string color = game.GameData().TextColorData.KeyTextColor(key);
-    _uiManager->ShowCaveDropText("<color=#" + color + std::string(KEY_DROP_TEXTS[static_cast<int>(key)]));
+    _uiManager->ShowCaveDropText("<color=#" + color + ">" +
+                                 _uiManager->Translate(std::string(KEY_DROP_TERMS[static_cast<int>(key)])));
     if (game.State().SoundsIsOn) {
         _uiManager->PlaySound(game.SoundData().CommonKeyDrop);
     }

@@ -28,8 +28,9 @@ public:
     virtual bool HaveOverlayPanel() const = 0;
     // True while a tutorial is playing.
     virtual bool IsTutorialPlaying() const = 0;
-    // Starts a tutorial by id.
-    virtual void StartTutorial(const std::string& id) = 0;
+    // Starts a tutorial by id; false when it did not start (one is playing, or what it shows is not on
+    // screen yet).
+    virtual bool StartTutorial(const std::string& id) = 0;
     // The parent node the block objects are created under.
     virtual Engine::Node& BlocksParent() = 0;
 
@@ -51,6 +52,8 @@ public:
     virtual void FlyItemToInventory(const ItemData& item) = 0;
     // Flies a money gem carrying the amount from the particle anchor to the money icon.
     virtual void FlyMoney(int amount) = 0;
+    // A text of the player's language by its localisation term.
+    virtual std::string Translate(const std::string& term) const = 0;
     // Queues a rich text on the cave drop flying texts.
     virtual void ShowCaveDropText(const std::string& richText) = 0;
     // Plays the depth bar's prize animation.

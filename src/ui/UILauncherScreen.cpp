@@ -81,6 +81,7 @@ UILauncherScreen::UILauncherScreen(Engine::Audio& audio, Texts texts)
     _fade->SetColor(BLACK);
     _noConnectionPanel = &Add<UINoInternetConnectionPanel>(texts.noConnection, texts.exit);
     _unsecuredEntrancePanel = &Add<UIUnsecuredEntrancePanel>(texts.unsecuredEntrance, texts.exit);
+    SetSoundLabels(std::move(texts.soundOn), std::move(texts.soundOff));
 }
 
 void UILauncherScreen::BuildLogo() {
@@ -171,8 +172,14 @@ void UILauncherScreen::ToggleSound() {
     ShowSoundState();
 }
 
+void UILauncherScreen::SetSoundLabels(std::string on, std::string off) {
+    _soundOnLabel = std::move(on);
+    _soundOffLabel = std::move(off);
+    ShowSoundState();
+}
+
 void UILauncherScreen::ShowSoundState() {
-    _soundLabel->SetText(_audio.IsMuted() ? "Sound: off" : "Sound: on");
+    _soundLabel->SetText(_audio.IsMuted() ? _soundOffLabel : _soundOnLabel);
 }
 
 Engine::Task UILauncherScreen::LoadingTextCycle() {

@@ -37,6 +37,8 @@ public:
         std::string noConnection;        // "Info/no_internet_connection"
         std::string unsecuredEntrance;   // "Info/unsecured_entrance"
         std::string exit;                // "Launcher/exit"
+        std::string soundOn = "Sound: on";   // "Launcher/sound_on"
+        std::string soundOff = "Sound: off"; // "Launcher/sound_off"
     };
 
     // Builds the screen with its texts; the sound toggle mutes audio.
@@ -44,6 +46,8 @@ public:
     // Builds the screen with the default texts.
     explicit UILauncherScreen(Engine::Audio& audio);
 
+    // Sets the translated labels of the sound toggle (on, off).
+    void SetSoundLabels(std::string on, std::string off);
     // Sets the progress bar fill (0..1) at once.
     void SetFill(float amount) override;
     // Fades the screen to black over the seconds.
@@ -85,6 +89,8 @@ private:
 
     Engine::Audio& _audio;
     std::string _loadingWord;
+    std::string _soundOnLabel = "Sound: on";
+    std::string _soundOffLabel = "Sound: off";
     Engine::Image* _fade = nullptr;
     Engine::Text* _loadingText = nullptr;
     Engine::Text* _versionText = nullptr;

@@ -10,8 +10,10 @@
 #include "platform/engine/Runtime.h"
 #include "platform/tween/Tween.h"
 #include "ui/art/UIArt.h"
+#include "ui/cave/UIEye.h"
 #include "ui/navigation/UINavigationPanel.h"
 #include "ui/panels/UIInfoPanel.h"
+#include "ui/panels/UIQuitPanel.h"
 #include "ui/panels/UISelectCountPanel.h"
 #include "ui/screens/UIRebirthScreen.h"
 #include "ui/screens/UIScreenFrame.h"
@@ -118,10 +120,15 @@ void UIManager::BuildLayers() {
     _infoPanel = &AddPanel(std::make_unique<UI::UIInfoPanel>());
     _selectCountPanel = &AddPanel(std::make_unique<UI::UISelectCountPanel>());
     _tutorials = &AddLayer(*this, "Tutorials", OVERLAY_ORDER + FLYING_ITEM_LAYERS + 2);
+    // The quit question sits above tutorials too: Esc may ask it at any time.
+    Engine::Node& quitLayer = AddLayer(*this, "QuitLayer", OVERLAY_ORDER + FLYING_ITEM_LAYERS + 3);
+    _quitPanel = &quitLayer.Add<UI::UIQuitPanel>();
+    _panels.push_back(_quitPanel);
+    _overlayPanels.push_back(_quitPanel);
 
     _launchGameFade = &Add<Engine::Image>("LaunchGameFade");
     _launchGameFade->StretchToParent();
-    _launchGameFade->SortingOrder = OVERLAY_ORDER + FLYING_ITEM_LAYERS + 3;
+    _launchGameFade->SortingOrder = OVERLAY_ORDER + FLYING_ITEM_LAYERS + 4;
     _launchGameFade->SetColor({0.03f, 0.03f, 0.05f, 1});
     _launchGameFade->SetRaycastTarget(true);
     _launchGameFade->SetActive(true);
@@ -164,7 +171,7 @@ void UIManager::PlacePanel(std::unique_ptr<UI::UIPanelBase> panel, bool overlay)
 }
 
 void UIManager::EnsureScreens() {
-    static constexpr const char* titles[] = {"Shop", "Inventory", "Cave", "Upgrades", "Rebirth"};
+    static constexpr const char* names[] = {"Shop", "Inventory", "Cave", "Upgrades", "Rebirth"};
     for (int i = 0; i < UI::NAVIGATION_BUTTON_COUNT; ++i) {
         const auto type = static_cast<NavigationButtonType>(i);
         if (Screen(type) != nullptr) {
@@ -175,8 +182,8 @@ void UIManager::EnsureScreens() {
         } else if (type == NavigationButtonType::Rebirth) {
             SetScreen(type, std::make_unique<UI::UIRebirthScreen>());
         } else {
-            SetScreen(type,
-                      std::make_unique<UI::UIScreenFrame>(std::string(titles[i]) + "Screen", titles[i]));
+            SetScreen(type, std::make_unique<UI::UIScreenFrame>(std::string(names[i]) + "Screen",
+                                                                std::string("Navigation/") + names[i]));
         }
     }
 }
@@ -253,6 +260,9 @@ bool UIManager::HaveOverlayPanel() const {
 }
 
 UI::UIPanelBase* UIManager::TopmostOpenPanel() const {
+    if (_quitPanel->IsOpened()) {
+        return _quitPanel;
+    }
     const auto& children = _panelsLayer->Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if (auto* panel = dynamic_cast<UI::UIPanelBase*>(it->get()); panel != nullptr && panel->IsOpened()) {
@@ -298,20 +308,38 @@ void UIManager::SetBlockTapHook(std::function<void()> tap) {
     _blockTap = std::move(tap);
 }
 
-void UIManager::SetEyeOpener(std::function<void()> open) {
-    _eyeOpener = std::move(open);
+void UIManager::OpenEye() {
+    if (_eye != nullptr) {
+        _eye->SetState(true);
+    }
 }
 
-void UIManager::OpenEye() {
-    if (_eyeOpener) {
-        _eyeOpener();
+bool UIManager::ShownOnceEyeOpens(const Engine::Node& node) const {
+    for (const Engine::Node* at = &node; at != nullptr; at = at->Parent()) {
+        if (!at->ActiveSelf() && (_eye == nullptr || _eye->IsOpened() || !_eye->Hides(*at))) {
+            return false;
+        }
     }
+    return node.GetRuntime() != nullptr;
 }
 
 void UIManager::Update(float dt) {
     Engine::Node::Update(dt);
     if (_gameManager != nullptr) {
         HandleKeys();
+    }
+}
+
+void UIManager::OnEscape() {
+    if (UI::UIPanelBase* panel = TopmostOpenPanel()) {
+        if (panel->EffectiveInteractable()) {
+            panel->Close();
+        }
+        return;
+    }
+    // An open pop-up that is not a panel (a chest opening) finishes by itself first.
+    if (!HaveOverlayPanel()) {
+        _quitPanel->Open();
     }
 }
 
@@ -327,9 +355,7 @@ void UIManager::HandleKeys() {
     }
     const Engine::Input& input = runtime->GetInput();
     if (input.IsKeyPressedThisFrame(Engine::Key::Escape)) {
-        if (UI::UIPanelBase* panel = TopmostOpenPanel(); panel != nullptr && panel->EffectiveInteractable()) {
-            panel->Close();
-        }
+        OnEscape();
         return;
     }
     if (HaveOverlayPanel() || InputLockedByTutorial()) {

@@ -29,16 +29,18 @@ class GameManager;
 
 namespace UI {
 class FlyingTextController;
+class UIEye;
 class UIInfoPanel;
 class UINavigationPanel;
+class UIQuitPanel;
 class UISelectCountPanel;
 } // namespace UI
 
 // The root of the game scene's interface, a full-canvas node named "UIManager". Its layers, bottom to
 // top: "Screens" (the five main screens, one shown at a time, between the top bar and the bar),
 // "TopBar" (money and experience tabs), "NavigationPanel", "FlyingItems1".."FlyingItems3",
-// the three flying-text controllers, "Panels" (pop-ups, the most recently opened on top), "Tutorials"
-// and the launch cover.
+// the three flying-text controllers, "Panels" (pop-ups, the most recently opened on top), "Tutorials",
+// "QuitLayer" (the quit question) and the launch cover.
 //
 // How other features join it (all before Init, which initialises them):
 // - screens: SetScreen(NavigationButtonType::Cave, std::make_unique<UICaveScreen>(...)); a type without
@@ -49,8 +51,8 @@ class UISelectCountPanel;
 //   panels count for HaveOverlayPanel unless added with overlay = false; other pop-ups that are not
 //   panels (animations) join HaveOverlayPanel through AddOverlayCheck;
 // - tutorials: add TutorialBase objects under Tutorials() (the tutorial controller finds them there).
-// Hooks the cave screen sets: SetBlockTapHook (Space taps the block), SetEyeOpener (tutorials open
-// the hidden HUD); the task notification controller sets SetTaskCompletedHandler.
+// Hooks the cave screen sets: SetBlockTapHook (Space taps the block), SetEye (tutorials open the hidden
+// HUD); the task notification controller sets SetTaskCompletedHandler.
 class UIManager : public Engine::Node {
 public:
     // Name of the manager's node under the canvas.
@@ -85,7 +87,8 @@ public:
     void ShowGame();
     // Hides the current screen and shows this one.
     void ShowPanel(UI::UIScreenBase& screen);
-    // Handles the desktop keys: Esc closes the topmost panel, 1-5 pick a screen, Space taps the block.
+    // Handles the desktop keys: Esc closes the topmost panel (with none open it asks whether to quit),
+    // 1-5 pick a screen, Space taps the block.
     void Update(float dt) override;
 
     // Registers the screen of a navigation type (replacing the previous one); call before Init.
@@ -156,6 +159,8 @@ public:
     UI::UIInfoPanel& InfoPanel() const { return *_infoPanel; }
     // The count picker.
     UI::UISelectCountPanel& SelectCountPanel() const { return *_selectCountPanel; }
+    // The quit question Esc opens.
+    UI::UIQuitPanel& QuitPanel() const { return *_quitPanel; }
     // Opens the count picker with a range and what to do with the chosen count.
     void OpenSelectCountPanel(int minCount, int maxCount, std::function<void(int)> onSelected);
     // The bottom navigation bar.
@@ -183,10 +188,15 @@ public:
     void SetTaskCompletedHandler(std::function<void(const std::string&)> handler);
     // Sets what Space does on the cave screen (one tap of the block).
     void SetBlockTapHook(std::function<void()> tap);
-    // Sets how the cave screen's hidden HUD is opened (tutorials call OpenEye).
-    void SetEyeOpener(std::function<void()> open);
-    // Opens the cave screen's hidden HUD, if the cave screen gave a way to.
+    // Sets the cave screen's eye, which hides and shows the HUD (tutorials call OpenEye).
+    void SetEye(UI::UIEye& eye) { _eye = &eye; }
+    // The cave screen's eye, null when none was set.
+    UI::UIEye* Eye() const { return _eye; }
+    // Opens the cave screen's hidden HUD, if there is an eye.
     void OpenEye();
+    // True when the node is shown, or would be once the eye opens the HUD (its only hidden ancestors are
+    // elements the closed eye hides).
+    bool ShownOnceEyeOpens(const Engine::Node& node) const;
 
     // The game manager, null before Init.
     GameManager* GetGameManager() const { return _gameManager; }
@@ -206,6 +216,7 @@ private:
     void BuildLayers();
     void EnsureScreens();
     void HandleKeys();
+    void OnEscape();
     bool InputLockedByTutorial() const;
 
     Services _services;
@@ -227,12 +238,13 @@ private:
     UI::FlyingTextController* _moneyTabFlyingTexts = nullptr;
     UI::UIInfoPanel* _infoPanel = nullptr;
     UI::UISelectCountPanel* _selectCountPanel = nullptr;
+    UI::UIQuitPanel* _quitPanel = nullptr;
     std::vector<UI::UIPanelBase*> _panels;
     std::vector<UI::UIPanelBase*> _overlayPanels;
     std::vector<std::function<bool()>> _overlayChecks;
     std::function<void(const std::string&)> _taskCompleted;
     std::function<void()> _blockTap;
-    std::function<void()> _eyeOpener;
+    UI::UIEye* _eye = nullptr;
     Tween::TweenHandle _launchFade;
 };
 

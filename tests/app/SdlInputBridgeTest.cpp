@@ -1,8 +1,12 @@
 #include "app/SdlInputBridge.h"
 
+#include <sstream>
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "app/KeyCommands.h"
+#include "app/ScriptDriver.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Input.h"
@@ -30,7 +34,7 @@ SDL_Event MouseButton(Uint32 type, int x, int y) {
 
 } // namespace
 
-TEST(SdlInputBridge, DropsKeyRepeatAndQuitsOnEscape) {
+TEST(SdlInputBridge, DropsKeyRepeatAndLeavesEscapeToTheGame) {
     Engine::Runtime runtime(true);
     auto device = Engine::SdlRenderDevice::CreateHeadless();
     Brannok::SdlInputBridge bridge(runtime.GetInput(), *device);
@@ -43,9 +47,11 @@ TEST(SdlInputBridge, DropsKeyRepeatAndQuitsOnEscape) {
     EXPECT_FALSE(runtime.GetInput().IsKeyPressedThisFrame(Engine::Key::Space));
     EXPECT_TRUE(runtime.GetInput().IsKeyHeld(Engine::Key::Space));
     EXPECT_FALSE(Engine::Application::QuitRequested());
+    // Esc is a key like any other: the game decides (close a panel, ask before quitting).
     bridge.Handle(KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE, 0));
-    EXPECT_TRUE(Engine::Application::QuitRequested());
-    Engine::Application::ResetQuit();
+    runtime.AdvanceFrames(1);
+    EXPECT_TRUE(runtime.GetInput().IsKeyPressedThisFrame(Engine::Key::Escape));
+    EXPECT_FALSE(Engine::Application::QuitRequested());
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     bridge.Handle(quit);
@@ -77,4 +83,25 @@ TEST(SdlInputBridge, MouseClicksLandOnTheCanvasPointUnderThem) {
     bridge.Handle(MouseButton(SDL_MOUSEBUTTONUP, 60, 1220));
     runtime.AdvanceFrames(1);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(SdlInputBridge, ScriptedKeysTakeTheKeyboardsPath) {
+    Engine::Runtime runtime(true);
+    auto device = Engine::SdlRenderDevice::CreateHeadless();
+    Brannok::SdlInputBridge bridge(runtime.GetInput(), *device);
+    std::ostringstream out;
+    Brannok::ScriptDriver driver(runtime, nullptr, out);
+    Brannok::KeyCommands::Register(driver, bridge);
+    const Engine::Input& input = runtime.GetInput();
+    ASSERT_TRUE(driver.RunLine("key Escape down", 1));
+    EXPECT_TRUE(input.IsKeyPressedThisFrame(Engine::Key::Escape));
+    ASSERT_TRUE(driver.RunLine("key Escape up", 2));
+    EXPECT_FALSE(input.IsKeyHeld(Engine::Key::Escape));
+    ASSERT_TRUE(driver.RunLine("key 3", 3)); // a press and a release
+    EXPECT_FALSE(input.IsKeyHeld(Engine::Key::Digit3));
+    EXPECT_TRUE(driver.RunLine("key F11", 4)); // no window to make full screen: nothing happens
+    EXPECT_FALSE(driver.RunLine("key Nokey", 5));
+    EXPECT_FALSE(driver.RunLine("key Space sideways", 6));
+    EXPECT_FALSE(driver.RunLine("key", 7));
+    EXPECT_NE(out.str().find("fail 5: unknown key \"Nokey\""), std::string::npos);
 }

@@ -1,5 +1,7 @@
 #include "mining/CaveController.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "content/ResourceItemData.h"
@@ -150,10 +152,30 @@ TEST_F(CaveControllerTest, FirstKeyIsForcedOnceExperienceReachesTwenty) {
     EXPECT_EQ(dropped, RarityType::Common);
     EXPECT_EQ(screen.tutorialsStarted, std::vector<std::string>{"key_panel_tutorial"});
     ASSERT_EQ(screen.dropTexts.size(), 1u);
-    EXPECT_EQ(screen.dropTexts[0], "<color=#FFFFFF>+1 COMMON KEY");
+    EXPECT_EQ(screen.dropTexts[0], "<color=#FFFFFF>[CaveDrop/key_Common]");
     EXPECT_EQ(game.saves, 0);
     controller.DestroyCurrentBlock(true); // the key tutorial now plays: no forced key
     EXPECT_EQ(game.keysAdded.size(), 1u);
+}
+
+TEST_F(CaveControllerTest, AKeyTutorialThatCannotShowGetsOneForcedKeyAndMoneyDropsAgain) {
+    game.CompleteTutorial("top_panel_tutorial");
+    game.CompleteTutorial("main_buttons_tutorial");
+    game.data.BaseChanceToDropMoney = 100;
+    game.data.BaseDroppedMoneyCount = 2;
+    game.state.PlayerState.Experience = 30;
+    screen.unshowable = {"key_panel_tutorial"};
+    Start();
+    for (int i = 0; i < 5; ++i) {
+        controller.DestroyCurrentBlock(true);
+    }
+    EXPECT_EQ(game.keysAdded.size(), 1u);
+    EXPECT_EQ(game.moneyAdded, (std::vector<int>{2, 2, 2, 2}));
+    EXPECT_TRUE(screen.tutorialsStarted.empty());
+    // Once it can show, the held key brings it on the next block.
+    screen.unshowable.clear();
+    controller.DestroyCurrentBlock(true);
+    EXPECT_EQ(screen.tutorialsStarted, std::vector<std::string>{"key_panel_tutorial"});
 }
 
 TEST_F(CaveControllerTest, RareKeysStartTheChangeKeyTutorialAndEpicKeysSave) {
@@ -190,6 +212,7 @@ TEST_F(CaveControllerTest, TutorialTriggersStartTheFirstMatchingRuleOnly) {
         int experience;
         int money;
         std::string started;
+        std::set<std::string> unshowable = {};
     };
     const Case table[] = {
         {{}, 3, 0, "top_panel_tutorial"},
@@ -204,10 +227,18 @@ TEST_F(CaveControllerTest, TutorialTriggersStartTheFirstMatchingRuleOnly) {
          20,
          100,
          "shop_tutorial"},
+        // A tutorial with nothing on screen to show passes on to the next rule.
+        {{"top_panel_tutorial"}, 60, 0, "cave_upgrade_tutorial", {"main_buttons_tutorial"}},
+        {{"top_panel_tutorial", "navigation_panel_tutorial"},
+         11,
+         10,
+         "upgrades_tutorial",
+         {"main_buttons_tutorial"}},
     };
     for (const Case& c : table) {
         MiningTestGame local;
         RecordingPresentation view;
+        view.unshowable = c.unshowable;
         CaveController mine;
         local.experienceToNextLevel = 50;
         local.CompleteTutorial("key_panel_tutorial");

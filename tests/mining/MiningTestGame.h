@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,13 @@ public:
         state.PlayerState.Money += count;
         moneyAdded.push_back(count);
     }
-    void AddKey(RarityType rarity, int count) override { keysAdded.insert(keysAdded.end(), count, rarity); }
+    void AddKey(RarityType rarity, int count) override {
+        keysAdded.insert(keysAdded.end(), count, rarity);
+        Toolkit::SecureInt* counts[] = {&state.PlayerState.CommonKeyCount, &state.PlayerState.RareKeyCount,
+                                        &state.PlayerState.EpicKeyCount, &state.PlayerState.MythicalKeyCount,
+                                        &state.PlayerState.LegendaryKeyCount};
+        *counts[static_cast<int>(rarity)] += count;
+    }
     void AddItem(const std::string& id, int count, const std::string&) override {
         itemsAdded.insert(itemsAdded.end(), count, id);
     }
@@ -188,10 +195,15 @@ public:
     bool IsCaveScreenShown() const override { return caveScreenShown; }
     bool HaveOverlayPanel() const override { return overlayOpen; }
     bool IsTutorialPlaying() const override { return tutorialPlaying; }
-    // Starting a tutorial makes it play, as the real tutorial controller does.
-    void StartTutorial(const std::string& id) override {
+    // Starting a tutorial makes it play, as the real tutorial controller does; one that cannot be shown
+    // does not start.
+    bool StartTutorial(const std::string& id) override {
+        if (unshowable.contains(id)) {
+            return false;
+        }
         tutorialsStarted.push_back(id);
         tutorialPlaying = true;
+        return true;
     }
     Engine::Node& BlocksParent() override { return blocksParent; }
     void SetBlockHealthBar(float fraction) override { healthBar = fraction; }
@@ -202,6 +214,8 @@ public:
     void PlayBreakBlockCube(const BlockData&) override { ++breakCubes; }
     void FlyItemToInventory(const ItemData& item) override { flownItems.push_back(item.Id); }
     void FlyMoney(int amount) override { flownMoney.push_back(amount); }
+    // Terms stand for their texts.
+    std::string Translate(const std::string& term) const override { return "[" + term + "]"; }
     void ShowCaveDropText(const std::string& richText) override { dropTexts.push_back(richText); }
     void PlayDepthPrize() override { ++depthPrizes; }
 
@@ -214,6 +228,8 @@ public:
     int breakCubes = 0;
     int depthPrizes = 0;
     std::vector<std::string> tutorialsStarted;
+    // Tutorials whose target is not on screen: they never start.
+    std::set<std::string> unshowable;
     std::vector<std::string> sounds;
     std::vector<PoolName> effects;
     std::vector<int> vibrations;

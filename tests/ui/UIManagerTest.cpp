@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Text.h"
 #include "ui/UITestHarness.h"
 #include "ui/navigation/UINavigationPanel.h"
 #include "ui/panels/UIInfoPanel.h"
+#include "ui/panels/UIQuitPanel.h"
 #include "ui/panels/UISelectCountPanel.h"
 #include "ui/tutorials/UITutorialTab.h"
 
@@ -66,6 +69,32 @@ TEST_F(UIManagerTest, EscapeClosesOnlyTheTopmostPanel) {
     Press(Engine::Key::Escape);
     h.game.runtime.Advance(0.5);
     EXPECT_FALSE(h.ui->InfoPanel().IsOpened());
+}
+
+TEST_F(UIManagerTest, EscapeWithNothingOpenAsksBeforeQuitting) {
+    UI::UIQuitPanel& question = h.ui->QuitPanel();
+    Engine::Application::ResetQuit();
+    Press(Engine::Key::Escape);
+    ASSERT_TRUE(question.IsOpened());
+    EXPECT_TRUE(h.ui->HaveOverlayPanel());
+    EXPECT_EQ(static_cast<Engine::Text*>(question.Find("Window/Question"))->GetText(), "Quit the game?");
+    Press(Engine::Key::Escape); // Esc again keeps playing
+    h.game.runtime.Advance(0.5);
+    EXPECT_FALSE(question.IsOpened());
+    Press(Engine::Key::Escape);
+    question.KeepPlayingButton().onClick.Raise();
+    h.game.runtime.Advance(0.5);
+    EXPECT_FALSE(question.IsOpened());
+    EXPECT_FALSE(Engine::Application::QuitRequested());
+
+    // Over a playing tutorial too, and quitting makes the application's own quit request.
+    ASSERT_TRUE(TutorialController::Ensure().StartTutorial("top_panel_tutorial"));
+    Press(Engine::Key::Escape);
+    ASSERT_TRUE(question.IsOpened());
+    EXPECT_GT(question.Parent()->SortingOrder, h.ui->Tutorials().SortingOrder);
+    question.QuitButton().onClick.Raise();
+    EXPECT_TRUE(Engine::Application::QuitRequested());
+    Engine::Application::ResetQuit();
 }
 
 TEST_F(UIManagerTest, DigitKeysPickUnlockedScreensOnceTheBarIsShown) {

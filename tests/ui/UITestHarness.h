@@ -12,8 +12,8 @@
 
 namespace Brannok::Testing {
 
-// A started new game with the UI manager built and initialised under the runtime's root; the sounds
-// played are recorded by clip name.
+// A started new game with the UI manager built and initialised under a canvas-sized node of the
+// runtime's root, as in the game; the sounds played are recorded by clip name.
 class UITestHarness {
 public:
     UITestHarness() : localization(std::string(BRANNOK_CONTENT_DIR) + "/Localization") {
@@ -22,7 +22,10 @@ public:
         }
         played = audio.onPlayed.Subscribe([this](const std::string& clip) { sounds.push_back(clip); });
         game.Start();
-        ui = &game.runtime.Root().Add<UIManager>(UIManager::Services{audio, localization, game.random});
+        // Laid out on the game's canvas, as in the game.
+        auto& canvas = game.runtime.Root().Add<Engine::Node>("Canvas");
+        canvas.Size = Engine::Node::CANVAS_SIZE;
+        ui = &canvas.Add<UIManager>(UIManager::Services{audio, localization, game.random});
     }
 
     // Initialises the UI (after tests have registered what they need) and runs one frame.

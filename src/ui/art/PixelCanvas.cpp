@@ -43,8 +43,26 @@ void PixelCanvas::Blend(int x, int y, Engine::Color color, float coverage) {
     dst.a = outA;
 }
 
+void PixelCanvas::Replace(int x, int y, Engine::Color color, float coverage) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height || coverage <= 0) {
+        return;
+    }
+    Engine::Color& dst = _pixels[static_cast<size_t>(y * _width + x)];
+    const float t = std::min(coverage, 1.0f);
+    // Mixed with premultiplied channels, so a transparent colour carries no tint into the edge.
+    const float outA = Engine::Lerp(dst.a, color.a, t);
+    if (outA <= 0) {
+        dst = {0, 0, 0, 0};
+        return;
+    }
+    dst.r = Engine::Lerp(dst.r * dst.a, color.r * color.a, t) / outA;
+    dst.g = Engine::Lerp(dst.g * dst.a, color.g * color.a, t) / outA;
+    dst.b = Engine::Lerp(dst.b * dst.a, color.b * color.a, t) / outA;
+    dst.a = outA;
+}
+
 void PixelCanvas::FillRoundedRect(float x0, float y0, float x1, float y1, float radius, Engine::Color top,
-                                  Engine::Color bottom) {
+                                  Engine::Color bottom, Paint paint) {
     const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
     const float hx = (x1 - x0) / 2, hy = (y1 - y0) / 2;
     radius = std::min({radius, hx, hy});
@@ -57,7 +75,11 @@ void PixelCanvas::FillRoundedRect(float x0, float y0, float x1, float y1, float 
             const float qy = std::abs(y + 0.5f - cy) - (hy - radius);
             const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
             const float d = outside + std::min(std::max(qx, qy), 0.0f) - radius;
-            Blend(x, y, c, Coverage(d));
+            if (paint == Paint::Replace) {
+                Replace(x, y, c, Coverage(d));
+            } else {
+                Blend(x, y, c, Coverage(d));
+            }
         }
     }
 }

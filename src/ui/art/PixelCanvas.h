@@ -17,12 +17,18 @@ public:
         float x = 0, y = 0;
     };
 
+    // How a shape's colour meets what is already painted.
+    enum class Paint {
+        Over,    // blended on top (a see-through colour lets the pixels below show)
+        Replace, // takes the pixels' place (a see-through colour cuts a see-through hole)
+    };
+
     // A transparent canvas of the size.
     PixelCanvas(int width, int height);
 
     // A rounded rectangle from (x0, y0) to (x1, y1), filled with a vertical gradient top to bottom.
     void FillRoundedRect(float x0, float y0, float x1, float y1, float radius, Engine::Color top,
-                         Engine::Color bottom);
+                         Engine::Color bottom, Paint paint = Paint::Over);
     // A circle.
     void FillCircle(float cx, float cy, float radius, Engine::Color color);
     // A ring between two radii.
@@ -35,6 +41,8 @@ public:
     void FillGlow(float cx, float cy, float radius, Engine::Color color);
     // Blends a colour into one pixel with a coverage of 0..1.
     void Blend(int x, int y, Engine::Color color, float coverage);
+    // Puts a colour in one pixel's place, mixed with the old one by the coverage of 0..1 (edges).
+    void Replace(int x, int y, Engine::Color color, float coverage);
 
     // The pixels as a sprite.
     Engine::SpritePtr ToSprite(const std::string& name) const;

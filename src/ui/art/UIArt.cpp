@@ -1,5 +1,6 @@
 #include "ui/art/UIArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -18,6 +19,7 @@ using P = PixelCanvas::Point;
 using Engine::Color;
 
 constexpr int ICON = 96;
+constexpr Color PICKAXE_IRON{0.75f, 0.8f, 0.88f, 1};
 
 Color Shade(Color c, float factor) {
     return {std::min(c.r * factor, 1.0f), std::min(c.g * factor, 1.0f), std::min(c.b * factor, 1.0f), c.a};
@@ -230,7 +232,9 @@ Engine::SpritePtr UIArt::RoundedRect(int width, int height, int radius, Color to
         const auto r = static_cast<float>(radius);
         if (borderWidth > 0 && border.a > 0) {
             c.FillRoundedRect(0, 0, w, h, r, border, border);
-            c.FillRoundedRect(bw, bw, w - bw, h - bw, std::max(r - bw, 0.0f), top, bottom);
+            // The inside takes the border's place, so a see-through fill makes a frame.
+            c.FillRoundedRect(bw, bw, w - bw, h - bw, std::max(r - bw, 0.0f), top, bottom,
+                              PixelCanvas::Paint::Replace);
         } else {
             c.FillRoundedRect(0, 0, w, h, r, top, bottom);
         }
@@ -395,6 +399,20 @@ Engine::SpritePtr UIArt::NavigationIcon(NavigationButtonType type) {
     });
 }
 
+Engine::SpritePtr UIArt::RecycleIcon() {
+    return Cached("recycle", [] {
+        PixelCanvas c(ICON, ICON);
+        const Color green{0.3f, 0.78f, 0.4f, 1}, clear{0, 0, 0, 0};
+        c.FillRing(48, 48, 22, 36, green);
+        // Two gaps in the ring, each led into by an arrowhead.
+        c.FillRoundedRect(40, 6, 56, 30, 0, clear, clear, PixelCanvas::Paint::Replace);
+        c.FillRoundedRect(40, 66, 56, 90, 0, clear, clear, PixelCanvas::Paint::Replace);
+        c.FillPolygon({{56, 2}, {56, 46}, {76, 24}}, green);
+        c.FillPolygon({{40, 50}, {40, 94}, {20, 72}}, green);
+        return c.ToSprite("recycle");
+    });
+}
+
 Engine::SpritePtr UIArt::LockIcon() {
     return Cached("lock", [] {
         PixelCanvas c(ICON, ICON);
@@ -426,17 +444,40 @@ Engine::SpritePtr UIArt::ExperienceIcon() {
     });
 }
 
-Engine::SpritePtr UIArt::Pickaxe(int level) {
-    static constexpr Color tiers[] = {{0.55f, 0.55f, 0.55f, 1}, {0.8f, 0.5f, 0.3f, 1},
-                                      {0.78f, 0.8f, 0.86f, 1},  {0.98f, 0.8f, 0.25f, 1},
-                                      {0.4f, 0.9f, 0.95f, 1},   {0.7f, 0.35f, 0.95f, 1}};
-    const int tier = std::clamp(level / 10, 0, 5);
-    const std::string key = "pickaxe:" + std::to_string(tier);
+Engine::SpritePtr UIArt::PickaxeSprite(const std::vector<std::string>& spriteNames, int damageLevel) {
+    if (spriteNames.empty()) {
+        return PickaxeIcon();
+    }
+    const int last = static_cast<int>(spriteNames.size()) - 1;
+    return Pickaxe(spriteNames[static_cast<size_t>(std::clamp(damageLevel - 1, 0, last))]);
+}
+
+Engine::SpritePtr UIArt::Pickaxe(const std::string& spriteName) {
+    // Head colours of the materials the designer's sprite names mention.
+    static const std::pair<const char*, Color> materials[] = {
+        {"wood", {0.62f, 0.42f, 0.24f, 1}},  {"stone", {0.55f, 0.55f, 0.55f, 1}},
+        {"copper", {0.8f, 0.5f, 0.3f, 1}},   {"iron", {0.78f, 0.8f, 0.86f, 1}},
+        {"silver", {0.9f, 0.92f, 0.96f, 1}}, {"gold", {0.98f, 0.8f, 0.25f, 1}},
+        {"crystal", {0.4f, 0.9f, 0.95f, 1}}, {"obsidian", {0.3f, 0.22f, 0.4f, 1}},
+        {"ruby", {0.9f, 0.2f, 0.3f, 1}},     {"dragon", {0.7f, 0.35f, 0.95f, 1}},
+    };
+    Color head = PICKAXE_IRON;
+    for (const auto& [material, color] : materials) {
+        if (spriteName.find(material) != std::string::npos) {
+            head = color;
+            break;
+        }
+    }
+    const std::string key = "pickaxe:" + ColorKey(head);
     return Cached(key, [&] {
         PixelCanvas c(192, 192);
-        DrawPickaxe(c, tiers[tier], 0, 0, 2.0f);
+        DrawPickaxe(c, head, 0, 0, 2.0f);
         return c.ToSprite(key);
     });
+}
+
+Engine::SpritePtr UIArt::PickaxeIcon() {
+    return Pickaxe("");
 }
 
 Engine::SpritePtr UIArt::DiamondTexture() {

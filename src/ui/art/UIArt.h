@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/ItemData.h"
 #include "content/RarityType.h"
@@ -39,7 +41,8 @@ public:
     // Secondary text on dark panels.
     static constexpr Engine::Color TEXT_MUTED{0.66f, 0.70f, 0.78f, 1};
 
-    // A rounded rectangle filled with a vertical gradient from top to bottom colour and an optional rim.
+    // A rounded rectangle filled with a vertical gradient from top to bottom colour and an optional rim;
+    // a see-through fill stays see-through inside the rim (a transparent fill draws a frame).
     static Engine::SpritePtr RoundedRect(int width, int height, int radius, Engine::Color top,
                                          Engine::Color bottom, Engine::Color border = {0, 0, 0, 0},
                                          int borderWidth = 0);
@@ -67,12 +70,20 @@ public:
     static Engine::SpritePtr NavigationIcon(NavigationButtonType type);
     // A padlock, drawn over locked buttons.
     static Engine::SpritePtr LockIcon();
+    // Two green arrows chasing each other round a circle: recycling.
+    static Engine::SpritePtr RecycleIcon();
     // The money counter's red gem.
     static Engine::SpritePtr MoneyIcon();
     // The experience counter's star.
     static Engine::SpritePtr ExperienceIcon();
-    // A pickaxe whose head colour follows the damage level's tier (stone, copper, iron, gold, diamond ...).
-    static Engine::SpritePtr Pickaxe(int level);
+    // The pickaxe picture of a damage level: element DamageLevel - 1 (clamped) of the designer's list
+    // of pickaxe sprite names, the cave screen's and the upgrades screen's alike.
+    static Engine::SpritePtr PickaxeSprite(const std::vector<std::string>& spriteNames, int damageLevel);
+    // The pickaxe picture named by a sprite name of the list ("pickaxe_iron"): its head in the colour of
+    // its material (a plain iron grey for a name without a known material).
+    static Engine::SpritePtr Pickaxe(const std::string& spriteName);
+    // A plain pickaxe, the icon of pickaxe things (the speed upgrade, the pickaxe filter).
+    static Engine::SpritePtr PickaxeIcon();
     // A seamless tile of faint diamonds for scrolling backgrounds.
     static Engine::SpritePtr DiamondTexture();
     // A soft round glow used as the tutorial spotlight's rim.

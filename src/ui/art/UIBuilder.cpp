@@ -45,6 +45,12 @@ void UIBuilder::StyleButton(Engine::Button& button, const std::string& label, En
     text.SetWrap(false);
 }
 
+void UIBuilder::SetLabel(Engine::Button& button, const std::string& label) {
+    if (auto* text = dynamic_cast<Engine::Text*>(button.Find("Text"))) {
+        text->SetText(label);
+    }
+}
+
 Engine::Text& UIBuilder::AddText(Engine::Node& parent, const std::string& name, const std::string& text,
                                  Engine::Vec2 position, Engine::Vec2 size, float fontSize,
                                  Engine::Color color, bool bold) {

@@ -27,6 +27,8 @@ public:
     static UIDisabledButtonAlpha& AddDimmableButton(Engine::Node& parent, const std::string& name,
                                                     const std::string& label, Engine::Vec2 position,
                                                     Engine::Vec2 size, Engine::Color color);
+    // Sets the label of a button made by AddButton.
+    static void SetLabel(Engine::Button& button, const std::string& label);
     // A text of the font size and colour (wrapping inside its size).
     static Engine::Text& AddText(Engine::Node& parent, const std::string& name, const std::string& text,
                                  Engine::Vec2 position, Engine::Vec2 size, float fontSize,

@@ -26,10 +26,10 @@ double RealTime() {
 
 UIBoosterNotification::UIBoosterNotification(GameManager& gameManager, CaveActions& actions)
     : Engine::Node("BoosterNotification"), _gameManager(gameManager), _actions(actions) {
-    Size = {150, 64};
+    Size = {150, 72};
     auto& back = Add<Engine::Image>("Background");
     back.StretchToParent();
-    back.SetSprite(UIArt::RoundedRect(150, 64, 16, {0.2f, 0.22f, 0.3f, 0.95f}, {0.12f, 0.13f, 0.18f, 0.95f},
+    back.SetSprite(UIArt::RoundedRect(150, 72, 16, {0.2f, 0.22f, 0.3f, 0.95f}, {0.12f, 0.13f, 0.18f, 0.95f},
                                       UIArt::GOLD, 2));
     _fade = &Add<Engine::Image>("Fade");
     _fade->StretchToParent();
@@ -45,15 +45,15 @@ UIBoosterNotification::UIBoosterNotification(GameManager& gameManager, CaveActio
         icon->AnchoredPosition = {-48, 0};
     }
     _multiplier = &Add<Engine::Text>("Multiplier");
-    _multiplier->Size = {90, 30};
-    _multiplier->AnchoredPosition = {24, 13};
+    _multiplier->Size = {96, 30};
+    _multiplier->AnchoredPosition = {24, 15};
     _multiplier->SetFontSize(24);
     _multiplier->SetBold(true);
     _multiplier->SetColor(UIArt::GOLD);
     _timer = &Add<Engine::Text>("Timer");
-    _timer->Size = {90, 26};
-    _timer->AnchoredPosition = {24, -14};
-    _timer->SetFontSize(20);
+    _timer->Size = {96, 30};
+    _timer->AnchoredPosition = {24, -15};
+    _timer->SetFontSize(24);
     SetActive(false);
 }
 
@@ -77,8 +77,8 @@ void UIBoosterNotification::Set(const BoosterState& state, const BoosterItemData
     const bool money = kind == Kind::Money;
     _moneyIcon->SetActive(money);
     _experienceIcon->SetActive(!money);
-    _multiplier->SetText(Localization::Localization::Format("X{0}", money ? definition.MoneyMultiplier
-                                                                          : definition.ExperienceMultiplier));
+    _multiplier->SetText(Localization::Localization::Format(
+        "\u00d7{0}", money ? definition.MoneyMultiplier : definition.ExperienceMultiplier));
     _activeTimeLeft = definition.ActiveTime - static_cast<float>(elapsed);
     _time = _activeTimeLeft;
     _timer->SetText(FormatTime(_time));

@@ -12,6 +12,7 @@
 #include "platform/engine/Audio.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
+#include "platform/localization/Localization.h"
 #include "platform/tween/Tween.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
@@ -42,7 +43,8 @@ UICaveDepthBar::UICaveDepthBar(Engine::Vec2 size) : UIElement("CaveDepthBar") {
     _multiplierText = &Add<Engine::Text>("MultiplierText");
     _multiplierText->Size = {120, size.y};
     _multiplierText->AnchoredPosition = {size.x / 2 - 70, 0};
-    _multiplierText->SetFontSize(22);
+    _multiplierText->SetFontSize(24);
+    _multiplierText->SetBold(true);
     _multiplierText->SetColor(UIArt::GOLD);
     auto& centre = Add<Engine::Image>("Centre");
     centre.Size = {3, size.y - 8};
@@ -65,6 +67,7 @@ UICaveDepthBar::UICaveDepthBar(Engine::Vec2 size) : UIElement("CaveDepthBar") {
 void UICaveDepthBar::Init(GameManager& gameManager, UIManager& uiManager) {
     _gameManager = &gameManager;
     _uiManager = &uiManager;
+    _depthFormat = uiManager.GetLocalization().Translate("CaveScreen/depth");
     CaveController* controller = uiManager.GetCaveController();
     Bind([controller]() { return controller != nullptr ? controller->CaveState() : nullptr; },
          gameManager.GameData().PriceEveryDepth);
@@ -145,7 +148,7 @@ void UICaveDepthBar::SetDepth(int depth) {
 }
 
 void UICaveDepthBar::UpdateVisual() {
-    _depthText->SetText(Helpers::NumberToString::Convert(_currentDepth) + " M");
+    ShowDepth(_currentDepth);
     OnCaveDifficultyMultiplierChanged();
     for (int i = 0; i < N; ++i) {
         UpdateLine(i);
@@ -155,7 +158,12 @@ void UICaveDepthBar::UpdateVisual() {
 void UICaveDepthBar::OnCaveDifficultyMultiplierChanged() {
     const CaveState* state = _caveState ? _caveState() : nullptr;
     _multiplierText->SetText(
-        Helpers::NumberToString::Convert(state != nullptr ? state->DifficultyMultiplier : 1.0f) + " X");
+        "\u00d7" + Helpers::NumberToString::Convert(state != nullptr ? state->DifficultyMultiplier : 1.0f));
+}
+
+void UICaveDepthBar::ShowDepth(int depth) {
+    _depthText->SetText(
+        Localization::Localization::Format(_depthFormat, Helpers::NumberToString::Convert(depth)));
 }
 
 void UICaveDepthBar::UpdateLine(int slot) {
@@ -189,7 +197,7 @@ void UICaveDepthBar::OnBlockDestroyed() {
     if (!DepthTutorialDone()) {
         return;
     }
-    _depthText->SetText(Helpers::NumberToString::Convert(_currentDepth + 1) + " M");
+    ShowDepth(_currentDepth + 1);
     MoveLine();
 }
 

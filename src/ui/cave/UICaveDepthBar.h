@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Event.h"
@@ -84,6 +85,8 @@ public:
     static constexpr Engine::Color PRIZE_LINE{0.95f, 0.35f, 0.35f, 1};
 
 private:
+    // Shows the depth in metres.
+    void ShowDepth(int depth);
     void LayoutStrip();
     bool DepthTutorialDone() const;
 
@@ -93,6 +96,7 @@ private:
     int _priceEveryDepth = 1;
     Engine::Text* _depthText = nullptr;
     Engine::Text* _multiplierText = nullptr;
+    std::string _depthFormat = "{0}";
     Engine::Node* _linesParent = nullptr;
     std::vector<UIDepthBarLine*> _allLines;
     Engine::Image* _flyPrize = nullptr;

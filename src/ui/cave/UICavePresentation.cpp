@@ -9,6 +9,7 @@
 #include "platform/engine/Audio.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Random.h"
+#include "platform/localization/Localization.h"
 #include "platform/tween/Tween.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
@@ -38,10 +39,9 @@ bool UICavePresentation::IsTutorialPlaying() const {
     return tutorials != nullptr && tutorials->TutorialPlaying;
 }
 
-void UICavePresentation::StartTutorial(const std::string& id) {
-    if (TutorialController* tutorials = TutorialController::Instance()) {
-        tutorials->StartTutorial(id);
-    }
+bool UICavePresentation::StartTutorial(const std::string& id) {
+    TutorialController* tutorials = TutorialController::Instance();
+    return tutorials != nullptr && tutorials->StartTutorial(id);
 }
 
 Engine::Node& UICavePresentation::BlocksParent() {
@@ -64,13 +64,23 @@ void UICavePresentation::PlaySound(const std::string& clip) {
 
 void UICavePresentation::PlayEffect(PoolName) {
     // Effects are a flash of the block area: a short shake of the block objects.
-    Tween::ShakePosition(_screen.BlocksParent(), 0.2f, 12, 20);
+    Shake(_blocksShake, _screen.BlocksParent(), 0.2f, 12, 20);
 }
 
 void UICavePresentation::Vibrate(int milliseconds) {
     if (GameManager* game = _uiManager.GetGameManager(); game != nullptr && game->GameState().VibrationIsOn) {
-        Tween::ShakePosition(_screen, static_cast<float>(milliseconds) / 1000.0f, 6, 30);
+        Shake(_screenShake, _screen, static_cast<float>(milliseconds) / 1000.0f, 6, 30);
     }
+}
+
+void UICavePresentation::Shake(Tween::TweenHandle& running, Engine::Node& node, float seconds, float strength,
+                               int vibrato) {
+    // A shake swings around where the node is when it starts: the one still running is first finished,
+    // which puts the node back at its rest, so shakes in a row never leave it shifted.
+    if (running) {
+        running->Complete();
+    }
+    running = Tween::ShakePosition(node, seconds, strength, vibrato);
 }
 
 void UICavePresentation::Fly(Engine::SpritePtr sprite, Engine::Vec2 size, Engine::Vec2 target,
@@ -131,6 +141,10 @@ void UICavePresentation::FlyMoney(int amount) {
             tab->ShakeIcon();
         }
     });
+}
+
+std::string UICavePresentation::Translate(const std::string& term) const {
+    return _uiManager.GetLocalization().Translate(term);
 }
 
 void UICavePresentation::ShowCaveDropText(const std::string& richText) {

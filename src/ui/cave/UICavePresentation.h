@@ -5,6 +5,7 @@
 #include "mining/CavePresentation.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Sprite.h"
+#include "platform/tween/Tweener.h"
 
 namespace Engine {
 class Image;
@@ -36,7 +37,7 @@ public:
     bool IsCaveScreenShown() const override;
     bool HaveOverlayPanel() const override;
     bool IsTutorialPlaying() const override;
-    void StartTutorial(const std::string& id) override;
+    bool StartTutorial(const std::string& id) override;
     Engine::Node& BlocksParent() override;
     void SetBlockHealthBar(float fraction) override;
     void PlayPickaxeHit() override;
@@ -46,6 +47,7 @@ public:
     void PlayBreakBlockCube(const BlockData& block) override;
     void FlyItemToInventory(const ItemData& item) override;
     void FlyMoney(int amount) override;
+    std::string Translate(const std::string& term) const override;
     void ShowCaveDropText(const std::string& richText) override;
     void PlayDepthPrize() override;
 
@@ -55,10 +57,14 @@ public:
 private:
     // Flies a picture from the block to a canvas point, then runs `landed`.
     void Fly(Engine::SpritePtr sprite, Engine::Vec2 size, Engine::Vec2 target, std::function<void()> landed);
+    // Shakes the node's position, finishing the shake it is still in first.
+    void Shake(Tween::TweenHandle& running, Engine::Node& node, float seconds, float strength, int vibrato);
 
     UIManager& _uiManager;
     UICaveScreen& _screen;
     int _flying = 0;
+    Tween::TweenHandle _screenShake;
+    Tween::TweenHandle _blocksShake;
 };
 
 } // namespace Brannok::UI

@@ -99,12 +99,10 @@ void UICaveScreen::BuildHud() {
         return Tween::TweenHandle(swing);
     });
 
-    _tapTutorialText =
-        &UIBuilder::AddText(*this, "TapHint", "Tap the block!", {0, -170}, {420, 60}, 40, UIArt::GOLD, true);
+    _tapTutorialText = &UIBuilder::AddText(*this, "TapHint", "", {0, -170}, {420, 60}, 40, UIArt::GOLD, true);
     _tapTutorialText->SetActive(false);
 
-    _upCaveBtn =
-        &UIBuilder::AddButton(*this, "UpCaveButton", "LEVEL UP", {0, -290}, {300, 90}, UIArt::BUTTON_GREEN);
+    _upCaveBtn = &UIBuilder::AddButton(*this, "UpCaveButton", "", {0, -250}, {300, 90}, UIArt::BUTTON_GREEN);
     Tween::RegisterTrigger(*_upCaveBtn, "Show", [this] {
         _upCaveBtn->Scale = {0.2f, 0.2f};
         return Tween::Scale(*_upCaveBtn, 1.0f, 0.35f)->SetEase(Tween::Ease::OutQuad);
@@ -113,12 +111,12 @@ void UICaveScreen::BuildHud() {
 
     auto& hud = Add<Engine::Node>("Hud");
     hud.StretchToParent();
-    _cavesBtn = &UIBuilder::AddButton(hud, "CavesButton", "CAVES", {255, 440}, {170, 76}, UIArt::BUTTON_BLUE);
-    _giftBtn = &UIBuilder::AddButton(hud, "GiftButton", "GIFT", {255, 350}, {150, 70}, UIArt::BUTTON_RED);
+    _cavesBtn = &UIBuilder::AddButton(hud, "CavesButton", "", {255, 440}, {170, 76}, UIArt::BUTTON_BLUE);
+    _giftBtn = &UIBuilder::AddButton(hud, "GiftButton", "", {255, 350}, {150, 70}, UIArt::BUTTON_RED);
     _giftBtn->SetActive(false);
     BuildKeysHud(hud);
     _quickSlotsTab = &hud.Add<UIQuickSlotsTab>();
-    _quickSlotsTab->AnchoredPosition = {-110, -380};
+    _quickSlotsTab->AnchoredPosition = {-110, -370};
     _boosterNotificationParent = &hud.Add<Engine::Node>("BoosterNotifications");
     _boosterNotificationParent->AnchoredPosition = {-255, 440};
 
@@ -134,7 +132,7 @@ void UICaveScreen::BuildHud() {
     _nextLevelAnimation = &Add<UINextLevelAnimation>();
 
     _healthBar = &Add<UIBlockHealthBar>(Engine::Vec2{600, 20});
-    _depthBar = &Add<UICaveDepthBar>(Engine::Vec2{680, 46});
+    _depthBar = &Add<UICaveDepthBar>(Engine::Vec2{680, 62});
 }
 
 void UICaveScreen::BuildKeysHud(Engine::Node& hud) {
@@ -191,6 +189,7 @@ void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
     _keysPanel->Init(gameManager);
     _timeToShowBonusBox = uiManager.GetRandom().Range(_timeToShowBonusBoxMin, _timeToShowBonusBoxMax);
     _quickSlotsTab->Initialize(gameManager, uiManager);
+    TranslateTexts(uiManager.GetLocalization());
 
     // The bars live above the navigation buttons.
     Engine::Node& bars = uiManager.NavigationPanel().BarsArea();
@@ -198,8 +197,8 @@ void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
     auto movedDepth = RemoveChild(*_depthBar);
     bars.AddChild(std::move(movedHealth));
     bars.AddChild(std::move(movedDepth));
-    _healthBar->AnchoredPosition = {0, 22};
-    _depthBar->AnchoredPosition = {0, -10};
+    _healthBar->AnchoredPosition = {0, 32};
+    _depthBar->AnchoredPosition = {0, -12};
     _depthBar->Init(gameManager, uiManager);
 
     if (_caveController != nullptr) {
@@ -215,7 +214,7 @@ void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
             controller->OnBlockClick(tap, 1);
         });
     }
-    uiManager.SetEyeOpener([this] { _eye->SetState(true); });
+    uiManager.SetEye(*_eye);
 
     _buttonSubscriptions.Add(_cavesBtn->onClick.Subscribe([this] {
         PlayClick();
@@ -244,6 +243,14 @@ void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
         _tapHintPulse = Pulse(*_tapTutorialText, 1.15f, 0.95f, 0.175f, Tween::Ease::Linear);
     }
     CanShowGift = gameManager.GameState().PlayerState.CaveStates.size() > 1;
+}
+
+void UICaveScreen::TranslateTexts(const Localization::Localization& localization) {
+    _tapTutorialText->SetText(localization.Translate("CaveScreen/tap_the_block"));
+    UIBuilder::SetLabel(*_upCaveBtn, localization.Translate("CaveScreen/level_up"));
+    UIBuilder::SetLabel(*_cavesBtn, localization.Translate("CaveScreen/caves"));
+    UIBuilder::SetLabel(*_giftBtn, localization.Translate("CaveScreen/gift"));
+    _nextLevelAnimation->SetText(localization.Translate("CaveScreen/new_cave_opened"));
 }
 
 void UICaveScreen::Update(float dt) {
@@ -358,8 +365,8 @@ void UICaveScreen::OnExperienceChanged(int count) {
 }
 
 void UICaveScreen::UpdatePickaxeIcon() {
-    const int level = _gameManager->PickaxeState().DamageLevel;
-    _pickaxeImg->SetSprite(UIArt::Pickaxe(std::max(level, 1)));
+    _pickaxeImg->SetSprite(UIArt::PickaxeSprite(_gameManager->GameData().PickaxeSprites,
+                                                _gameManager->PickaxeState().DamageLevel));
 }
 
 void UICaveScreen::OnTutorialCompleted(const std::string& id) {
@@ -374,29 +381,15 @@ void UICaveScreen::OnTutorialCompleted(const std::string& id) {
 
 void UICaveScreen::TryShowTutorial() {
     TutorialController* tutorials = TutorialController::Instance();
-    if (tutorials == nullptr || _uiManager->HaveOverlayPanel() || !ActiveInHierarchy() ||
-        tutorials->TutorialPlaying) {
-        return;
-    }
-    const GameManager& game = *_gameManager;
-    if (!Completed(game, "cave_upgrade_tutorial") &&
-        game.GameState().PlayerState.Experience >= _actions.GetExperienceCountToNextLevel()) {
-        tutorials->StartTutorial("cave_upgrade_tutorial");
-    }
-    if (Completed(game, "key_panel_tutorial") && !Completed(game, "navigation_panel_tutorial")) {
-        tutorials->StartTutorial("navigation_panel_tutorial");
-    } else if (Completed(game, "navigation_panel_tutorial") && !Completed(game, "inventory_tutorial")) {
-        tutorials->StartTutorial("inventory_tutorial");
-    }
-    if (!Completed(game, "depth_bar_tutorial") && game.GameState().PlayerState.Stats.RebirthCount > 0) {
-        tutorials->StartTutorial("depth_bar_tutorial");
+    if (tutorials != nullptr && ActiveInHierarchy()) {
+        tutorials->TryShowCaveScreenTutorials(_actions.GetExperienceCountToNextLevel());
     }
 }
 
 void UICaveScreen::EnsureNotification(std::size_t index) {
     while (_boosterNotifications.size() <= index) {
         auto& notification = _boosterNotificationParent->Add<UIBoosterNotification>(*_gameManager, _actions);
-        notification.AnchoredPosition = {0, -72.0f * static_cast<float>(_boosterNotifications.size())};
+        notification.AnchoredPosition = {0, -80.0f * static_cast<float>(_boosterNotifications.size())};
         _boosterNotifications.push_back(&notification);
     }
 }
@@ -405,6 +398,21 @@ void UICaveScreen::UpdateBoostersNotifications() {
     if (_gameManager == nullptr) {
         return;
     }
+    // Setting a notification may end its booster, which changes the list and asks for this again: that
+    // request is answered by one more pass over the new list once this pass is done.
+    if (_updatingBoosters) {
+        _boostersChangedMeanwhile = true;
+        return;
+    }
+    _updatingBoosters = true;
+    do {
+        _boostersChangedMeanwhile = false;
+        ShowBoosterNotifications();
+    } while (_boostersChangedMeanwhile);
+    _updatingBoosters = false;
+}
+
+void UICaveScreen::ShowBoosterNotifications() {
     for (UIBoosterNotification* notification : _boosterNotifications) {
         notification->SetActive(false);
     }

@@ -13,6 +13,10 @@ class Image;
 class Text;
 } // namespace Engine
 
+namespace Localization {
+class Localization;
+}
+
 namespace Brannok {
 class CaveController;
 }
@@ -121,8 +125,12 @@ private:
     void WireChestsButton();
     // The key exchange button opens its panel; without that panel the button is not shown.
     void WireChangeKeyButton();
+    // Puts the translated texts on the labels and buttons.
+    void TranslateTexts(const Localization::Localization& localization);
     void ShowUpCaveButton(bool show, bool animate);
     void EnsureNotification(std::size_t index);
+    // One pass of UpdateBoostersNotifications over the boosters running now.
+    void ShowBoosterNotifications();
     bool SoundsOn() const;
     void PlayClick();
     Engine::Task TryShowTutorialLater();
@@ -154,6 +162,8 @@ private:
     float _bonusBoxTime = 0;
     float _giftTime = 0;
     bool _haveGift = false;
+    bool _updatingBoosters = false;
+    bool _boostersChangedMeanwhile = false;
     Tween::TweenHandle _tapHintPulse;
     Tween::TweenHandle _giftPulse;
     Engine::SubscriptionBag _shownSubscriptions;

@@ -22,10 +22,11 @@ UIDepthBarLine::UIDepthBarLine(std::string name, float height) : Engine::Node(st
     _maxObj->Size = {16, 16};
     _maxObj->AnchoredPosition = {0, height * 0.25f};
     _label = &Add<Engine::Text>("Label");
-    _label->Size = {60, 18};
-    _label->SetFontSize(14);
+    _label->Size = {60, 26};
+    _label->SetFontSize(24);
+    _label->SetBold(true);
     _label->SetColor(UIArt::TEXT_MUTED);
-    _label->AnchoredPosition = {0, height * 0.25f};
+    _label->AnchoredPosition = {0, height * 0.22f};
 }
 
 void UIDepthBarLine::Show(int value, Engine::Color color, bool prize, bool deepest) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/engine/Button.h"
@@ -15,6 +16,10 @@ public:
 
     // Adds an element the eye hides.
     void AddHideElement(Engine::Node& element) { _hideElements.push_back(&element); }
+    // True when the element is one the eye hides.
+    bool Hides(const Engine::Node& element) const {
+        return std::find(_hideElements.begin(), _hideElements.end(), &element) != _hideElements.end();
+    }
     // Opens or closes the eye: its picture, and every hidden element shown exactly when opened.
     void SetState(bool opened);
     // Toggles the state.

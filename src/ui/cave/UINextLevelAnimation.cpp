@@ -14,11 +14,15 @@ UINextLevelAnimation::UINextLevelAnimation() : UIElement("NextLevelAnimation") {
     _fadeRectTr->Size = {720, 220};
     _fadeRectTr->SetSprite(
         UIArt::RoundedRect(720, 220, 30, {1.0f, 0.88f, 0.45f, 0.95f}, {0.95f, 0.62f, 0.2f, 0.95f}));
-    UIBuilder::AddText(*_fadeRectTr, "Text", "NEW CAVE OPENED!", {0, 0}, {680, 120}, 54,
-                       {0.25f, 0.12f, 0.02f, 1}, true);
+    _text =
+        &UIBuilder::AddText(*_fadeRectTr, "Text", "", {0, 0}, {680, 120}, 54, {0.25f, 0.12f, 0.02f, 1}, true);
     _fadeStartPos = {-1100, 120};
     _fadeEndPos = {0, 120};
     SetActive(false);
+}
+
+void UINextLevelAnimation::SetText(const std::string& text) {
+    _text->SetText(text);
 }
 
 void UINextLevelAnimation::OnShown() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/Task.h"
 #include "ui/widgets/UIElement.h"
 
 namespace Engine {
 class Image;
-}
+class Text;
+} // namespace Engine
 
 namespace Brannok::UI {
 
@@ -28,11 +31,14 @@ public:
 
     // The sliding band.
     Engine::Image& Fade() const { return *_fadeRectTr; }
+    // Sets the band's message.
+    void SetText(const std::string& text);
 
 private:
     Engine::Task Sweep();
 
     Engine::Image* _fadeRectTr = nullptr;
+    Engine::Text* _text = nullptr;
     Engine::Vec2 _fadeStartPos;
     Engine::Vec2 _fadeEndPos;
 };

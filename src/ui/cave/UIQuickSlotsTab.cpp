@@ -5,7 +5,10 @@
 #include "core/GameManager.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/CanvasGroup.h"
+#include "platform/engine/Text.h"
+#include "platform/localization/Localization.h"
 #include "platform/tween/Tween.h"
+#include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
 #include "ui/cave/UIQuickTabSlot.h"
@@ -25,9 +28,14 @@ UIQuickSlotsTab::UIQuickSlotsTab() : UIElement("QuickSlotsTab") {
     _closedPosition = {-170, 0};
     _openedPosition = {-180, 0};
     _btn = &UIBuilder::AddButton(*this, "ToggleButton", ">", _closedPosition, {64, 92}, UIArt::BUTTON_BLUE);
+    // The arrow alone does not say what it opens.
+    _caption = &UIBuilder::AddText(*this, "Caption", "", {_closedPosition.x, 64}, {150, 30}, 24,
+                                   UIArt::TEXT_LIGHT, true);
+    _caption->SetWrap(false);
 }
 
 void UIQuickSlotsTab::Initialize(GameManager& gameManager, UIManager& uiManager) {
+    _caption->SetText(uiManager.GetLocalization().Translate("CaveScreen/quick_slots"));
     _click = _btn->onClick.Subscribe([this] { Switch(); });
     auto& saved = gameManager.GameState().PlayerState.QuickSlots;
     if (saved.size() < _slots.size()) {

@@ -10,6 +10,7 @@
 namespace Engine {
 class Button;
 class CanvasGroup;
+class Text;
 } // namespace Engine
 
 namespace Brannok::UI {
@@ -49,6 +50,7 @@ private:
     Engine::Node* _slotGroup = nullptr;
     Engine::CanvasGroup* _canvasGroup = nullptr;
     Engine::Button* _btn = nullptr;
+    Engine::Text* _caption = nullptr;
     bool _isOpen = false;
     Tween::TweenHandle _move;
     Tween::TweenHandle _fade;

@@ -7,6 +7,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
+#include "platform/localization/Localization.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
@@ -23,8 +24,9 @@ UIQuickTabSlot::UIQuickTabSlot(std::string name) : Engine::Node(std::move(name))
     _icon = &Add<Engine::Image>("Icon");
     _icon->Size = {70, 70};
     _plus = &UIBuilder::AddText(*this, "Plus", "+", {0, 0}, {80, 80}, 56, UIArt::TEXT_MUTED, true);
-    _count = &UIBuilder::AddText(*this, "Count", "", {18, -30}, {56, 28}, 22, UIArt::TEXT_LIGHT, true);
-    _deleteButton = &UIBuilder::AddButton(*this, "DeleteButton", "x", {38, 38}, {34, 34}, UIArt::BUTTON_RED);
+    _count = &UIBuilder::AddText(*this, "Count", "", {16, -28}, {60, 30}, 24, UIArt::TEXT_LIGHT, true);
+    _deleteButton =
+        &UIBuilder::AddButton(*this, "DeleteButton", "\u2716", {38, 38}, {44, 44}, UIArt::BUTTON_RED);
 }
 
 void UIQuickTabSlot::Initialize(GameManager& gameManager, UIManager& uiManager, int slotIndex) {
@@ -93,6 +95,7 @@ void UIQuickTabSlot::OnClick() {
     }
     if (auto* selection = _uiManager->Panel<UIInventorySelectionPanel>()) {
         selection->Open([this](const ItemState& taken) { OnTakeItem(taken); }, true);
+        selection->SetTitle(_uiManager->GetLocalization().Translate("CaveScreen/quick_slot_title"));
     }
 }
 

@@ -26,6 +26,12 @@ std::string CaveTexts::Level(const Localization::Localization& localization, int
     return Localization::Localization::Format(localization.Translate("CaveSelection/level"), level);
 }
 
+std::string CaveTexts::AveragePrice(const Localization::Localization& localization, const CaveData& cave,
+                                    int level) {
+    return Localization::Localization::Format(localization.Translate("CaveSelection/average_price"),
+                                              TwoDecimalsAtMost(cave.GetAveragePricePerBlock(level)));
+}
+
 std::string CaveTexts::Name(const Localization::Localization& localization, const CaveData& cave) {
     return localization.Translate("CaveSelection/Cave/" + cave.Id);
 }

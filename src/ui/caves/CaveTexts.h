@@ -21,6 +21,9 @@ public:
     static std::string TwoDecimalsAtMost(double value);
     // "Level {0}" of the cave's level, translated.
     static std::string Level(const Localization::Localization& localization, int level);
+    // "2.2 per block": the average minerals a block of the cave pays at the level.
+    static std::string AveragePrice(const Localization::Localization& localization, const CaveData& cave,
+                                    int level);
     // The translated cave name.
     static std::string Name(const Localization::Localization& localization, const CaveData& cave);
     // The cave's picture: its first block.

@@ -7,6 +7,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Text.h"
+#include "platform/localization/Localization.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
@@ -29,10 +30,10 @@ constexpr float ROW = UICaveTab::HEIGHT + ROW_GAP;
 UICaveSelectionPanel::UICaveSelectionPanel(CaveActions& actions)
     : UIPanelBase("CaveSelectionPanel"), _actions(actions) {
     Engine::Node& window = BuildWindow({620, WINDOW_HEIGHT});
-    UIBuilder::AddText(window, "Title", "Caves", {0, WINDOW_HEIGHT / 2 - 55}, {400, 60}, 44, UIArt::GOLD,
-                       true);
-    _closeButton = &UIBuilder::AddButton(window, "CloseButton", "X", {260, WINDOW_HEIGHT / 2 - 50}, {70, 70},
-                                         UIArt::BUTTON_RED);
+    _title = &UIBuilder::AddText(window, "Title", "", {0, WINDOW_HEIGHT / 2 - 55}, {400, 60}, 44, UIArt::GOLD,
+                                 true);
+    _closeButton = &UIBuilder::AddButton(window, "CloseButton", "\u2716", {260, WINDOW_HEIGHT / 2 - 50},
+                                         {70, 70}, UIArt::BUTTON_RED);
     auto& scroll = window.Add<Engine::ScrollView>("List");
     scroll.Size = {580, WINDOW_HEIGHT - 150};
     scroll.AnchoredPosition = {0, -45};
@@ -46,14 +47,15 @@ UICaveSelectionPanel::UICaveSelectionPanel(CaveActions& actions)
     lock.SetSprite(UIArt::LockIcon());
     lock.Size = {70, 70};
     lock.AnchoredPosition = {-225, 0};
-    UIBuilder::AddText(unlock, "Label", "Next cave", {-60, 28}, {240, 40}, 28, UIArt::TEXT_LIGHT, true);
+    _nextCaveText =
+        &UIBuilder::AddText(unlock, "Label", "", {-60, 28}, {240, 40}, 28, UIArt::TEXT_LIGHT, true);
     _newCavePriceText = &UIBuilder::AddText(unlock, "Price", "", {-60, -24}, {260, 36}, 26, DEFAULT_COLOR);
     auto& star = unlock.Add<Engine::Image>("Star");
     star.SetSprite(UIArt::ExperienceIcon());
     star.Size = {34, 34};
     star.AnchoredPosition = {-200, -24};
     _unlockButton =
-        &UIBuilder::AddButton(unlock, "UnlockButton", "UNLOCK", {185, 0}, {170, 86}, UIArt::BUTTON_GREEN);
+        &UIBuilder::AddButton(unlock, "UnlockButton", "", {185, 0}, {170, 86}, UIArt::BUTTON_GREEN);
 }
 
 UICaveSelectionPanel::~UICaveSelectionPanel() = default;
@@ -61,6 +63,10 @@ UICaveSelectionPanel::~UICaveSelectionPanel() = default;
 void UICaveSelectionPanel::Init(GameManager& gameManager, UIManager& uiManager) {
     _gameManager = &gameManager;
     _uiManager = &uiManager;
+    const Localization::Localization& localization = uiManager.GetLocalization();
+    _title->SetText(localization.Translate("CaveSelection/title"));
+    _nextCaveText->SetText(localization.Translate("CaveSelection/next_cave"));
+    UIBuilder::SetLabel(*_unlockButton, localization.Translate("CaveSelection/unlock"));
     _subscriptions.Add(_closeButton->onClick.Subscribe([this] {
         _uiManager->ButtonClickSound();
         Close();

@@ -65,6 +65,8 @@ private:
     Engine::Node* _unlockTab = nullptr;
     Engine::Button* _unlockButton = nullptr;
     Engine::Text* _newCavePriceText = nullptr;
+    Engine::Text* _title = nullptr;
+    Engine::Text* _nextCaveText = nullptr;
     Engine::Button* _closeButton = nullptr;
     std::vector<UICaveTab*> _caveTabs;
     UICaveTab* _selectedTab = nullptr;

@@ -30,13 +30,23 @@ UICaveTab::UICaveTab(GameManager& gameManager, UIManager& uiManager, CaveActions
     icon.AnchoredPosition = {-215, 0};
     _nameText = &UIBuilder::AddText(*this, "Name", "", {-20, 30}, {270, 40}, 30, UIArt::TEXT_LIGHT, true);
     _levelText = &UIBuilder::AddText(*this, "Level", "", {-70, -22}, {170, 34}, 24, UIArt::TEXT_MUTED);
-    _averagePriceText = &UIBuilder::AddText(*this, "AveragePrice", "", {80, -22}, {130, 34}, 24, UIArt::GOLD);
+    auto& money = Add<Engine::Image>("AveragePriceIcon");
+    money.SetSprite(UIArt::MoneyIcon());
+    money.Size = {30, 30};
+    money.AnchoredPosition = {0, -22};
+    _averagePriceText = &UIBuilder::AddText(*this, "AveragePrice", "", {98, -22}, {166, 34}, 24, UIArt::GOLD);
+    _averagePriceText->SetAlignment(Engine::TextAlign::Left);
+    _averagePriceText->SetWrap(false);
     _checkMark = &Add<Engine::Image>("Check");
     _checkMark->SetSprite(UIArt::Circle(44, UIArt::BUTTON_GREEN, UIArt::TEXT_LIGHT, 3));
     _checkMark->Size = {44, 44};
     _checkMark->AnchoredPosition = {170, 20};
     _checkMark->SetActive(false);
-    _arrowButton = &UIBuilder::AddButton(*this, "Arrow", ">", {230, 0}, {70, 90}, UIArt::BUTTON_BLUE);
+    // Opens the cave's upgrade panel: the upgrade arrow says so.
+    _arrowButton = &UIBuilder::AddButton(*this, "Arrow", "", {230, 0}, {70, 90}, UIArt::BUTTON_BLUE);
+    auto& upgrade = _arrowButton->Add<Engine::Image>("Icon");
+    upgrade.SetSprite(UIArt::NavigationIcon(NavigationButtonType::Upgrades));
+    upgrade.Size = {52, 52};
     _click = _button->onClick.Subscribe([this, onSelect] { onSelect(*this); });
     _arrowClick = _arrowButton->onClick.Subscribe([this, onOpenUpgrade] { onOpenUpgrade(*this); });
 }
@@ -44,7 +54,7 @@ UICaveTab::UICaveTab(GameManager& gameManager, UIManager& uiManager, CaveActions
 void UICaveTab::UpdateLevel() {
     const CaveState* state = _actions.GetCaveState(_caveData.Id);
     const int level = state != nullptr ? static_cast<int>(state->Level) : 1;
-    _averagePriceText->SetText(CaveTexts::TwoDecimalsAtMost(_caveData.GetAveragePricePerBlock(level)));
+    _averagePriceText->SetText(CaveTexts::AveragePrice(_uiManager.GetLocalization(), _caveData, level));
     _levelText->SetText(CaveTexts::Level(_uiManager.GetLocalization(), level));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
+#include "platform/localization/Localization.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
@@ -30,19 +31,25 @@ std::string HaveOfNeed(int have, int need) {
 UICaveUpgradePanel::UICaveUpgradePanel(CaveActions& actions)
     : UIPanelBase("CaveUpgradePanel"), _actions(actions) {
     Engine::Node& window = BuildWindow({620, 760});
-    _closeButton = &UIBuilder::AddButton(window, "CloseButton", "X", {260, 330}, {70, 70}, UIArt::BUTTON_RED);
+    _closeButton =
+        &UIBuilder::AddButton(window, "CloseButton", "\u2716", {260, 330}, {70, 70}, UIArt::BUTTON_RED);
     _icon = &window.Add<Engine::Image>("Icon");
     _icon->Size = {170, 170};
     _icon->AnchoredPosition = {0, 230};
     _nameText = &UIBuilder::AddText(window, "Name", "", {0, 110}, {520, 50}, 38, UIArt::GOLD, true);
     _levelText = &UIBuilder::AddText(window, "Level", "", {-110, 60}, {240, 40}, 28, UIArt::TEXT_LIGHT);
+    auto& money = window.Add<Engine::Image>("AveragePriceIcon");
+    money.SetSprite(UIArt::MoneyIcon());
+    money.Size = {34, 34};
+    money.AnchoredPosition = {14, 60};
     _averagePriceText =
-        &UIBuilder::AddText(window, "AveragePrice", "", {110, 60}, {240, 40}, 28, UIArt::TEXT_MUTED);
+        &UIBuilder::AddText(window, "AveragePrice", "", {140, 60}, {210, 40}, 28, UIArt::TEXT_MUTED);
+    _averagePriceText->SetAlignment(Engine::TextAlign::Left);
     _bottomObj = &window.Add<Engine::Node>("Bottom");
     _bottomObj->Size = {600, 400};
     _bottomObj->AnchoredPosition = {0, -150};
-    UIBuilder::AddText(*_bottomObj, "CostsTitle", "Next level costs", {0, 150}, {500, 40}, 26,
-                       UIArt::TEXT_MUTED);
+    _costsTitle =
+        &UIBuilder::AddText(*_bottomObj, "CostsTitle", "", {0, 150}, {500, 40}, 26, UIArt::TEXT_MUTED);
     _costs = &_bottomObj->Add<Engine::Node>("Costs");
     _costs->AnchoredPosition = {0, 40};
     _mineralsItemTab = &_costs->Add<UINeedItemTab>("Minerals");
@@ -53,10 +60,10 @@ UICaveUpgradePanel::UICaveUpgradePanel(CaveActions& actions)
         _resourceItemTabs[static_cast<std::size_t>(i)] =
             &_costs->Add<UINeedItemTab>("Item" + std::to_string(i));
     }
-    _upgradeButton = &UIBuilder::AddButton(*_bottomObj, "UpgradeButton", "UPGRADE", {0, -120}, {280, 90},
-                                           UIArt::BUTTON_GREEN);
-    _maxLevelObj =
-        &UIBuilder::AddText(window, "MaxLevel", "MAX LEVEL", {0, -120}, {400, 70}, 46, UIArt::GOLD, true);
+    _upgradeButton =
+        &UIBuilder::AddButton(*_bottomObj, "UpgradeButton", "", {0, -120}, {280, 90}, UIArt::BUTTON_GREEN);
+    _maxLevelText = &UIBuilder::AddText(window, "MaxLevel", "", {0, -120}, {400, 70}, 46, UIArt::GOLD, true);
+    _maxLevelObj = _maxLevelText;
 }
 
 UICaveUpgradePanel::~UICaveUpgradePanel() = default;
@@ -64,6 +71,10 @@ UICaveUpgradePanel::~UICaveUpgradePanel() = default;
 void UICaveUpgradePanel::Init(GameManager& gameManager, UIManager& uiManager) {
     _gameManager = &gameManager;
     _uiManager = &uiManager;
+    const Localization::Localization& localization = uiManager.GetLocalization();
+    _costsTitle->SetText(localization.Translate("CaveSelection/next_level_costs"));
+    UIBuilder::SetLabel(*_upgradeButton, localization.Translate("CaveSelection/upgrade"));
+    _maxLevelText->SetText(localization.Translate("CaveSelection/max_level"));
     _subscriptions.Add(_closeButton->onClick.Subscribe([this] {
         _uiManager->ButtonClickSound();
         Close();
@@ -83,7 +94,7 @@ void UICaveUpgradePanel::Open(const Brannok::CaveData& caveData) {
 void UICaveUpgradePanel::UpdateVisual() {
     const CaveState* state = _actions.GetCaveState(_caveData->Id);
     const int level = state != nullptr ? static_cast<int>(state->Level) : 1;
-    _averagePriceText->SetText(CaveTexts::TwoDecimalsAtMost(_caveData->GetAveragePricePerBlock(level)));
+    _averagePriceText->SetText(CaveTexts::AveragePrice(_uiManager->GetLocalization(), *_caveData, level));
     _levelText->SetText(CaveTexts::Level(_uiManager->GetLocalization(), level));
     const bool maxed = level >= _caveData->MaxLevel();
     _bottomObj->SetActive(!maxed);

@@ -76,6 +76,8 @@ private:
     Engine::Node* _bottomObj = nullptr;
     Engine::Node* _costs = nullptr;
     Engine::Node* _maxLevelObj = nullptr;
+    Engine::Text* _maxLevelText = nullptr;
+    Engine::Text* _costsTitle = nullptr;
     UINeedItemTab* _mineralsItemTab = nullptr;
     UINeedItemTab* _experienceItemTab = nullptr;
     std::array<UINeedItemTab*, RESOURCE_TABS> _resourceItemTabs{};

@@ -18,7 +18,7 @@ UINeedItemTab::UINeedItemTab(std::string name) : Engine::Node(std::move(name)) {
     _text = &Add<Engine::Text>("Text");
     _text->Size = {144, 34};
     _text->AnchoredPosition = {0, -44};
-    _text->SetFontSize(22);
+    _text->SetFontSize(24);
     _text->SetBold(true);
     SetIsNotEnough(false);
 }

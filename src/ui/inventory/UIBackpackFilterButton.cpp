@@ -1,8 +1,11 @@
 #include "ui/inventory/UIBackpackFilterButton.h"
 
 #include "content/RarityType.h"
+#include "platform/engine/Text.h"
+#include "platform/localization/Localization.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
+#include "ui/art/UIBuilder.h"
 
 namespace Brannok::UI {
 
@@ -14,7 +17,7 @@ Engine::SpritePtr FilterIcon(FilterType filter) {
     case FilterType::Scrolls:
         return UIArt::ItemIcon(ItemType::Rune, "filter_scrolls", RarityType::Epic);
     case FilterType::Pickaxe:
-        return UIArt::Pickaxe(1);
+        return UIArt::PickaxeIcon();
     case FilterType::Consumables:
         return UIArt::ItemIcon(ItemType::Booster, "filter_consumables", RarityType::Rare);
     case FilterType::Geode:
@@ -22,6 +25,9 @@ Engine::SpritePtr FilterIcon(FilterType filter) {
     }
     return nullptr;
 }
+
+// Dark, so it reads on the gold face of a selected filter and on the grey one of the others.
+constexpr Engine::Color LABEL_COLOR{0.12f, 0.1f, 0.08f, 1};
 
 } // namespace
 
@@ -36,12 +42,19 @@ UIBackpackFilterButton::UIBackpackFilterButton(Brannok::FilterType filterType)
     Size = BUTTON_SIZE;
     SetSprite(_inactiveSprite);
     auto& icon = Add<Engine::Image>("Icon");
-    icon.Size = {64, 64};
+    icon.Size = {56, 56};
+    icon.AnchoredPosition = {0, 14};
     icon.SetSprite(FilterIcon(filterType));
+    _label =
+        &UIBuilder::AddText(*this, "Label", "", {0, -30}, {BUTTON_SIZE.x - 8, 30}, 24, LABEL_COLOR, true);
+    _label->SetWrap(false);
 }
 
 void UIBackpackFilterButton::Init(UIManager& uiManager, std::function<void()> onClick) {
     _uiManager = &uiManager;
+    _label->SetText(uiManager.GetLocalization().Translate(
+        "Inventory/Filter/" +
+        std::string(EnumNames<Brannok::FilterType>::names[static_cast<int>(_filterType)])));
     _onClick = std::move(onClick);
     _click = Engine::Button::onClick.Subscribe([this] {
         _uiManager->ButtonClickSound();

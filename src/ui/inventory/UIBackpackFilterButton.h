@@ -8,6 +8,10 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Event.h"
 
+namespace Engine {
+class Text;
+}
+
 namespace Brannok {
 class UIManager;
 }
@@ -15,11 +19,11 @@ class UIManager;
 namespace Brannok::UI {
 
 // A toggle that lists or hides one backpack category (FilterType): a bright face while selected, a grey
-// one otherwise, with the category's icon on it.
+// one otherwise, with the category's icon and name on it.
 class UIBackpackFilterButton : public Engine::Button {
 public:
     // Size of a filter button.
-    static constexpr Engine::Vec2 BUTTON_SIZE{140, 84};
+    static constexpr Engine::Vec2 BUTTON_SIZE{140, 100};
 
     // Builds an unselected button of the category.
     explicit UIBackpackFilterButton(Brannok::FilterType filterType);
@@ -44,6 +48,7 @@ private:
     Engine::SpritePtr _inactiveSprite;
     bool _isSelected = false;
     UIManager* _uiManager = nullptr;
+    Engine::Text* _label = nullptr;
     std::function<void()> _onClick;
     Engine::Subscription _click;
 };

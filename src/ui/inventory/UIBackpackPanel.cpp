@@ -9,13 +9,13 @@ namespace Brannok::UI {
 
 UIBackpackPanel::UIBackpackPanel() : UIElement("BackpackPanel") {
     StretchToParent();
-    _filterButtons = UIBackpackFilterButton::AddRow(*this, {0, -60});
+    _filterButtons = UIBackpackFilterButton::AddRow(*this, {0, -66});
     _items = &Add<UIInventoryItemList>("Items", Engine::Vec2{680, 100}, UIInventoryItemList::Form::Backpack);
     // The list fills the page under the filter row.
     _items->AnchorMin = {0.5f, 0};
     _items->AnchorMax = {0.5f, 1};
-    _items->Size = {680, -130};
-    _items->AnchoredPosition = {0, -60};
+    _items->Size = {680, -140};
+    _items->AnchoredPosition = {0, -65};
 }
 
 void UIBackpackPanel::Init(GameManager& gameManager, UIManager& uiManager) {

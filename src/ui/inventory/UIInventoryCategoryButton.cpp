@@ -14,7 +14,7 @@ Engine::SpritePtr CategoryIcon(InventoryCategoryType type) {
     case InventoryCategoryType::Resources:
         return UIArt::ItemIcon(ItemType::Resource, "category_resources", RarityType::Common);
     case InventoryCategoryType::Recycling:
-        return UIArt::NavigationIcon(NavigationButtonType::Rebirth);
+        return UIArt::RecycleIcon();
     case InventoryCategoryType::Geode:
         return UIArt::ItemIcon(ItemType::Geode, "category_geode", RarityType::Rare);
     }

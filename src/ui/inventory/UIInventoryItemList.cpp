@@ -27,9 +27,8 @@ UIInventoryItemTab& UIInventoryItemList::TabAt(std::size_t index) {
         auto& tab = Content().Add<UIInventoryItemTab>("ItemTab" + std::to_string(_tabs.size()));
         tab.AnchorMin = tab.AnchorMax = {0.5f, 1.0f};
         tab.Pivot = {0.5f, 1.0f};
-        tab.AnchoredPosition = {0, -static_cast<float>(_tabs.size()) *
-                                       (UIInventoryItemTab::TAB_SIZE.y + ROW_SPACING)};
         tab.Init(*_gameManager, *_uiManager, _form == Form::Selection ? _onItemTake : nullptr);
+        tab.SetOnEmptied([this] { ArrangeRows(); });
         tab.SetFade(false);
         tab.SetActive(false);
         _tabs.push_back(&tab);
@@ -57,8 +56,19 @@ void UIInventoryItemList::Fill(const std::function<bool(FilterType)>& isShown,
             tab.SetFade(canTake && !canTake(*definition));
         }
     }
-    Content().Size.y = static_cast<float>(used) * (UIInventoryItemTab::TAB_SIZE.y + ROW_SPACING);
+    ArrangeRows();
     SetVerticalNormalizedPosition(1);
+}
+
+void UIInventoryItemList::ArrangeRows() {
+    float y = 0;
+    for (UIInventoryItemTab* tab : _tabs) {
+        if (tab->ActiveSelf()) {
+            tab->AnchoredPosition = {0, y};
+            y -= UIInventoryItemTab::TAB_SIZE.y + ROW_SPACING;
+        }
+    }
+    Content().Size.y = -y;
 }
 
 std::vector<UIInventoryItemTab*> UIInventoryItemList::ShownTabs() const {

@@ -19,7 +19,7 @@ class UIInventoryItemTab;
 
 // The scrolling list of inventory rows shared by the backpack and the selection panel. Rows are kept
 // and reused: a refill hides them all, then shows one per listed stack in inventory order, making new
-// rows only when every row is in use.
+// rows only when every row is in use. A row whose stack is used up or deleted leaves no gap.
 class UIInventoryItemList : public Engine::ScrollView {
 public:
     // Which row form the list shows.
@@ -47,6 +47,8 @@ public:
 private:
     // The row at index, made when there are not that many yet.
     UIInventoryItemTab& TabAt(std::size_t index);
+    // Stacks the shown rows from the top without gaps and sizes the content to them.
+    void ArrangeRows();
 
     Form _form;
     GameManager* _gameManager = nullptr;

@@ -37,15 +37,15 @@ void UIInventoryItemTab::Build() {
     _countText =
         &UIBuilder::AddText(frame, "CountText", "", {22, -36}, {70, 30}, 24, UIArt::TEXT_LIGHT, true);
     _countText->SetAlignment(Engine::TextAlign::Right);
-    _nameText = &UIBuilder::AddText(*this, "NameText", "", {-60, 0}, {290, 100}, 28, UIArt::TEXT_LIGHT, true);
+    _nameText = &UIBuilder::AddText(*this, "NameText", "", {-80, 0}, {250, 100}, 28, UIArt::TEXT_LIGHT, true);
     _nameText->SetAlignment(Engine::TextAlign::Left);
-    _infoButton = &UIBuilder::AddButton(*this, "InfoButton", "i", {120, 0}, {56, 56}, UIArt::BUTTON_BLUE);
-    _useButton = &UIBuilder::AddButton(*this, "UseButton", "", {225, 0}, {130, 76}, UIArt::BUTTON_GREEN);
+    _infoButton = &UIBuilder::AddButton(*this, "InfoButton", "\u2139", {95, 0}, {64, 64}, UIArt::BUTTON_BLUE);
+    _useButton = &UIBuilder::AddButton(*this, "UseButton", "", {205, 0}, {130, 76}, UIArt::BUTTON_GREEN);
     _useText = static_cast<Engine::Text*>(_useButton->Find("Text"));
     _takeButton =
-        &UIBuilder::AddButton(*this, "TakeButton", "\u2714", {225, 0}, {130, 76}, UIArt::BUTTON_GREEN);
+        &UIBuilder::AddButton(*this, "TakeButton", "\u2714", {205, 0}, {130, 76}, UIArt::BUTTON_GREEN);
     _deleteButton =
-        &UIBuilder::AddButton(*this, "DeleteButton", "\u2716", {305, 40}, {44, 44}, UIArt::BUTTON_RED);
+        &UIBuilder::AddButton(*this, "DeleteButton", "\u2716", {300, 30}, {58, 58}, UIArt::BUTTON_RED);
     _fade = &Add<Engine::Image>("Fade");
     _fade->Size = TAB_SIZE;
     _fade->SetSprite(UIArt::RoundedRect(static_cast<int>(TAB_SIZE.x), static_cast<int>(TAB_SIZE.y), 14,
@@ -143,14 +143,14 @@ void UIInventoryItemTab::Use() {
     _gameManager->UseItem(*stack);
     const ItemState* left = Stack();
     if (left == nullptr || left->Count <= 0) {
-        SetActive(false);
+        HideEmptied();
     } else {
         _countText->SetText(std::to_string(left->Count.Value()));
     }
 }
 
 void UIInventoryItemTab::ShowDescription() {
-    _uiManager->InfoPanel().Open("Description/" + _id, "", CLOSE_KEY, {}, {});
+    _uiManager->InfoPanel().OpenWithTerm("Description/" + _id, "", CLOSE_KEY, {}, {});
 }
 
 void UIInventoryItemTab::Delete() {
@@ -166,8 +166,15 @@ void UIInventoryItemTab::OnDelete() {
     player.Stats.DeleteItemsCount += stack->Count.Value();
     auto& items = player.Items;
     items.erase(items.begin() + (stack - items.data()));
-    SetActive(false);
+    HideEmptied();
     _gameManager->onDeleteItemsCountChanged.Raise(player.Stats.DeleteItemsCount);
+}
+
+void UIInventoryItemTab::HideEmptied() {
+    SetActive(false);
+    if (_onEmptied) {
+        _onEmptied();
+    }
 }
 
 void UIInventoryItemTab::OnShown() {

@@ -52,6 +52,8 @@ public:
     void SetSelectionItem(const ItemState& itemState);
     // Turns the dimming overlay on or off.
     void SetFade(bool on);
+    // Sets what runs after the row hid itself because its stack was used up or deleted.
+    void SetOnEmptied(std::function<void()> onEmptied) { _onEmptied = std::move(onEmptied); }
     // Uses one item of the stack; afterwards hides the row when the stack is used up, else shows its count.
     void Use();
     // Opens the description of the item in the info panel.
@@ -87,10 +89,13 @@ private:
     bool ShowStack(const ItemState& itemState);
     // Shows the translated, formatted name of the stack.
     void UpdateName();
+    // Hides the row of a stack that is gone and tells the list.
+    void HideEmptied();
 
     GameManager* _gameManager = nullptr;
     UIManager* _uiManager = nullptr;
     std::function<void(const ItemState&)> _onItemTake;
+    std::function<void()> _onEmptied;
     bool _hasItem = false;
     std::string _id;
     std::string _customValue;

@@ -85,6 +85,8 @@ void UIInventoryScreen::Init(GameManager& gameManager, UIManager& uiManager) {
         CategoryPanel(type).Init(gameManager, uiManager);
     }
     for (UIInventoryCategoryButton* button : _buttons) {
+        button->SetLabel(uiManager.GetLocalization().Translate(
+            std::string("Inventory/") + UIInventoryCategoryButton::CategoryName(button->Type())));
         button->Init(uiManager, [this](UICategoryButton& clicked) { SelectCategory(clicked); });
     }
     SelectCategory(*_buttons[0]);

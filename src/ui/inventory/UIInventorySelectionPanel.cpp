@@ -4,6 +4,8 @@
 
 #include "core/ItemState.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Text.h"
+#include "platform/localization/Localization.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
@@ -24,14 +26,17 @@ template <class T> bool Contains(const std::vector<T>& list, const T& value) {
 
 UIInventorySelectionPanel::UIInventorySelectionPanel() : UIPanelBase("InventorySelectionPanel") {
     Engine::Node& window = BuildWindow(WINDOW_SIZE);
-    _filterButtons = UIBackpackFilterButton::AddRow(window, {-48, -70});
+    // What the picked item is for, above the filters.
+    _title = &UIBuilder::AddText(window, "Title", "", {-40, -50}, {560, 56}, 36, UIArt::GOLD, true);
+    _title->AnchorMin = _title->AnchorMax = {0.5f, 1};
+    _filterButtons = UIBackpackFilterButton::AddRow(window, {0, -140});
     _closeButton =
         &UIBuilder::AddButton(window, "CloseButton", "\u2716", {0, 0}, {76, 76}, UIArt::BUTTON_RED);
     _closeButton->AnchorMin = _closeButton->AnchorMax = {1, 1};
-    _closeButton->AnchoredPosition = {-52, -70};
-    _items = &window.Add<UIInventoryItemList>("Items", Engine::Vec2{680, WINDOW_SIZE.y - 150},
+    _closeButton->AnchoredPosition = {-52, -50};
+    _items = &window.Add<UIInventoryItemList>("Items", Engine::Vec2{680, WINDOW_SIZE.y - 230},
                                               UIInventoryItemList::Form::Selection);
-    _items->AnchoredPosition = {0, -60};
+    _items->AnchoredPosition = {0, -105};
 }
 
 UIInventorySelectionPanel::~UIInventorySelectionPanel() = default;
@@ -74,8 +79,15 @@ void UIInventorySelectionPanel::Open(OnItemTakeCallback onItemTake, std::vector<
     OpenWith(std::move(onItemTake));
 }
 
+void UIInventorySelectionPanel::SetTitle(const std::string& title) {
+    _title->SetText(title);
+}
+
 void UIInventorySelectionPanel::OpenWith(OnItemTakeCallback onItemTake) {
     _onItemTake = std::move(onItemTake);
+    if (_uiManager != nullptr) {
+        SetTitle(_uiManager->GetLocalization().Translate("Inventory/choose_item"));
+    }
     Open();
     UpdateItems();
 }

@@ -11,7 +11,8 @@
 
 namespace Engine {
 class Button;
-}
+class Text;
+} // namespace Engine
 namespace Brannok {
 struct ItemState;
 }
@@ -52,6 +53,8 @@ public:
               std::vector<std::string> itemIds);
     // Opens as last set up.
     void Open() override;
+    // Replaces the title the last Open put up (a general "choose an item") with what the choice is for.
+    void SetTitle(const std::string& title);
     // Plays the close animation, takes input away and fades out over 0.5 s.
     void Close() override;
     // Closes, then hands the stack to the stored callback.
@@ -77,6 +80,7 @@ private:
     UIManager* _uiManager = nullptr;
     UIInventoryItemList* _items = nullptr;
     Engine::Button* _closeButton = nullptr;
+    Engine::Text* _title = nullptr;
     std::vector<UIBackpackFilterButton*> _filterButtons;
     OnItemTakeCallback _onItemTake;
     SelectItemsType _selectItemsType = SelectItemsType::CanUse;

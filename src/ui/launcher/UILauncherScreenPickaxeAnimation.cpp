@@ -32,7 +32,7 @@ UILauncherScreenPickaxeAnimation::UILauncherScreenPickaxeAnimation() : Engine::N
     sparks.endColor = {0.95f, 0.45f, 0.1f, 0};
     _sparks->SetSettings(sparks);
     _pickaxe = &Add<Engine::Image>("Pickaxe");
-    _pickaxe->SetSprite(UIArt::Pickaxe(1));
+    _pickaxe->SetSprite(UIArt::PickaxeIcon());
     _pickaxe->Size = {110, 110};
     _pickaxe->Pivot = {0.8f, 0.2f};
     _pickaxe->AnchoredPosition = {75, -10};

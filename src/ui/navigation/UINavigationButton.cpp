@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "platform/engine/Text.h"
+#include "platform/localization/Localization.h"
 #include "platform/tween/Tween.h"
 #include "ui/art/UIArt.h"
 #include "ui/tutorials/TutorialController.h"
@@ -38,10 +39,9 @@ UINavigationButton::UINavigationButton(NavigationButtonType type)
     _label = &Add<Engine::Text>("Text");
     _label->AnchoredPosition = {0, -48};
     _label->Size = {136, 30};
-    _label->SetFontSize(21);
+    _label->SetFontSize(24);
     _label->SetBold(true);
     _label->SetWrap(false);
-    _label->SetText(TypeName(type));
     _locked = &Add<Engine::Image>("Locked");
     _locked->StretchToParent();
     _locked->SetSprite(
@@ -51,6 +51,10 @@ UINavigationButton::UINavigationButton(NavigationButtonType type)
     padlock.AnchoredPosition = {0, 8};
     padlock.SetSprite(UIArt::LockIcon());
     _locked->SetActive(false);
+}
+
+void UINavigationButton::SetLabel(const Localization::Localization& localization) {
+    _label->SetText(localization.Translate(std::string("Navigation/") + TypeName(_type)));
 }
 
 const char* UINavigationButton::UnlockTutorialId(NavigationButtonType type) {

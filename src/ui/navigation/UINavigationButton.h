@@ -12,6 +12,9 @@
 namespace Engine {
 class Text;
 }
+namespace Localization {
+class Localization;
+}
 
 namespace Brannok {
 class GameManager;
@@ -29,6 +32,8 @@ public:
     // Builds the button of a type (face, icon, label and the locked overlay).
     explicit UINavigationButton(NavigationButtonType type);
 
+    // Shows the screen's translated name under the icon.
+    void SetLabel(const Localization::Localization& localization);
     // A click calls onClick(this, false); re-checks the lock whenever any tutorial completes.
     void Init(GameManager& gameManager, std::function<void(UINavigationButton&, bool)> onClick);
     // Shows the locked overlay and disables clicks while the button's tutorial is not completed.

@@ -43,6 +43,7 @@ void UINavigationPanel::Init(GameManager& gameManager, UIManager& uiManager) {
     _gameManager = &gameManager;
     _uiManager = &uiManager;
     for (UINavigationButton* button : _buttons) {
+        button->SetLabel(uiManager.GetLocalization());
         button->Init(gameManager,
                      [this](UINavigationButton& clicked, bool instant) { OnSelectButton(clicked, instant); });
     }

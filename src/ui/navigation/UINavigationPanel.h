@@ -21,7 +21,7 @@ public:
     // Height of the bar (buttons) in canvas units.
     static constexpr float BAR_HEIGHT = 150;
     // Height of the strip above the buttons for the cave screen's bars.
-    static constexpr float BARS_AREA_HEIGHT = 70;
+    static constexpr float BARS_AREA_HEIGHT = 90;
 
     // Builds the bar at the bottom of its parent with its five buttons ("Buttons/Shop" ...).
     UINavigationPanel();

@@ -38,6 +38,13 @@ void UIInfoPanel::Init(GameManager&, UIManager& uiManager) {
 void UIInfoPanel::Open(const std::string& descriptionTextKey, const std::string& acceptBtnTextKey,
                        const std::string& declineBtnTextKey, std::function<void()> onAccept,
                        std::function<void()> onDecline, const std::vector<std::string>& args) {
+    OpenWithTerm("Info/" + descriptionTextKey, acceptBtnTextKey, declineBtnTextKey, std::move(onAccept),
+                 std::move(onDecline), args);
+}
+
+void UIInfoPanel::OpenWithTerm(const std::string& descriptionTerm, const std::string& acceptBtnTextKey,
+                               const std::string& declineBtnTextKey, std::function<void()> onAccept,
+                               std::function<void()> onDecline, const std::vector<std::string>& args) {
     UIPanelBase::Open();
     _onAccept = std::move(onAccept);
     _onDecline = std::move(onDecline);
@@ -49,11 +56,12 @@ void UIInfoPanel::Open(const std::string& descriptionTextKey, const std::string&
     _acceptButton->AnchoredPosition.x = decline ? -140.0f : 0.0f;
     _declineButton->AnchoredPosition.x = accept ? 140.0f : 0.0f;
     const Localization::Localization* localization = _uiManager ? &_uiManager->GetLocalization() : nullptr;
-    auto translate = [localization](const std::string& key) {
-        return localization ? localization->Translate("Info/" + key) : "Info/" + key;
+    auto translateTerm = [localization](const std::string& term) {
+        return localization ? localization->Translate(term) : term;
     };
+    auto translate = [&translateTerm](const std::string& key) { return translateTerm("Info/" + key); };
     _descriptionText->SetText(
-        ExpandLineBreaks(Localization::Localization::FormatList(translate(descriptionTextKey), args)));
+        ExpandLineBreaks(Localization::Localization::FormatList(translateTerm(descriptionTerm), args)));
     if (accept) {
         _acceptText->SetText(translate(acceptBtnTextKey));
     }

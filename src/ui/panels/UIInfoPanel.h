@@ -29,6 +29,11 @@ public:
     void Open(const std::string& descriptionTextKey, const std::string& acceptBtnTextKey,
               const std::string& declineBtnTextKey, std::function<void()> onAccept,
               std::function<void()> onDecline, const std::vector<std::string>& args = {});
+    // Like Open, with a description term that names its own table ("Description/I002"), not one under
+    // "Info/"; the button keys are still "Info/" terms.
+    void OpenWithTerm(const std::string& descriptionTerm, const std::string& acceptBtnTextKey,
+                      const std::string& declineBtnTextKey, std::function<void()> onAccept,
+                      std::function<void()> onDecline, const std::vector<std::string>& args = {});
     // Opens the panel as it was last set up (the base behaviour).
     void Open() override { UIPanelBase::Open(); }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Slider.h"
 #include "platform/engine/Text.h"
+#include "platform/localization/Localization.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
@@ -20,8 +21,9 @@ constexpr Engine::Vec2 WINDOW_SIZE{620, 440};
 
 UISelectCountPanel::UISelectCountPanel() : UIPanelBase("SelectCountPanel") {
     Engine::Node& window = BuildWindow(WINDOW_SIZE);
-    UIBuilder::AddText(window, "Title", "Select amount", {0, 160}, {500, 60}, 38, UIArt::GOLD, true);
-    _closeButton = &UIBuilder::AddButton(window, "CloseButton", "X", {260, 170}, {76, 76}, UIArt::BUTTON_RED);
+    _title = &UIBuilder::AddText(window, "Title", "", {0, 160}, {440, 60}, 38, UIArt::GOLD, true);
+    _closeButton =
+        &UIBuilder::AddButton(window, "CloseButton", "\u2716", {260, 170}, {76, 76}, UIArt::BUTTON_RED);
     _countText =
         &UIBuilder::AddText(window, "CountText", "", {0, 70}, {500, 70}, 48, UIArt::TEXT_LIGHT, true);
     _slider = &window.Add<Engine::Slider>("Slider");
@@ -30,11 +32,13 @@ UISelectCountPanel::UISelectCountPanel() : UIPanelBase("SelectCountPanel") {
     _slider->SetFillColor(UIArt::GOLD);
     _slider->SetTrackColor(UIArt::INSET);
     _acceptButton =
-        &UIBuilder::AddButton(window, "AcceptButton", "OK", {0, -140}, {260, 90}, UIArt::BUTTON_GREEN);
+        &UIBuilder::AddButton(window, "AcceptButton", "", {0, -140}, {260, 90}, UIArt::BUTTON_GREEN);
 }
 
 void UISelectCountPanel::Init(GameManager&, UIManager& uiManager) {
     _uiManager = &uiManager;
+    _title->SetText(uiManager.GetLocalization().Translate("SelectCount/title"));
+    UIBuilder::SetLabel(*_acceptButton, uiManager.GetLocalization().Translate("SelectCount/accept"));
     _wires.Clear();
     _wires.Add(_slider->onValueChanged.Subscribe([this](float) { ShowCount(); }));
     _wires.Add(_acceptButton->onClick.Subscribe([this] {

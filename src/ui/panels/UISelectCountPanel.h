@@ -49,6 +49,7 @@ private:
     Engine::Button* _closeButton = nullptr;
     Engine::Button* _acceptButton = nullptr;
     Engine::Text* _countText = nullptr;
+    Engine::Text* _title = nullptr;
     Engine::Slider* _slider = nullptr;
     std::function<void(int)> _onSelected;
     int _minCount = 0;

@@ -23,17 +23,17 @@ constexpr float LIST_WIDTH = 640;
 
 } // namespace
 
-UIRebirthScreen::UIRebirthScreen() : UIScreenFrame("RebirthScreen", "Rebirth") {
+UIRebirthScreen::UIRebirthScreen() : UIScreenFrame("RebirthScreen", "Navigation/Rebirth") {
     Engine::Node& content = Content();
     auto& points = UIBuilder::AddBox(content, "PointsBox", {-165, 0}, {310, 110}, UIArt::INSET);
     points.AnchorMin = points.AnchorMax = {0.5f, 1};
     points.AnchoredPosition = {-165, -60};
-    UIBuilder::AddText(points, "Label", "Rebirth points", {0, 26}, {290, 36}, 24, UIArt::TEXT_MUTED);
+    _pointsLabel = &UIBuilder::AddText(points, "Label", "", {0, 26}, {290, 36}, 24, UIArt::TEXT_MUTED);
     _pointsText = &UIBuilder::AddText(points, "Value", "0", {0, -16}, {290, 50}, 42, UIArt::GOLD, true);
     auto& count = UIBuilder::AddBox(content, "CountBox", {165, 0}, {310, 110}, UIArt::INSET);
     count.AnchorMin = count.AnchorMax = {0.5f, 1};
     count.AnchoredPosition = {165, -60};
-    UIBuilder::AddText(count, "Label", "Rebirths", {0, 26}, {290, 36}, 24, UIArt::TEXT_MUTED);
+    _countLabel = &UIBuilder::AddText(count, "Label", "", {0, 26}, {290, 36}, 24, UIArt::TEXT_MUTED);
     _countText = &UIBuilder::AddText(count, "Value", "0", {0, -16}, {290, 50}, 42, UIArt::TEXT_LIGHT, true);
     _list = &content.Add<Engine::ScrollView>("List");
     _list->AnchorMin = {0, 0};
@@ -43,8 +43,11 @@ UIRebirthScreen::UIRebirthScreen() : UIScreenFrame("RebirthScreen", "Rebirth") {
 }
 
 void UIRebirthScreen::Init(GameManager& gameManager, UIManager& uiManager) {
+    UIScreenFrame::Init(gameManager, uiManager);
     _gameManager = &gameManager;
     const Localization::Localization& localization = uiManager.GetLocalization();
+    _pointsLabel->SetText(localization.Translate("Rebirth/points"));
+    _countLabel->SetText(localization.Translate("Rebirth/rebirths"));
     Engine::Node& rows = _list->Content();
     const auto& upgrades = gameManager.RebirthUpgrades();
     for (std::size_t i = 0; i < upgrades.size(); ++i) {

@@ -36,6 +36,8 @@ private:
     GameManager* _gameManager = nullptr;
     Engine::Text* _pointsText = nullptr;
     Engine::Text* _countText = nullptr;
+    Engine::Text* _pointsLabel = nullptr;
+    Engine::Text* _countLabel = nullptr;
     Engine::ScrollView* _list = nullptr;
     std::vector<Engine::Text*> _levelTexts;
     Engine::Subscription _pointsChanged;

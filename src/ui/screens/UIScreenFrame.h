@@ -14,8 +14,11 @@ namespace Brannok::UI {
 // below it that the screen fills. A navigation type without a registered screen shows a bare frame.
 class UIScreenFrame : public UIScreenBase {
 public:
-    // Builds the frame with its title.
-    UIScreenFrame(std::string name, const std::string& title);
+    // Builds the frame with the localisation term of its title.
+    UIScreenFrame(std::string name, std::string titleTerm);
+
+    // Shows the translated title; screens that override call it first.
+    void Init(GameManager& gameManager, UIManager& uiManager) override;
 
     // The area under the banner where the screen's content goes.
     Engine::Node& Content() const { return *_content; }
@@ -25,6 +28,7 @@ public:
 private:
     Engine::Node* _content = nullptr;
     Engine::Text* _title = nullptr;
+    std::string _titleTerm;
 };
 
 } // namespace Brannok::UI

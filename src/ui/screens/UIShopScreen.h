@@ -26,6 +26,8 @@ public:
 
 private:
     Engine::Text* _moneyText = nullptr;
+    Engine::Text* _moneyLabel = nullptr;
+    Engine::Text* _offersTitle = nullptr;
     Engine::Node* _offers = nullptr;
     Engine::Subscription _moneyChanged;
 };

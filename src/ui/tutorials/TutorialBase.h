@@ -17,6 +17,9 @@ public:
 
     // Activates the object, keeps the callback if none is kept yet and starts the sequence.
     void StartTutorial(std::function<void(const std::string&)> onCompleted);
+    // True when what the tutorial points at exists and is shown, so it can play now; a tutorial that
+    // cannot is not started (and so not recorded). The base has nothing to point at and always can.
+    virtual bool CanStart() const { return true; }
     // Calls the kept callback with the id, then deactivates the object.
     virtual void CompleteTutorial();
     // The scripted sequence; the base waits one frame.

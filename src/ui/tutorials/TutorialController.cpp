@@ -34,25 +34,28 @@ void TutorialController::Bind(GameManager& gameManager, UIManager& uiManager) {
         if (_gameManager != nullptr && _gameManager->HasGameState()) {
             _gameManager->OnTutorialCompleted(id);
         }
-        // The navigation bar's tutorial leads straight into the inventory tutorial.
-        if (id == "navigation_panel_tutorial" && !TutorialCompleted("inventory_tutorial") &&
-            CanTriggerOnCaveScreen()) {
-            StartTutorial("inventory_tutorial");
-        }
+        ContinueChain(id);
     });
     UpdateTutorialList();
 }
 
-void TutorialController::StartTutorial(const std::string& tutorialId) {
+bool TutorialController::StartTutorial(const std::string& tutorialId) {
     if (TutorialPlaying) {
-        return;
+        return false;
     }
     if (Tutorials.empty()) {
         UpdateTutorialList();
     }
     const auto found = Tutorials.find(tutorialId);
     if (found == Tutorials.end()) {
-        return;
+        return false;
+    }
+    if (!found->second->CanStart()) {
+        if (_reportedSkips.insert(tutorialId).second) {
+            Engine::Log::Info("TutorialSkipped: " + tutorialId + " (what it shows is not on screen)");
+        }
+        ContinueChain(tutorialId);
+        return false;
     }
     if (_uiManager != nullptr) {
         _uiManager->OpenEye();
@@ -61,6 +64,7 @@ void TutorialController::StartTutorial(const std::string& tutorialId) {
     TutorialPlaying = true;
     _currentTutorial = found->second;
     _currentTutorial->StartTutorial([this](const std::string& id) { OnTutorialCompleted(id); });
+    return true;
 }
 
 bool TutorialController::TutorialCompleted(const std::string& tutorialId) const {
@@ -69,6 +73,11 @@ bool TutorialController::TutorialCompleted(const std::string& tutorialId) const 
     }
     const auto& completed = _gameManager->GameState().PlayerState.CompletedTutorialsIds;
     return std::find(completed.begin(), completed.end(), tutorialId) != completed.end();
+}
+
+bool TutorialController::CanStart(const std::string& tutorialId) const {
+    const auto found = Tutorials.find(tutorialId);
+    return found != Tutorials.end() && found->second->CanStart();
 }
 
 void TutorialController::UpdateTutorialList() {
@@ -114,46 +123,35 @@ bool TutorialController::InventoryHolds(ItemType itemType) const {
 }
 
 bool TutorialController::StartIfNew(const std::string& tutorialId) {
-    if (TutorialCompleted(tutorialId) || Tutorials.find(tutorialId) == Tutorials.end()) {
-        return false;
-    }
-    StartTutorial(tutorialId);
-    return TutorialPlaying && _currentTutorial != nullptr && _currentTutorial->TutorialId() == tutorialId;
+    return !TutorialCompleted(tutorialId) && StartTutorial(tutorialId);
 }
 
-void TutorialController::CheckBlockDestroyedTutorials(int nextLevelExperience) {
-    if (_gameManager == nullptr || !CanTriggerOnCaveScreen()) {
+bool TutorialController::HasFoundKey() const {
+    if (_gameManager == nullptr || !_gameManager->HasGameState()) {
+        return false;
+    }
+    constexpr RarityType rarities[] = {RarityType::Common, RarityType::Rare, RarityType::Epic,
+                                       RarityType::Mythical, RarityType::Legendary};
+    return std::any_of(std::begin(rarities), std::end(rarities),
+                       [this](RarityType rarity) { return _gameManager->GetPlayerKeyCount(rarity) > 0; });
+}
+
+bool TutorialController::NavigationTutorialDue() const {
+    if (TutorialCompleted("navigation_panel_tutorial")) {
+        return false;
+    }
+    return TutorialCompleted("key_panel_tutorial") || (!CanStart("key_panel_tutorial") && HasFoundKey());
+}
+
+void TutorialController::ContinueChain(const std::string& tutorialId) {
+    if (!CanTriggerOnCaveScreen()) {
         return;
     }
-    if (Tutorials.empty()) {
-        UpdateTutorialList();
-    }
-    const PlayerState& player = _gameManager->GameState().PlayerState;
-    const int experience = player.Experience;
-    const int money = player.Money;
-    const struct {
-        const char* id;
-        bool applies;
-    } rules[] = {
-        {"top_panel_tutorial", experience >= 3},
-        {"main_buttons_tutorial", experience >= 11},
-        {"cave_upgrade_tutorial", experience >= nextLevelExperience},
-        {"tasks_tutorial", experience >= 250},
-        {"rebirth_tutorial", experience >= 30000},
-    };
-    for (const auto& rule : rules) {
-        if (rule.applies && !TutorialCompleted(rule.id)) {
-            StartIfNew(rule.id);
-            return;
-        }
-    }
-    if (!TutorialCompleted("navigation_panel_tutorial")) {
-        return;
-    }
-    if (money >= 10 && !TutorialCompleted("upgrades_tutorial")) {
-        StartIfNew("upgrades_tutorial");
-    } else if (money >= 100 && !TutorialCompleted("shop_tutorial")) {
-        StartIfNew("shop_tutorial");
+    // The new player's chain: the first key, then the navigation bar, then the inventory.
+    if (tutorialId == "key_panel_tutorial" && NavigationTutorialDue()) {
+        StartTutorial("navigation_panel_tutorial");
+    } else if (tutorialId == "navigation_panel_tutorial" && !TutorialCompleted("inventory_tutorial")) {
+        StartTutorial("inventory_tutorial");
     }
 }
 
@@ -168,7 +166,7 @@ void TutorialController::TryShowCaveScreenTutorials(int nextLevelExperience) {
     if (player.Experience >= nextLevelExperience && StartIfNew("cave_upgrade_tutorial")) {
         return;
     }
-    if (TutorialCompleted("key_panel_tutorial") && StartIfNew("navigation_panel_tutorial")) {
+    if (NavigationTutorialDue() && StartIfNew("navigation_panel_tutorial")) {
         return;
     }
     if (TutorialCompleted("navigation_panel_tutorial") && StartIfNew("inventory_tutorial")) {
@@ -179,22 +177,11 @@ void TutorialController::TryShowCaveScreenTutorials(int nextLevelExperience) {
     }
 }
 
-void TutorialController::CheckKeyDroppedTutorials(RarityType rarity) {
-    if (_gameManager == nullptr || !CanTriggerOnCaveScreen()) {
-        return;
-    }
-    if (!TutorialCompleted("key_panel_tutorial")) {
-        StartIfNew("key_panel_tutorial");
-    } else if (rarity != RarityType::Common) {
-        StartIfNew("change_key_tutorial");
-    }
-}
-
 void TutorialController::CheckChestsPanelHiddenTutorials() {
     if (_gameManager == nullptr || !CanTriggerOnCaveScreen()) {
         return;
     }
-    if (TutorialCompleted("key_panel_tutorial") && StartIfNew("navigation_panel_tutorial")) {
+    if (NavigationTutorialDue() && StartIfNew("navigation_panel_tutorial")) {
         return;
     }
     if (InventoryHolds(ItemType::Dynamite)) {

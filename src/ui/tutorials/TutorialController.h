@@ -1,10 +1,10 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "content/ItemData.h"
-#include "content/RarityType.h"
 #include "core/Singleton.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Node.h"
@@ -31,24 +31,26 @@ public:
     // onTutorialCompleted and refreshes the tutorial list.
     void Bind(GameManager& gameManager, UIManager& uiManager);
 
-    // Starts a tutorial by id unless one is playing or no tutorial object carries the id.
-    void StartTutorial(const std::string& tutorialId);
+    // Starts a tutorial by id unless one is playing, no tutorial object carries the id or what it points
+    // at is not there (then it is skipped: not started, not recorded, and the tutorial that follows it in
+    // the new-player chain gets its turn). True when it started.
+    bool StartTutorial(const std::string& tutorialId);
     // True when the id is in PlayerState.CompletedTutorialsIds.
     bool TutorialCompleted(const std::string& tutorialId) const;
+    // True when a tutorial object carries the id and what it points at is shown, so it can play now.
+    bool CanStart(const std::string& tutorialId) const;
     // Collects every tutorial object of the runtime's tree (inactive ones too) by id.
     void UpdateTutorialList();
     // Forgets the running tutorial, clears TutorialPlaying and raises onTutorialCompleted.
     void OnTutorialCompleted(const std::string& tutorialId);
 
-    // A destroyed block: starts the first tutorial whose experience or money rule applies.
-    // nextLevelExperience is the experience the next cave level needs.
-    void CheckBlockDestroyedTutorials(int nextLevelExperience);
     // The cave screen became visible: tries the cave-screen tutorials in order.
     void TryShowCaveScreenTutorials(int nextLevelExperience);
-    // A key dropped: the key panel tutorial, or the change-key tutorial for a rarer key.
-    void CheckKeyDroppedTutorials(RarityType rarity);
     // The chests panel was hidden: the navigation panel tutorial, else the dynamite tutorial.
     void CheckChestsPanelHiddenTutorials();
+    // True when the navigation bar's tutorial should play: it is not completed and the key tutorial
+    // before it is completed, or cannot be shown while the player has found a key.
+    bool NavigationTutorialDue() const;
     // True when no overlay panel is open, the cave screen is selected and nothing plays.
     bool CanTriggerOnCaveScreen() const;
     // True when the inventory holds an item of the kind.
@@ -65,17 +67,25 @@ public:
     TutorialBase* CurrentTutorial() const { return _currentTutorial; }
     // The bound game manager, null before Bind.
     GameManager* GetGameManager() const { return _gameManager; }
+    // The bound UI manager, null before Bind.
+    UIManager* GetUIManager() const { return _uiManager; }
 
 private:
     // Adds the tutorial objects of a subtree.
     void CollectTutorials(Engine::Node& node);
     // Starts the tutorial when it is not completed yet; true if it started.
     bool StartIfNew(const std::string& tutorialId);
+    // A tutorial of the new-player chain was completed or skipped: the next one in the chain starts
+    // when it is due and the cave screen is free.
+    void ContinueChain(const std::string& tutorialId);
+    // True when the player holds a key of any rarity.
+    bool HasFoundKey() const;
 
     TutorialBase* _currentTutorial = nullptr;
     GameManager* _gameManager = nullptr;
     UIManager* _uiManager = nullptr;
     Engine::Subscription _recordCompleted;
+    std::set<std::string> _reportedSkips;
 };
 
 } // namespace Brannok

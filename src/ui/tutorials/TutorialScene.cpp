@@ -1,11 +1,14 @@
 #include "ui/tutorials/TutorialScene.h"
 
-#include <map>
 #include <set>
 
+#include "platform/engine/Button.h"
 #include "platform/engine/Runtime.h"
 #include "platform/localization/Localization.h"
 #include "ui/UIManager.h"
+#include "ui/cave/UICaveDepthBar.h"
+#include "ui/cave/UICaveScreen.h"
+#include "ui/cave/UIQuickSlotsTab.h"
 #include "ui/navigation/UINavigationPanel.h"
 #include "ui/tutorials/UISpotlightTutorial.h"
 #include "ui/tutorials/UITutorialTab.h"
@@ -14,31 +17,19 @@ namespace Brannok::UI {
 
 namespace {
 
-// The English explanations, used when the localisation has no "Tutorials/" term for the id.
-const std::map<std::string, std::string>& DefaultTexts() {
-    static const std::map<std::string, std::string> texts = {
-        {"top_panel_tutorial", "Your money and experience are shown at the top."},
-        {"main_buttons_tutorial", "Settings and leaderboards are up here."},
-        {"cave_upgrade_tutorial", "You have enough experience: level up to open the next cave!"},
-        {"tasks_tutorial", "Tasks give rewards. Open them here."},
-        {"rebirth_tutorial", "Rebirth resets your run for a rebirth point that buys permanent upgrades."},
-        {"upgrades_tutorial", "Spend money on pickaxe upgrades here."},
-        {"shop_tutorial", "The shop sells useful items for money."},
-        {"key_panel_tutorial", "You found a key! Keys open chests."},
-        {"change_key_tutorial", "Exchange keys for rarer ones here."},
-        {"navigation_panel_tutorial", "Switch between screens with the bar at the bottom."},
-        {"inventory_tutorial", "Everything you find lands in your inventory."},
-        {"quick_slots_tab_tutorial", "Use dynamite straight from the quick slots."},
-        {"rune_panel_tutorial", "Place runes into your pickaxe for special effects."},
-        {"depth_bar_tutorial", "Every destroyed block takes you deeper. Deep levels give prizes."},
-    };
-    return texts;
-}
+// The one-time tutorials of the game, in the order a new player meets them.
+constexpr const char* TUTORIAL_IDS[] = {
+    "top_panel_tutorial", "main_buttons_tutorial",    "cave_upgrade_tutorial",
+    "key_panel_tutorial", "change_key_tutorial",      "navigation_panel_tutorial",
+    "inventory_tutorial", "upgrades_tutorial",        "shop_tutorial",
+    "tasks_tutorial",     "quick_slots_tab_tutorial", "rune_panel_tutorial",
+    "rebirth_tutorial",   "depth_bar_tutorial",
+};
 
 Engine::Node* FindTab(const Engine::Node& node, const std::string& id) {
     for (const auto& child : node.Children()) {
         if (auto* tab = dynamic_cast<UITutorialTab*>(child.get());
-            tab != nullptr && tab->TutorialId() == id) {
+            tab != nullptr && tab->TutorialId() == id && !tab->IsDestroyed()) {
             return tab;
         }
         if (Engine::Node* found = FindTab(*child, id)) {
@@ -48,23 +39,34 @@ Engine::Node* FindTab(const Engine::Node& node, const std::string& id) {
     return nullptr;
 }
 
-UISpotlightTutorial::TargetFinder TabTarget(const std::string& id) {
-    return [id]() -> Engine::Node* {
-        Engine::Runtime* runtime = Engine::Runtime::Current();
-        return runtime != nullptr ? FindTab(runtime->Root(), id) : nullptr;
+// The first element revealed by the tutorial, else the cave-screen element it explains (null when the
+// feature it explains is not in the game yet).
+UISpotlightTutorial::TargetFinder Target(UIManager& uiManager, const std::string& id) {
+    return [&uiManager, id]() -> Engine::Node* {
+        if (Engine::Node* tab = FindTab(uiManager, id)) {
+            return tab;
+        }
+        auto* cave = uiManager.ScreenAs<UICaveScreen>(NavigationButtonType::Cave);
+        if (cave == nullptr) {
+            return nullptr;
+        }
+        if (id == "cave_upgrade_tutorial") {
+            return &cave->UpCaveButton();
+        }
+        if (id == "quick_slots_tab_tutorial") {
+            return &cave->QuickSlotsTab();
+        }
+        if (id == "depth_bar_tutorial") {
+            return &cave->DepthBar();
+        }
+        return nullptr;
     };
 }
 
 } // namespace
 
 std::string TutorialScene::BubbleText(const UIManager& uiManager, const std::string& tutorialId) {
-    const Localization::Localization& localization = uiManager.GetLocalization();
-    const std::string term = "Tutorials/" + tutorialId;
-    if (localization.HasTerm(term)) {
-        return localization.Translate(term);
-    }
-    const auto found = DefaultTexts().find(tutorialId);
-    return found != DefaultTexts().end() ? found->second : tutorialId;
+    return uiManager.GetLocalization().Translate("Tutorials/" + tutorialId);
 }
 
 void TutorialScene::Build(UIManager& uiManager) {
@@ -76,8 +78,7 @@ void TutorialScene::Build(UIManager& uiManager) {
             present.insert(tutorial->TutorialId());
         }
     }
-    for (const auto& [id, text] : DefaultTexts()) {
-        (void)text;
+    for (const std::string id : TUTORIAL_IDS) {
         if (present.contains(id)) {
             continue;
         }
@@ -88,7 +89,7 @@ void TutorialScene::Build(UIManager& uiManager) {
                 unlock = &button;
             }
         }
-        UISpotlightTutorial::TargetFinder target = TabTarget(id);
+        UISpotlightTutorial::TargetFinder target = Target(uiManager, id);
         if (unlock != nullptr) {
             target = [unlock]() -> Engine::Node* { return unlock; };
         }

@@ -15,7 +15,7 @@ public:
     // Adds a tutorial under uiManager.Tutorials() for every id no tutorial there carries yet (a scripted
     // tutorial added before takes the id's place).
     static void Build(UIManager& uiManager);
-    // The explanation a tutorial's bubble shows (its localisation term "Tutorials/" + id when present).
+    // The explanation a tutorial's bubble shows: its localisation term "Tutorials/" + id.
     static std::string BubbleText(const UIManager& uiManager, const std::string& tutorialId);
 };
 

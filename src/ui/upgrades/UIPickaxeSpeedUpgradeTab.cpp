@@ -8,7 +8,7 @@
 namespace Brannok::UI {
 
 UIPickaxeSpeedUpgradeTab::UIPickaxeSpeedUpgradeTab()
-    : UIPickaxeUpgradeTabBase("SpeedUpgradeTab", "Upgrades/speed", UIArt::Pickaxe(1)) {}
+    : UIPickaxeUpgradeTabBase("SpeedUpgradeTab", "Upgrades/speed", UIArt::PickaxeIcon()) {}
 
 int UIPickaxeSpeedUpgradeTab::Level() const {
     return Game().PickaxeState().DamageLevel;

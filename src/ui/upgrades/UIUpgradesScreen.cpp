@@ -218,18 +218,12 @@ void UIUpgradesScreen::SpinSlot() {
     _rotateAnimation = sequence;
 }
 
-int UIUpgradesScreen::PickaxeSpriteIndex(int damageLevel, int spriteCount) {
-    return std::clamp(damageLevel - 1, 0, std::max(spriteCount - 1, 0));
-}
-
 void UIUpgradesScreen::UpdatePickaxeIcon() {
     if (_gameManager == nullptr) {
         return;
     }
-    const int count = static_cast<int>(_gameManager->GameData().PickaxeSprites.size());
-    const int index = PickaxeSpriteIndex(_gameManager->PickaxeState().DamageLevel, count);
-    // The pictures are drawn by tier: sprite n of the list shows the pickaxe of level 10 n.
-    const Engine::SpritePtr sprite = UIArt::Pickaxe(index * 10);
+    const Engine::SpritePtr sprite = UIArt::PickaxeSprite(_gameManager->GameData().PickaxeSprites,
+                                                          _gameManager->PickaxeState().DamageLevel);
     _pickaxeImg->SetSprite(sprite);
     _pickaxeOutlineImg->SetSprite(sprite);
 }

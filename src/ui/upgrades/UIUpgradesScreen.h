@@ -62,8 +62,6 @@ public:
     void UpdatePickaxeIcon();
     // Scrolls the row of cards to a horizontal position (0 first card, 1 last) over seconds.
     void ScrollTo(float horizontalPosition, float seconds);
-    // Index into the pickaxe pictures for a damage level: level - 1 clamped to the list.
-    static int PickaxeSpriteIndex(int damageLevel, int spriteCount);
 
     // The four cards in screen order.
     const std::vector<UIPickaxeUpgradeTabBase*>& UpgradeTabs() const { return _upgradeTabs; }

@@ -18,13 +18,17 @@ UICategoryButton::UICategoryButton(std::string name, const std::string& label, E
     _icon->Size = {64, 64};
     _icon->AnchoredPosition = {0, _iconNormalY + 10};
     _icon->SetSprite(std::move(icon));
-    auto& text = Add<Engine::Text>("Text");
-    text.AnchoredPosition = {0, -36};
-    text.Size = {150, 36};
-    text.SetFontSize(22);
-    text.SetBold(true);
-    text.SetWrap(false);
-    text.SetText(label);
+    _label = &Add<Engine::Text>("Text");
+    _label->AnchoredPosition = {0, -36};
+    _label->Size = {150, 36};
+    _label->SetFontSize(24);
+    _label->SetBold(true);
+    _label->SetWrap(false);
+    _label->SetText(label);
+}
+
+void UICategoryButton::SetLabel(const std::string& label) {
+    _label->SetText(label);
 }
 
 void UICategoryButton::Init(UIManager& uiManager, std::function<void(UICategoryButton&)> onSelect) {

@@ -6,6 +6,10 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Event.h"
 
+namespace Engine {
+class Text;
+}
+
 namespace Brannok {
 class UIManager;
 }
@@ -41,12 +45,15 @@ public:
     bool IsSelected() const { return _selected; }
     // The icon image.
     Engine::Image& Icon() const { return *_icon; }
+    // Sets the label under the icon.
+    void SetLabel(const std::string& label);
 
 private:
     // Shows the state's sprites and slides to its heights.
     void Show(bool active);
 
     Engine::Image* _icon = nullptr;
+    Engine::Text* _label = nullptr;
     Engine::SpritePtr _normalIcon, _activeIcon, _normalFace, _activeFace;
     float _buttonNormalY = 0, _buttonActiveY = 8, _iconNormalY = 6, _iconActiveY = 12;
     float _animationTime = DEFAULT_ANIMATION_TIME;

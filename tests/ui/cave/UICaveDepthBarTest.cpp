@@ -38,7 +38,7 @@ protected:
 
 TEST_F(UICaveDepthBarTest, DepthTwelveShowsSevenToSeventeenWithTheDeepestMarked) {
     bar.SetDepth(12);
-    EXPECT_EQ(bar.DepthText().GetText(), "12 M");
+    EXPECT_EQ(bar.DepthText().GetText(), "12"); // a bar not initialised has no unit text to show
     ASSERT_EQ(UICaveDepthBar::LINE_COUNT, 11);
     for (int slot = 0; slot < 11; ++slot) {
         SCOPED_TRACE(slot);

@@ -11,6 +11,7 @@
 #include "ui/cave/CaveScreenSetup.h"
 #include "ui/cave/UIBlockTapArea.h"
 #include "ui/cave/UIBoosterNotification.h"
+#include "ui/cave/UICavePresentation.h"
 #include "ui/cave/UIExperienceTab.h"
 #include "ui/cave/UIEye.h"
 #include "ui/cave/UIMoneyTab.h"
@@ -82,7 +83,7 @@ TEST_F(UICaveScreenTest, RunningBoosterCountsDownAndEndsOnTime) {
     AddBooster("I007", 580);
     ASSERT_EQ(ShownNotifications(), 1);
     UIBoosterNotification& notification = *screen->BoosterNotifications()[0];
-    EXPECT_EQ(notification.MultiplierText().GetText(), "X2");
+    EXPECT_EQ(notification.MultiplierText().GetText(), "\u00d72");
     harness.game.runtime.Advance(9.5);
     EXPECT_EQ(notification.TimerText().GetText(), "00:10");
     EXPECT_NEAR(notification.Fade().FillAmount(), 589.5f / 600.0f, 0.002f);
@@ -90,6 +91,47 @@ TEST_F(UICaveScreenTest, RunningBoosterCountsDownAndEndsOnTime) {
     harness.game.runtime.Advance(11.0);
     EXPECT_EQ(actions.removedBoosters, std::vector<std::string>{"I007"});
     EXPECT_EQ(ShownNotifications(), 0);
+}
+
+TEST_F(UICaveScreenTest, AnExpiredBoosterBeforeARunningOneLeavesOneNotificationPerRunningBooster) {
+    const struct {
+        std::vector<std::pair<const char*, int>> boosters; // id, seconds since it started
+        int notifications;
+    } cases[] = {
+        {{{"I007", 601}, {"I006", 10}}, 1},
+        {{{"I007", 601}, {"I006", 700}, {"I008", 10}}, 2}, // the combo shows money and experience
+        {{{"I006", 10}, {"I007", 601}}, 1},
+    };
+    for (const auto& c : cases) {
+        player().BoosterStates.clear();
+        for (const auto& [id, startedAgo] : c.boosters) {
+            BoosterState state;
+            state.Id = id;
+            state.ActiveTimestamp = Now() - startedAgo;
+            player().BoosterStates.push_back(state);
+        }
+        manager().onActiveBoostersChanged.Raise();
+        EXPECT_EQ(ShownNotifications(), c.notifications) << c.boosters.size() << " boosters";
+    }
+}
+
+TEST_F(UICaveScreenTest, ShakesInARowLeaveTheScreenAndTheBlocksAtRest) {
+    UI::UICavePresentation presentation(*harness.ui, *screen);
+    manager().GameState().VibrationIsOn = true;
+    const Engine::Vec2 screenRest = screen->AnchoredPosition;
+    const Engine::Vec2 blocksRest = screen->BlocksParent().AnchoredPosition;
+    // Dynamite through ten blocks: ten shakes a frame apart, each over the one before.
+    bool shook = false;
+    for (int i = 0; i < 10; ++i) {
+        presentation.Vibrate(40);
+        presentation.PlayEffect(PoolName::ImpulseVFX);
+        harness.game.runtime.AdvanceFrames(1);
+        shook = shook || screen->AnchoredPosition != screenRest;
+    }
+    EXPECT_TRUE(shook);
+    harness.game.runtime.Advance(1);
+    EXPECT_EQ(screen->AnchoredPosition, screenRest);
+    EXPECT_EQ(screen->BlocksParent().AnchoredPosition, blocksRest);
 }
 
 TEST_F(UICaveScreenTest, ComboBoosterShowsMoneyAndExperience) {

@@ -191,5 +191,39 @@ TEST_F(UIInventoryScreenTest, CategoriesSwitchPagesAndTitle) {
     EXPECT_EQ(screen->Title().GetText(), harness.localization.Translate("Inventory/resources"));
 }
 
+TEST_F(UIInventoryScreenTest, RowsCloseUpWhenAStackIsUsedUpOrDeleted) {
+    CaveController cave;
+    manager().CaveController = &cave;
+    for (const char* id : {"I003", "I002", "I005", "IF001"}) {
+        manager().AddItem(id, 1, "");
+    }
+    ShowBackpack();
+    auto rowTops = [&] {
+        std::vector<float> tops;
+        for (UIInventoryItemTab* row : BackpackRows()) {
+            tops.push_back(row->AnchoredPosition.y);
+        }
+        return tops;
+    };
+    const std::vector<float> full = rowTops();
+    ASSERT_EQ(full.size(), 4u);
+    BackpackRows().at(1)->Use();      // the only dynamite
+    BackpackRows().at(1)->OnDelete(); // the hammer
+    EXPECT_EQ(BackpackIds(), (std::vector<std::string>{"I003", "IF001"}));
+    EXPECT_EQ(rowTops(), (std::vector<float>{full[0], full[1]}));
+    EXPECT_FLOAT_EQ(screen->BackpackPanel().Items().Content().Size.y, -full[2]);
+    manager().CaveController = nullptr;
+}
+
+TEST_F(UIInventoryScreenTest, InfoButtonShowsTheItemsDescription) {
+    manager().AddItem("I002", 1, "");
+    ShowBackpack();
+    BackpackRows().at(0)->InfoButton().onClick.Raise();
+    ASSERT_TRUE(harness.ui->InfoPanel().IsOpened());
+    EXPECT_EQ(harness.ui->InfoPanel().Description().GetText(),
+              harness.localization.Translate("Description/I002"));
+    EXPECT_FALSE(harness.ui->InfoPanel().AcceptButton().ActiveSelf());
+}
+
 } // namespace
 } // namespace Brannok

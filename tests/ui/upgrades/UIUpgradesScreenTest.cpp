@@ -11,6 +11,10 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Text.h"
 #include "ui/UITestHarness.h"
+#include "ui/art/UIArt.h"
+#include "ui/cave/CaveScreenSetup.h"
+#include "ui/cave/UICaveScreen.h"
+#include "ui/caves/TestCaveActions.h"
 #include "ui/upgrades/UIPickaxeUpgradeTabBase.h"
 #include "ui/upgrades/UIRotatingObject.h"
 #include "ui/widgets/UIDisabledButtonAlpha.h"
@@ -119,11 +123,30 @@ TEST_F(UIUpgradesScreenTest, PurchaseFeedbackSpinsTheSlotAndPlaysTheSound) {
     EXPECT_EQ(Levels().DamageLevel.Value(), 2);
 }
 
-TEST(UIUpgradesScreenIconTest, PickaxePictureIndexIsClampedToTheList) {
-    EXPECT_EQ(UI::UIUpgradesScreen::PickaxeSpriteIndex(1, 10), 0);
-    EXPECT_EQ(UI::UIUpgradesScreen::PickaxeSpriteIndex(7, 10), 6);
-    EXPECT_EQ(UI::UIUpgradesScreen::PickaxeSpriteIndex(40, 10), 9);
-    EXPECT_EQ(UI::UIUpgradesScreen::PickaxeSpriteIndex(0, 10), 0);
+TEST(UIPickaxePictureTest, CaveAndUpgradesScreensShowElementDamageLevelMinusOne) {
+    Testing::UITestHarness harness;
+    Testing::TestCaveActions actions(*harness.game.manager);
+    UI::UICaveScreen& cave = UI::CaveScreenSetup::Register(*harness.ui, actions);
+    auto& upgrades = harness.ui->SetScreen(UI::NavigationButtonType::Upgrades,
+                                           std::make_unique<UI::UIUpgradesScreen>(nullptr));
+    harness.Init();
+    const std::vector<std::string>& names = harness.game.manager->GameData().PickaxeSprites;
+    ASSERT_GE(names.size(), 3u);
+    const int last = static_cast<int>(names.size());
+    const struct {
+        int damageLevel;
+        std::size_t element;
+    } cases[] = {{1, 0}, {2, 1}, {3, 2}, {last, names.size() - 1}, {150, names.size() - 1}};
+    for (const auto& c : cases) {
+        harness.game.manager->PickaxeState().DamageLevel = c.damageLevel;
+        cave.UpdatePickaxeIcon();
+        upgrades.UpdatePickaxeIcon();
+        const Engine::SpritePtr expected = UI::UIArt::Pickaxe(names[c.element]);
+        EXPECT_EQ(cave.PickaxeAnimator().GetSprite(), expected) << "damage level " << c.damageLevel;
+        EXPECT_EQ(upgrades.PickaxeImage().GetSprite(), expected) << "damage level " << c.damageLevel;
+    }
+    // Neighbouring elements of the list are different pictures.
+    EXPECT_NE(UI::UIArt::Pickaxe(names[0]), UI::UIArt::Pickaxe(names[1]));
 }
 
 } // namespace

@@ -14,6 +14,8 @@ namespace {
 TEST(UISaveFailedNoticeTest, TellsOnceWhySavingFailsAndStaysClosedWhenClosed) {
     Testing::UITestHarness h;
     h.Init();
+    h.ui->ShowGame(); // the launch cover clears, so the panel takes the pointer
+    h.game.runtime.Advance(UIManager::LAUNCH_FADE_TIME + 0.1);
     GameManager& manager = *h.game.manager;
     const auto store = h.game.dir->Path() / "secure_prefs.dat";
     std::filesystem::remove(store);
