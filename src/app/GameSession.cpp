@@ -4,6 +4,7 @@
 #include "app/ScriptDriver.h"
 #include "core/GameManager.h"
 #include "core/GameScene.h"
+#include "economy/EconomySystem.h"
 #include "mining/CaveController.h"
 #include "mining/MiningSystem.h"
 #include "platform/device/DeviceServices.h"
@@ -12,6 +13,7 @@
 #include "ui/cave/CaveScreenSetup.h"
 #include "ui/cave/UICavePresentation.h"
 #include "ui/caves/GameManagerCaveActions.h"
+#include "ui/economy/EconomyInterface.h"
 #include "ui/inventory/UIInventoryScreen.h"
 #include "ui/tutorials/TutorialCommands.h"
 #include "ui/upgrades/UIUpgradesScreen.h"
@@ -26,6 +28,8 @@ GameSession::GameSession(GameScene& scene, Engine::Node& canvas, Engine::Audio& 
     _ui = &canvas.Add<UIManager>(UIManager::Services{audio, scene.Texts(), Engine::Random::Shared()});
     _caveScreen = &UI::CaveScreenSetup::Register(*_ui, *_caveActions);
     UI::UIInventoryScreen::Register(*_ui);
+    _economy = std::make_unique<EconomySystem>(gameManager);
+    UI::EconomyInterface::Register(*_ui, *_economy, scene.Ads());
     UI::UIUpgradesScreen::Register(*_ui, _device.get());
     if (script != nullptr) {
         TutorialCommands::Register(*script, *_ui);
@@ -48,6 +52,7 @@ Engine::Task GameSession::StartWhenLoaded() {
     GameManager& gameManager = _scene.Manager();
     _presentation = std::make_unique<UI::UICavePresentation>(*_ui, *_caveScreen);
     _mining->Init(*_presentation);
+    _economy->OnGameLoaded();
     _ui->Init(gameManager, &_mining->Controller());
     _mining->Controller().SpawnRandomBlock();
     _ui->ShowGame();

@@ -14,6 +14,7 @@ class DeviceServices;
 
 namespace Brannok {
 
+class EconomySystem;
 class GameScene;
 class MiningSystem;
 class ScriptDriver;
@@ -38,6 +39,8 @@ public:
     UIManager& Ui() const { return *_ui; }
     // The mining objects.
     MiningSystem& Mining() const { return *_mining; }
+    // The economy rules.
+    EconomySystem& Economy() const { return *_economy; }
     // True once the first block has spawned and the game shows.
     bool IsReady() const { return _ready; }
 
@@ -50,6 +53,7 @@ private:
     GameScene& _scene;
     std::unique_ptr<Device::DeviceServices> _device;
     std::unique_ptr<MiningSystem> _mining;
+    std::unique_ptr<EconomySystem> _economy;
     std::unique_ptr<UI::GameManagerCaveActions> _caveActions;
     std::unique_ptr<UI::UICavePresentation> _presentation;
     UIManager* _ui = nullptr;

@@ -30,6 +30,10 @@ const ItemState* GeodeBreaking::LoadedStack() const {
     return stack == items.end() || stack->Count <= 0 ? nullptr : &*stack;
 }
 
+const GeodeItemData* GeodeBreaking::LoadedGeode() const {
+    return LoadedStack() == nullptr ? nullptr : dynamic_cast<const GeodeItemData*>(_game.FindItem(State().MainGeodeItemId));
+}
+
 void GeodeBreaking::LoadGeode(const std::string& id) {
     if (dynamic_cast<const GeodeItemData*>(_game.FindItem(id)) == nullptr) {
         return;

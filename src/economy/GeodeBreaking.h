@@ -35,6 +35,8 @@ public:
     const GeodeItemData* ActiveGeode() const;
     // The inventory stack of the loaded kind; null when the slot is empty or the kind ran out.
     const ItemState* LoadedStack() const;
+    // The definition of the loaded kind while geodes of it are left; null otherwise.
+    const GeodeItemData* LoadedGeode() const;
     // Loads a geode kind from the inventory; with no active geode one moves up at once. Ids that are
     // not geodes are ignored.
     void LoadGeode(const std::string& id);

@@ -79,7 +79,9 @@ double Recycling::TimeLeft() const {
     return std::max(0.0, total - UnitProgress());
 }
 
-int Recycling::LoadBatch(const std::string& resourceId, int count) {
+int Recycling::LoadBatch(const std::string& chosenId, int count) {
+    // A copy: the id may live in a stack that moves when the resource list grows.
+    const std::string resourceId = chosenId;
     const ResourceItemData* resource = _game.FindResourceItem(resourceId);
     const auto& stacks = _game.State().PlayerState.ResourceItems;
     const auto stack = std::find_if(stacks.begin(), stacks.end(),

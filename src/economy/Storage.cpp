@@ -77,7 +77,9 @@ float Storage::ExperiencePerUnit(const ResourceItemData& resource) const {
     return resource.ExperiencePerSecond * _game.ExperiencePerSecondMultiplier();
 }
 
-int Storage::PlaceResources(const std::string& resourceId, int count) {
+int Storage::PlaceResources(const std::string& chosenId, int count) {
+    // A copy: the id may live in a stack that moves when the resource list grows.
+    const std::string resourceId = chosenId;
     const ResourceItemData* resource = _game.FindResourceItem(resourceId);
     PlayerState& player = _game.State().PlayerState;
     const int chosen = std::min(count, StackCount(player, resourceId));
