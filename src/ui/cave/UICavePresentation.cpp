@@ -18,8 +18,8 @@
 #include "ui/cave/UIMoneyTab.h"
 #include "ui/navigation/UINavigationPanel.h"
 #include "ui/tutorials/TutorialController.h"
+#include "ui/widgets/FlyingIcons.h"
 #include "ui/widgets/FlyingTextController.h"
-#include "ui/widgets/UIFlyingItem.h"
 
 namespace Brannok::UI {
 
@@ -77,18 +77,19 @@ void UICavePresentation::Vibrate(int milliseconds) {
 void UICavePresentation::Fly(Engine::SpritePtr sprite, Engine::Vec2 size, Engine::Vec2 target,
                              std::function<void()> landed) {
     ++_flying;
-    UIFlyingItem::Fly(_uiManager.GetFlyingItemsParent(3), std::move(sprite), size,
-                      _screen.BlockParticleSpawnAnchor().WorldPivot(), target, _uiManager.GetRandom(),
-                      [this, landed = std::move(landed)] {
-                          --_flying;
-                          if (landed) {
-                              landed();
-                          }
-                      });
+    FlyingIcons::Fly(_uiManager.GetFlyingItemsParent(3), std::move(sprite), size,
+                     _screen.BlockParticleSpawnAnchor().WorldPivot(), target, _uiManager.GetRandom(),
+                     [this, landed] {
+                         --_flying;
+                         if (landed) {
+                             landed();
+                         }
+                     });
 }
 
 void UICavePresentation::PlayBreakBlockCube(const BlockData& block) {
-    Fly(UIFlyingItem::Cube(block.BreakBlockParticleColor), {26, 26},
+    const Engine::Color color = block.BreakBlockParticleColor;
+    Fly(UIArt::RoundedRect(24, 24, 4, color, {color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 1}), {26, 26},
         _uiManager.NavigationPanel().InventoryIcon().WorldPivot(),
         [this] { _uiManager.NavigationPanel().InventoryButtonShake(); });
 }

@@ -25,7 +25,6 @@ class UICaveScreen;
 // block to the counters (cubes and item icons to the inventory button, gems to the money tab).
 class UICavePresentation : public CavePresentation {
 public:
-
     // Works over the UI manager and its cave screen (both must outlive it).
     UICavePresentation(UIManager& uiManager, UICaveScreen& screen);
 

@@ -8,6 +8,7 @@
 #include "economy/GeodeBreaking.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/Text.h"
 #include "platform/localization/Localization.h"
 #include "platform/tween/Tween.h"
@@ -18,7 +19,8 @@
 #include "ui/economy/EconomyTutorials.h"
 #include "ui/geodes/UIGeodeBreakSlot.h"
 #include "ui/navigation/UINavigationPanel.h"
-#include "ui/widgets/UIFlyingItem.h"
+#include "ui/widgets/FlyingIcons.h"
+#include "ui/widgets/ResourceCubes.h"
 
 namespace Brannok::UI {
 
@@ -28,6 +30,24 @@ namespace {
 constexpr int MAX_CUBES = 25;
 // The flying-items layer of geode drops.
 constexpr int DROP_LAYER = 3;
+// Chips a tap knocks off, and pieces a broken geode bursts into.
+constexpr int DAMAGE_CHIPS = 6;
+constexpr int BREAK_PIECES = 24;
+
+// An emitter of geode pieces of a size.
+Engine::ParticleEmitter& AddPieces(Engine::Node& parent, const std::string& name, float size, float speed) {
+    auto& emitter = parent.Add<Engine::ParticleEmitter>(name);
+    Engine::ParticleEmitter::Settings pieces = emitter.GetSettings();
+    pieces.size = size;
+    pieces.endSize = size * 0.4f;
+    pieces.minSpeed = speed * 0.5f;
+    pieces.maxSpeed = speed;
+    pieces.lifetime = 0.7f;
+    pieces.color = {1, 1, 1, 1};
+    pieces.endColor = {1, 1, 1, 0};
+    emitter.SetSettings(pieces);
+    return emitter;
+}
 
 } // namespace
 
@@ -44,6 +64,8 @@ UIGeodeBreakPanel::UIGeodeBreakPanel(GeodeBreaking& geodes) : UIElement("GeodeBr
     _activeButton->SetSprite(UIArt::Circle(320, UIArt::INSET, UIArt::PANEL_BORDER, 4));
     _activeIcon = &_activeButton->Add<Engine::Image>("Icon");
     _activeIcon->Size = {250, 250};
+    _damageParticles = &AddPieces(*_activeButton, "DamageParticles", 28, 420);
+    _breakParticles = &AddPieces(*_activeButton, "BreakParticles", 44, 700);
     _noGeodeText = &UIBuilder::AddText(*_activeButton, "NoGeodeText", "", {0, 0}, {260, 100}, 28, UIArt::TEXT_MUTED, true);
     _tapsText = &UIBuilder::AddText(content, "TapsText", "", {0, -40}, {600, 44}, 32, UIArt::TEXT_LIGHT, true);
     _dropText = &UIBuilder::AddText(content, "DropText", "", {0, -90}, {640, 44}, 30, UIArt::GOLD, true);
@@ -84,6 +106,9 @@ void UIGeodeBreakPanel::Refresh() {
     _tapsText->SetActive(geode != nullptr);
     if (geode != nullptr) {
         _activeIcon->SetSprite(UIArt::ItemIcon(*geode));
+        // The pieces are bits of the geode being broken.
+        _damageParticles->SetSprite(UIArt::ItemIcon(*geode));
+        _breakParticles->SetSprite(UIArt::ItemIcon(*geode));
         _tapsText->SetText(Localization::Localization::Format(
             _uiManager->GetLocalization().Translate("Inventory/geode_taps"), _geodes.Damage(), geode->Health));
     }
@@ -100,8 +125,11 @@ void UIGeodeBreakPanel::DoDamage() {
     _activeIcon->AnchoredPosition = {0, 0};
     _shake = Tween::ShakePosition(*_activeIcon, 0.2f, 15, 15, 90);
     if (_geodes.DoDamage() == GeodeBreaking::TapResult::Broken) {
+        _breakParticles->Emit(BREAK_PIECES);
         ShowDrop();
         FlyDrop();
+    } else {
+        _damageParticles->Emit(DAMAGE_CHIPS);
     }
     Refresh();
 }
@@ -128,7 +156,7 @@ void UIGeodeBreakPanel::FlyDrop() {
     if (drop.Item->ItemType == ItemType::Mineral) {
         auto* tab = dynamic_cast<UIMoneyTab*>(_uiManager->MoneyTab());
         const Engine::Vec2 to = tab != nullptr ? tab->IconRectTransform().WorldPivot() : Engine::Vec2{-200, 600};
-        UIFlyingItem::Fly(layer, UIArt::MoneyIcon(), {60, 60}, from, to, _uiManager->GetRandom(), [tab] {
+        FlyingIcons::Fly(layer, UIArt::MoneyIcon(), {60, 60}, from, to, _uiManager->GetRandom(), [tab] {
             if (tab != nullptr) {
                 tab->ShakeIcon();
             }
@@ -137,7 +165,7 @@ void UIGeodeBreakPanel::FlyDrop() {
     }
     UINavigationPanel& bar = _uiManager->NavigationPanel();
     for (int i = 0; i < std::min(drop.Amount, MAX_CUBES); ++i) {
-        UIFlyingItem::Fly(layer, UIFlyingItem::ResourceCube(*_gameManager, drop.Item->Id), {26, 26}, from,
+        FlyingIcons::Fly(layer, ResourceCubes::ForResource(*_gameManager, drop.Item->Id), ResourceCubes::SIZE, from,
                           bar.InventoryIcon().WorldPivot(), _uiManager->GetRandom(),
                           [&bar] { bar.InventoryButtonShake(); });
     }

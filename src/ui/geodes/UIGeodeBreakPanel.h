@@ -7,6 +7,7 @@
 namespace Engine {
 class Button;
 class Image;
+class ParticleEmitter;
 class Text;
 } // namespace Engine
 
@@ -46,6 +47,10 @@ public:
     Engine::Text& TapsText() const { return *_tapsText; }
     // What the last geode gave.
     Engine::Text& DropText() const { return *_dropText; }
+    // The chips a tap knocks off.
+    Engine::ParticleEmitter& DamageParticles() const { return *_damageParticles; }
+    // The burst of a broken geode.
+    Engine::ParticleEmitter& BreakParticles() const { return *_breakParticles; }
 
 private:
     void ShowDrop();
@@ -60,6 +65,8 @@ private:
     Engine::Text* _tapsText = nullptr;
     Engine::Text* _dropText = nullptr;
     UIGeodeBreakSlot* _slot = nullptr;
+    Engine::ParticleEmitter* _damageParticles = nullptr;
+    Engine::ParticleEmitter* _breakParticles = nullptr;
     Tween::TweenHandle _shake;
     Engine::SubscriptionBag _wires;
 };

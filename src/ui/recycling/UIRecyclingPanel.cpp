@@ -67,7 +67,7 @@ UIRecyclingPanel::UIRecyclingPanel(Recycling& recycling, AdsManager& ads)
     auto& machine = UIBuilder::AddBox(content, "Machine", {0, 170}, {660, 290}, UIArt::INSET);
     _slot = &machine.Add<UIRecyclingSlot>();
     _slot->AnchoredPosition = {-215, 14};
-    UIBuilder::AddText(machine, "SlotLabel", "", {-215, -114}, {220, 34}, 22, UIArt::TEXT_MUTED);
+    UIBuilder::AddText(machine, "SlotLabel", "", {-215, -114}, {220, 34}, 24, UIArt::TEXT_MUTED);
     _nameText = &UIBuilder::AddText(machine, "NameText", "", {95, 95}, {360, 44}, 30, UIArt::TEXT_LIGHT, true);
     _perUnitText = &UIBuilder::AddText(machine, "PerUnitText", "", {95, 50}, {360, 36}, 26, UIArt::TEXT_MUTED);
     auto& bar = UIBuilder::AddBox(machine, "ProgressBar", {95, -5}, BAR_SIZE, UIArt::PANEL);

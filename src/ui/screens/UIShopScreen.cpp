@@ -38,6 +38,7 @@ UIElement& UIShopScreen::AddCategory(const std::string& name, const std::string&
 }
 
 void UIShopScreen::Init(GameManager& gameManager, UIManager& uiManager) {
+    UIScreenFrame::Init(gameManager, uiManager);
     for (UIShopCategoryButton* button : _buttons) {
         static_cast<UIElement&>(button->Panel()).Init(gameManager, uiManager);
         button->Init(uiManager, [this](UICategoryButton& clicked) { SelectCategory(clicked); });

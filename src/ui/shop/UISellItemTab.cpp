@@ -33,7 +33,7 @@ UISellItemTab::UISellItemTab(std::string name) : Engine::Node(std::move(name)) {
     gem.SetSprite(UIArt::MoneyIcon());
     _priceText = &UIBuilder::AddText(*this, "PriceText", "", {-40, -36}, {240, 38}, 28, UIArt::GOLD, true);
     _priceText->SetAlignment(Engine::TextAlign::Left);
-    _infoButton = &UIBuilder::AddButton(*this, "InfoButton", "i", {140, 0}, {60, 60}, UIArt::BUTTON_BLUE);
+    _infoButton = &UIBuilder::AddButton(*this, "InfoButton", "\u2139", {140, 0}, {64, 64}, UIArt::BUTTON_BLUE);
     _sellButton = &UIBuilder::AddButton(*this, "SellButton", "", {245, 0}, {150, 80}, UIArt::BUTTON_GREEN);
 }
 

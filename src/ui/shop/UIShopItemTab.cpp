@@ -32,7 +32,7 @@ UIShopItemTab::UIShopItemTab(std::string name, int index) : Engine::Node(std::mo
     gem.SetSprite(UIArt::MoneyIcon());
     _priceText = &UIBuilder::AddText(*this, "PriceText", "", {-30, -40}, {240, 40}, 30, UIArt::GOLD, true);
     _priceText->SetAlignment(Engine::TextAlign::Left);
-    _infoButton = &UIBuilder::AddButton(*this, "InfoButton", "i", {140, 0}, {60, 60}, UIArt::BUTTON_BLUE);
+    _infoButton = &UIBuilder::AddButton(*this, "InfoButton", "\u2139", {140, 0}, {64, 64}, UIArt::BUTTON_BLUE);
     auto& buy = Add<UIDisabledButtonAlpha>("BuyButton");
     buy.Size = {150, 84};
     buy.AnchoredPosition = {245, 0};
@@ -80,7 +80,8 @@ void UIShopItemTab::Refresh() {
     if (offer == nullptr) {
         return;
     }
-    _countText->SetText("x" + Helpers::NumberToString::Convert(offer->Count));
+    _countText->SetText(Localization::Localization::Format(_uiManager->GetLocalization().Translate("Shop/offer_count"),
+                                                          Helpers::NumberToString::Convert(offer->Count)));
     _buyButton->SetInteractable(_shop->CanBuy(_index));
 }
 

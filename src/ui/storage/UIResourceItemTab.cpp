@@ -14,11 +14,11 @@ namespace Brannok::UI {
 
 UIResourceItemTab::UIResourceItemTab(std::string name, Engine::Vec2 size) : Engine::Node(std::move(name)) {
     Size = size;
-    const float iconSize = std::min(size.x, size.y - 26);
+    const float iconSize = std::min(size.x, size.y - 28);
     _icon = &Add<Engine::Image>("Icon");
     _icon->Size = {iconSize, iconSize};
-    _icon->AnchoredPosition = {0, 13};
-    _countText = &UIBuilder::AddText(*this, "Count", "", {0, -(size.y / 2) + 12}, {size.x, 26}, 22, UIArt::TEXT_LIGHT, true);
+    _icon->AnchoredPosition = {0, 14};
+    _countText = &UIBuilder::AddText(*this, "Count", "", {0, -(size.y / 2) + 12}, {size.x, 28}, 24, UIArt::TEXT_LIGHT, true);
 }
 
 void UIResourceItemTab::SetResource(GameManager& gameManager, const std::string& resourceId) {

@@ -22,7 +22,7 @@ UISelectResourceItemTab::UISelectResourceItemTab(std::string name) : Engine::But
     _icon->Size = {96, 96};
     _icon->AnchoredPosition = {0, 30};
     _countText = &UIBuilder::AddText(*this, "CountText", "", {0, -38}, {140, 34}, 28, UIArt::GOLD, true);
-    _nameText = &UIBuilder::AddText(*this, "NameText", "", {0, -70}, {144, 30}, 22, UIArt::TEXT_LIGHT);
+    _nameText = &UIBuilder::AddText(*this, "NameText", "", {0, -70}, {144, 30}, 24, UIArt::TEXT_LIGHT);
 }
 
 void UISelectResourceItemTab::Init(GameManager& gameManager, UIManager& uiManager,

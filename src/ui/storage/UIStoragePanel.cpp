@@ -18,7 +18,8 @@
 #include "ui/art/UIBuilder.h"
 #include "ui/storage/UIResourceSelectionPanel.h"
 #include "ui/widgets/UIDisabledButtonAlpha.h"
-#include "ui/widgets/UIFlyingItem.h"
+#include "ui/widgets/FlyingIcons.h"
+#include "ui/widgets/ResourceCubes.h"
 
 namespace Brannok::UI {
 
@@ -188,7 +189,7 @@ Engine::Task UIStoragePanel::PlaceItems(std::string resourceId, int count, Engin
 void UIStoragePanel::FlyCube(const std::string& resourceId, Engine::Vec2 from) {
     // The cubes fly over the resource selection, the topmost of the two panels.
     Engine::Node& layer = _selection != nullptr ? static_cast<Engine::Node&>(*_selection) : *this;
-    UIFlyingItem::Fly(layer, UIFlyingItem::ResourceCube(*_gameManager, resourceId), {26, 26}, from,
+    FlyingIcons::Fly(layer, ResourceCubes::ForResource(*_gameManager, resourceId), ResourceCubes::SIZE, from,
                       _storageObj->WorldPivot(), _uiManager->GetRandom(), [this] { PlayStorageAnimation(); });
 }
 

@@ -1,17 +1,13 @@
-#include "ui/widgets/UIFlyingItem.h"
+#include "ui/widgets/FlyingIcons.h"
 
-#include "content/BlockData.h"
-#include "content/ResourceItemData.h"
-#include "core/GameManager.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Random.h"
 #include "platform/tween/Tween.h"
-#include "ui/art/UIArt.h"
 
 namespace Brannok::UI {
 
-void UIFlyingItem::Fly(Engine::Node& layer, Engine::SpritePtr sprite, Engine::Vec2 size, Engine::Vec2 from,
-                       Engine::Vec2 to, Engine::Random& random, std::function<void()> landed) {
+void FlyingIcons::Fly(Engine::Node& layer, Engine::SpritePtr sprite, Engine::Vec2 size, Engine::Vec2 from,
+                      Engine::Vec2 to, Engine::Random& random, std::function<void()> landed) {
     auto& item = layer.Add<Engine::Image>("FlyingItem");
     item.SetSprite(std::move(sprite));
     item.Size = size;
@@ -26,25 +22,12 @@ void UIFlyingItem::Fly(Engine::Node& layer, Engine::SpritePtr sprite, Engine::Ve
     sequence->Join(Tween::Scale(item, 1.0f, BURST_TIME / 2));
     sequence->Append(Tween::AnchorMove(item, to - origin, FLIGHT_TIME)->SetEase(Tween::Ease::InQuad));
     sequence->Join(Tween::Scale(item, 0.4f, FLIGHT_TIME));
-    sequence->AppendCallback([&item, landed = std::move(landed)] {
+    sequence->AppendCallback([&item, landed] {
         item.Destroy();
         if (landed) {
             landed();
         }
     });
-}
-
-Engine::SpritePtr UIFlyingItem::Cube(Engine::Color color) {
-    return UIArt::RoundedRect(24, 24, 4, color, {color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 1});
-}
-
-Engine::SpritePtr UIFlyingItem::ResourceCube(const GameManager& gameManager, const std::string& resourceId) {
-    for (const BlockData& block : gameManager.BlockDatas()) {
-        if (block.ResourceItemData != nullptr && block.ResourceItemData->Id == resourceId) {
-            return Cube(block.BreakBlockParticleColor);
-        }
-    }
-    return Cube(UIArt::GOLD);
 }
 
 } // namespace Brannok::UI
