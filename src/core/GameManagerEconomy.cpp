@@ -4,9 +4,9 @@
 #include "content/TaskData.h"
 #include "core/GameManager.h"
 #include "economy/Crafting.h"
+#include "economy/EconomyMath.h"
 #include "economy/GameManagerEconomyGame.h"
 #include "economy/GameShop.h"
-#include "economy/EconomyMath.h"
 #include "platform/localization/Localization.h"
 #include "ui/UIManager.h"
 
@@ -15,7 +15,8 @@ namespace Brannok {
 namespace {
 
 // The completed-task notice: the task type's term with the target and the needed item's name.
-std::string TaskName(const Localization::Localization& texts, const TaskData& definition, const TaskState& task) {
+std::string TaskName(const Localization::Localization& texts, const TaskData& definition,
+                     const TaskState& task) {
     const std::string format = texts.Translate("Tasks/Tasks/" + std::string(EnumName(definition.TaskType)));
     const std::string need = task.NeedValue.empty() ? "" : texts.Translate("Items/" + task.NeedValue);
     return Localization::Localization::Format(format, task.TargetValue, need);

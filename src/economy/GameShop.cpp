@@ -39,7 +39,7 @@ GameShopState& GameShop::State() const {
 ShopItemState* GameShop::Offer(int index) const {
     auto& offers = State().Items;
     return index >= 0 && index < static_cast<int>(offers.size()) ? &offers[static_cast<std::size_t>(index)]
-                                                                  : nullptr;
+                                                                 : nullptr;
 }
 
 void GameShop::UpdateGameShop(int updateTime) {
@@ -55,7 +55,8 @@ void GameShop::UpdateGameShop(int updateTime) {
     Engine::Random& random = _game.Random();
     const Settings::GameData& data = _game.GameData();
     for (int i = 0; i < OFFER_COUNT && !candidates.empty(); ++i) {
-        const ItemData& item = *candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())))];
+        const ItemData& item =
+            *candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())))];
         ShopItemState offer;
         offer.Id = item.Id;
         offer.Price = RangeInclusive(random, item.ShopPriceMin, item.ShopPriceMax);
@@ -94,9 +95,10 @@ bool GameShop::TryAutoUpdate() {
 }
 
 int GameShop::SecondsToNextUpdate() const {
-    const std::int64_t next =
-        static_cast<std::int64_t>(State().LastUpdateTimestamp.Value()) + _game.GameData().AutoUpdateGameShopTime;
-    return static_cast<int>(std::clamp<std::int64_t>(next - _game.Now(), 0, _game.GameData().AutoUpdateGameShopTime));
+    const std::int64_t next = static_cast<std::int64_t>(State().LastUpdateTimestamp.Value()) +
+                              _game.GameData().AutoUpdateGameShopTime;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(next - _game.Now(), 0, _game.GameData().AutoUpdateGameShopTime));
 }
 
 int GameShop::Price(const ShopItemState& offer) const {

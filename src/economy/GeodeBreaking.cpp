@@ -26,12 +26,15 @@ const ItemState* GeodeBreaking::LoadedStack() const {
         return nullptr;
     }
     const auto& items = _game.State().PlayerState.Items;
-    const auto stack = std::find_if(items.begin(), items.end(), [&](const ItemState& s) { return s.Id == id; });
+    const auto stack =
+        std::find_if(items.begin(), items.end(), [&](const ItemState& s) { return s.Id == id; });
     return stack == items.end() || stack->Count <= 0 ? nullptr : &*stack;
 }
 
 const GeodeItemData* GeodeBreaking::LoadedGeode() const {
-    return LoadedStack() == nullptr ? nullptr : dynamic_cast<const GeodeItemData*>(_game.FindItem(State().MainGeodeItemId));
+    return LoadedStack() == nullptr
+               ? nullptr
+               : dynamic_cast<const GeodeItemData*>(_game.FindItem(State().MainGeodeItemId));
 }
 
 void GeodeBreaking::LoadGeode(const std::string& id) {

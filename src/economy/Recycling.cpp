@@ -133,7 +133,8 @@ Recycling::CatchUp Recycling::CalculateOfflineIncome() {
     const double anchor = Anchor();
     const int left = State().ResourceItem.Count;
     const double t = GetRecycleTime();
-    const int units = t <= 0.0 ? left : static_cast<int>(std::min<double>(std::floor((now - anchor) / t), left));
+    const int units =
+        t <= 0.0 ? left : static_cast<int>(std::min<double>(std::floor((now - anchor) / t), left));
     if (units <= 0) {
         return report;
     }
@@ -170,7 +171,8 @@ void Recycling::SwitchType() {
 
 void Recycling::RefreshRewardWindow() {
     RecyclingState& state = State();
-    if (static_cast<double>(_game.Now()) - state.FirstWatchRewardAdTimestamp >= TIME_TO_RESTART_REWARDED_ADS) {
+    if (static_cast<double>(_game.Now()) - state.FirstWatchRewardAdTimestamp >=
+        TIME_TO_RESTART_REWARDED_ADS) {
         state.RewardAdsLeft = MAX_WATCH_REWARD_ADS;
     }
 }

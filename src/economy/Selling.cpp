@@ -19,9 +19,12 @@ constexpr const char* SELL_UPGRADE_ID = "sell_price_multiplier";
 Selling::Selling(EconomyGame& game) : _game(game) {}
 
 int Selling::SellPrice(const ItemData& item, int count) const {
-    const double midpoint = (item.ShopPriceMax - static_cast<double>(item.ShopPriceMin)) * 0.5 + item.ShopPriceMin;
+    const double midpoint =
+        (item.ShopPriceMax - static_cast<double>(item.ShopPriceMin)) * 0.5 + item.ShopPriceMin;
     const double bonus = 1.0 + EconomyMath::Decimal(_game.RebirthUpgradeBonus(SELL_UPGRADE_ID)) * 0.01;
-    return std::max(0, EconomyMath::ToInt(midpoint * count * EconomyMath::Decimal(_game.GameData().SellItemPriceMultiplier) * bonus));
+    return std::max(0, EconomyMath::ToInt(midpoint * count *
+                                          EconomyMath::Decimal(_game.GameData().SellItemPriceMultiplier) *
+                                          bonus));
 }
 
 int Selling::Sell(const std::string& id, const std::string& customValue, int count) {

@@ -34,14 +34,17 @@ StorageState& Storage::State() const {
 int Storage::GetStorageMaxExperiencePerSecond(int storageLevel) const {
     const Settings::GameData& data = _game.GameData();
     const double bonus = 1.0 + EconomyMath::Decimal(_game.RebirthUpgradeBonus(CAPACITY_UPGRADE_ID)) * 0.01;
-    return EconomyMath::ToInt(bonus * std::pow(EconomyMath::Decimal(data.MultiplierMaxExperiencePerSecondPerLevel), storageLevel - 1) *
-                                 data.DefaultMaxExperiencePerSecond);
+    return EconomyMath::ToInt(
+        bonus *
+        std::pow(EconomyMath::Decimal(data.MultiplierMaxExperiencePerSecondPerLevel), storageLevel - 1) *
+        data.DefaultMaxExperiencePerSecond);
 }
 
 int Storage::GetStorageUpgradePrice(int storageLevel) const {
     const Settings::GameData& data = _game.GameData();
-    return EconomyMath::ToInt(std::pow(EconomyMath::Decimal(data.StorageUpgradePriceMultiplierPerLevel), storageLevel - 1) *
-                                 data.StorageUpgradeDefaultPrice);
+    return EconomyMath::ToInt(
+        std::pow(EconomyMath::Decimal(data.StorageUpgradePriceMultiplierPerLevel), storageLevel - 1) *
+        data.StorageUpgradeDefaultPrice);
 }
 
 bool Storage::IsMaxLevel() const {
@@ -87,7 +90,8 @@ int Storage::PlaceResources(const std::string& chosenId, int count) {
         return 0;
     }
     const double perUnit = ExperiencePerUnit(*resource);
-    const double room = static_cast<double>(GetStorageMaxExperiencePerSecond(State().Level)) - State().ExperiencePerSecond;
+    const double room =
+        static_cast<double>(GetStorageMaxExperiencePerSecond(State().Level)) - State().ExperiencePerSecond;
     const double added = perUnit * chosen;
     int placed = chosen;
     if (perUnit <= 0.0 || room <= 0.0) {

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/GameManagerHarness.h"
 #include "economy/EconomySystem.h"
@@ -37,8 +37,8 @@ TEST(GameManagerEconomyTest, RecyclingAndGeodeTasksAdvanceAndCompleteOnce) {
         state.TargetValue = target;
         return state;
     };
-    player.Tasks = {task("T007", "", 5), task("T008", "R002", 5), task("T011", "", 2), task("T012", "G002", 1),
-                    task("T001", "B001", 1)};
+    player.Tasks = {task("T007", "", 5), task("T008", "R002", 5), task("T011", "", 2),
+                    task("T012", "G002", 1), task("T001", "B001", 1)};
     EconomySystem economy(manager);
     player.ResourceItems = {{"R001", 10}};
     Recycling& recycling = economy.Recycling();

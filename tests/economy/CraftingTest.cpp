@@ -1,6 +1,7 @@
+#include "economy/Crafting.h"
+
 #include <gtest/gtest.h>
 
-#include "economy/Crafting.h"
 #include "economy/EconomyTestGame.h"
 
 namespace Brannok::Testing {

@@ -139,10 +139,10 @@ public:
         }
     }
     void SaveGame() override { ++saves; }
-    void LogProductEvent(const std::string& name, const AnalyticsProperties&) override { events.push_back(name); }
-    void CounterChanged(EconomyCounter counter, int value) override {
-        counters.push_back({counter, value});
+    void LogProductEvent(const std::string& name, const AnalyticsProperties&) override {
+        events.push_back(name);
     }
+    void CounterChanged(EconomyCounter counter, int value) override { counters.push_back({counter, value}); }
     void StorageLevelChanged() override { ++storageLevelChanges; }
     void ExperiencePerSecondChanged() override { ++rateChanges; }
 

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "economy/GameShop.h"
 
 #include <set>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "content/KeyItemData.h"
 #include "economy/EconomyTestGame.h"
-#include "economy/GameShop.h"
 
 namespace Brannok::Testing {
 namespace {
@@ -52,7 +53,8 @@ TEST_F(GameShopFixture, OffersAreFourSeededDrawsWithinTheirRanges) {
             if (offer.Id == "IF001") {
                 runeChances.insert(offer.CustomValue);
             } else if (offer.Id == "I005") {
-                EXPECT_TRUE(offer.CustomValue == "1%" || offer.CustomValue == "2%" || offer.CustomValue == "3%");
+                EXPECT_TRUE(offer.CustomValue == "1%" || offer.CustomValue == "2%" ||
+                            offer.CustomValue == "3%");
             } else if (offer.Id == "I003") {
                 giftPrices.insert(offer.Price);
                 giftCounts.insert(offer.Count);
@@ -61,7 +63,7 @@ TEST_F(GameShopFixture, OffersAreFourSeededDrawsWithinTheirRanges) {
         }
     }
     EXPECT_EQ(offered, (std::set<std::string>{"I003", "I005", "IF001", "K002"})); // never minerals
-    EXPECT_EQ(runeChances.size(), 9u); // 1 % to 9 %, never 10 %
+    EXPECT_EQ(runeChances.size(), 9u);                                            // 1 % to 9 %, never 10 %
     EXPECT_FALSE(runeChances.contains("10%"));
     EXPECT_EQ(giftPrices, (std::set<int>{10, 11, 12}));
     EXPECT_EQ(giftCounts, (std::set<int>{1, 2, 3}));

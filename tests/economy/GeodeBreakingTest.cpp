@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "economy/GeodeBreaking.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "economy/EconomyTestGame.h"
-#include "economy/GeodeBreaking.h"
 
 namespace Brannok::Testing {
 namespace {

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "economy/Recycling.h"
 
 #include <limits>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "economy/EconomyTestGame.h"
-#include "economy/Recycling.h"
 
 namespace Brannok::Testing {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(RecyclingFixture, AnHourAwayAfterPlayingGivesWhatTheWholeTimeGives) {
         recycling.CalculateOfflineIncome();
     }
     EXPECT_EQ(5000 - State().ResourceItem.Count, 39); // 99 / 2.5
-    EXPECT_EQ(steps.size(), 39u);                       // one step per unit while playing
+    EXPECT_EQ(steps.size(), 39u);                     // one step per unit while playing
     // The game closes mid-unit and starts again an hour later.
     game.now += 3600;
     Recycling nextSession(game);
@@ -134,14 +135,16 @@ TEST_F(RecyclingFixture, SkipsFollowTheBatchTiers) {
     for (const Case& c :
          {Case{600, 30, "Inventory/recycle_instantly", 0}, Case{1200, 30, "Inventory/recycle_instantly", 0},
           Case{1200, 40, "Inventory/recycle_10_min", 600}, Case{3000, 100, "Inventory/recycle_30_min", 1800},
-          Case{3000, 90, "Inventory/recycle_instantly", 0}, Case{7200, 200, "Inventory/recycle_60_min", 3600}}) {
+          Case{3000, 90, "Inventory/recycle_instantly", 0},
+          Case{7200, 200, "Inventory/recycle_60_min", 3600}}) {
         State() = {};
         game.now = EconomyTestGame::START;
         Load("R020", c.unitsLeft);
         State().FirstPlaceResourceRecycleTime = c.loadedTime;
         State().RewardAdsLeft = 5;
         game.now += 10; // half a unit already done
-        EXPECT_EQ(recycling.NextSkip().LabelTerm, c.label) << c.loadedTime << " s, " << c.unitsLeft << " left";
+        EXPECT_EQ(recycling.NextSkip().LabelTerm, c.label)
+            << c.loadedTime << " s, " << c.unitsLeft << " left";
         recycling.OnRewarded();
         // A partial skip moves on by its time plus the part of the unit already done.
         const int expected = c.skipped == 0 ? c.unitsLeft : (c.skipped + 2 * 10) / 20;

@@ -1,7 +1,8 @@
+#include "economy/Selling.h"
+
 #include <gtest/gtest.h>
 
 #include "economy/EconomyTestGame.h"
-#include "economy/Selling.h"
 
 namespace Brannok::Testing {
 namespace {
@@ -26,7 +27,8 @@ TEST_F(SellingFixture, ThePriceIsTheRangeMidpointTimesTheMultipliersTruncatedOnc
         game.state.PlayerState.RebirthUpgradeStates.clear();
         game.upgrades.clear();
         game.SetRebirthUpgrade("sell_price_multiplier", 5, c.level);
-        EXPECT_EQ(selling.SellPrice(*rune, c.count), c.price) << "level " << c.level << ", " << c.count << " units";
+        EXPECT_EQ(selling.SellPrice(*rune, c.count), c.price)
+            << "level " << c.level << ", " << c.count << " units";
     }
 }
 

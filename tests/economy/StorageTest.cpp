@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include "economy/Storage.h"
 
 #include <limits>
 
-#include "economy/Storage.h"
+#include <gtest/gtest.h>
+
 #include "economy/EconomyTestGame.h"
 
 namespace Brannok::Testing {
@@ -71,7 +72,8 @@ TEST_F(StorageFixture, PlacingTakesOnlyTheUnitsThatFillTheStorage) {
         game.state.PlayerState.StorageState.ExperiencePerSecond = c.rate;
         game.state.PlayerState.ResourceItems = {{"R001", c.stack}};
         game.state.PlayerState.Stats.PlacedItemsToStorage = 0;
-        EXPECT_EQ(storage.PlaceResources("R001", c.chosen), c.placed) << "rate " << c.rate << " chosen " << c.chosen;
+        EXPECT_EQ(storage.PlaceResources("R001", c.chosen), c.placed)
+            << "rate " << c.rate << " chosen " << c.chosen;
         EXPECT_FLOAT_EQ(game.state.PlayerState.StorageState.ExperiencePerSecond, c.rateAfter);
         EXPECT_EQ(game.ResourceCount("R001"), c.stack - c.placed);
         EXPECT_EQ(game.state.PlayerState.Stats.PlacedItemsToStorage, c.placed);

@@ -38,7 +38,8 @@ UICraftItemTab::UICraftItemTab(std::string name, Crafting& crafting, const Craft
     if (recipe.ResourceToCraft != nullptr) {
         resource.SetSprite(UIArt::ItemIcon(*recipe.ResourceToCraft));
     }
-    _countText = &UIBuilder::AddText(*this, "CountText", "", {-20, -44}, {280, 36}, 26, UIArt::TEXT_LIGHT, true);
+    _countText =
+        &UIBuilder::AddText(*this, "CountText", "", {-20, -44}, {280, 36}, 26, UIArt::TEXT_LIGHT, true);
     _countText->SetAlignment(Engine::TextAlign::Left);
     auto& button = Add<UIDisabledButtonAlpha>("CraftButton");
     button.Size = {170, 76};
@@ -65,10 +66,12 @@ void UICraftItemTab::Init(UIManager& uiManager) {
 void UICraftItemTab::Refresh() {
     const int have = _crafting.ResourceCount(_recipe);
     const bool crafted = _crafting.IsCrafted(_recipe);
-    _countText->SetText(Helpers::NumberToString::Convert(have) + "/" + Helpers::NumberToString::Convert(_recipe.CountToCraft));
+    _countText->SetText(Helpers::NumberToString::Convert(have) + "/" +
+                        Helpers::NumberToString::Convert(_recipe.CountToCraft));
     _countText->SetColor(have < _recipe.CountToCraft && !crafted ? SHORT_COLOR : UIArt::TEXT_LIGHT);
     if (_uiManager != nullptr) {
-        _buttonText->SetText(_uiManager->GetLocalization().Translate(crafted ? "Inventory/crafted" : "Inventory/craft"));
+        _buttonText->SetText(
+            _uiManager->GetLocalization().Translate(crafted ? "Inventory/crafted" : "Inventory/craft"));
     }
     _craftButton->SetInteractable(_crafting.CanCraft(_recipe));
 }

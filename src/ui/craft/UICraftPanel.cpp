@@ -27,7 +27,8 @@ UICraftPanel::UICraftPanel(Crafting& crafting) : UIPanelBase("CraftPanel"), _cra
     Engine::Node& window = BuildWindow(WINDOW_SIZE);
     UIBuilder::AddText(window, "Title", "", {0, 470}, {640, 56}, 38, UIArt::GOLD, true);
     UIBuilder::AddText(window, "HintText", "", {0, 405}, {620, 70}, 24, UIArt::TEXT_MUTED);
-    _craftedText = &UIBuilder::AddText(window, "CraftedText", "", {0, 345}, {620, 40}, 28, UIArt::TEXT_LIGHT, true);
+    _craftedText =
+        &UIBuilder::AddText(window, "CraftedText", "", {0, 345}, {620, 40}, 28, UIArt::TEXT_LIGHT, true);
     _closeButton = &UIBuilder::AddButton(window, "CloseButton", "", {0, -470}, {240, 70}, UIArt::BUTTON_GREY);
 }
 

@@ -9,11 +9,13 @@
 namespace Brannok::UI {
 
 void EconomyTutorials::Add(UIManager& uiManager, const std::string& tutorialId, Engine::Node& target) {
-    uiManager.Tutorials().Add<UISpotlightTutorial>(tutorialId, TutorialScene::BubbleText(uiManager, tutorialId),
+    uiManager.Tutorials().Add<UISpotlightTutorial>(tutorialId,
+                                                   TutorialScene::BubbleText(uiManager, tutorialId),
                                                    [&target]() -> Engine::Node* { return &target; });
 }
 
-void EconomyTutorials::TryStart(UIManager& uiManager, const std::string& tutorialId, const Engine::Node& target) {
+void EconomyTutorials::TryStart(UIManager& uiManager, const std::string& tutorialId,
+                                const Engine::Node& target) {
     TutorialController* tutorials = TutorialController::Instance();
     if (tutorials == nullptr || tutorials->TutorialPlaying || tutorials->TutorialCompleted(tutorialId) ||
         uiManager.HaveOverlayPanel() || !target.ActiveInHierarchy()) {

@@ -66,8 +66,10 @@ UIGeodeBreakPanel::UIGeodeBreakPanel(GeodeBreaking& geodes) : UIElement("GeodeBr
     _activeIcon->Size = {250, 250};
     _damageParticles = &AddPieces(*_activeButton, "DamageParticles", 28, 420);
     _breakParticles = &AddPieces(*_activeButton, "BreakParticles", 44, 700);
-    _noGeodeText = &UIBuilder::AddText(*_activeButton, "NoGeodeText", "", {0, 0}, {260, 100}, 28, UIArt::TEXT_MUTED, true);
-    _tapsText = &UIBuilder::AddText(content, "TapsText", "", {0, -40}, {600, 44}, 32, UIArt::TEXT_LIGHT, true);
+    _noGeodeText = &UIBuilder::AddText(*_activeButton, "NoGeodeText", "", {0, 0}, {260, 100}, 28,
+                                       UIArt::TEXT_MUTED, true);
+    _tapsText =
+        &UIBuilder::AddText(content, "TapsText", "", {0, -40}, {600, 44}, 32, UIArt::TEXT_LIGHT, true);
     _dropText = &UIBuilder::AddText(content, "DropText", "", {0, -90}, {640, 44}, 30, UIArt::GOLD, true);
     _slot = &content.Add<UIGeodeBreakSlot>();
     _slot->AnchoredPosition = {0, -235};
@@ -110,7 +112,8 @@ void UIGeodeBreakPanel::Refresh() {
         _damageParticles->SetSprite(UIArt::ItemIcon(*geode));
         _breakParticles->SetSprite(UIArt::ItemIcon(*geode));
         _tapsText->SetText(Localization::Localization::Format(
-            _uiManager->GetLocalization().Translate("Inventory/geode_taps"), _geodes.Damage(), geode->Health));
+            _uiManager->GetLocalization().Translate("Inventory/geode_taps"), _geodes.Damage(),
+            geode->Health));
     }
     _slot->Refresh();
 }
@@ -141,8 +144,9 @@ void UIGeodeBreakPanel::ShowDrop() {
         _dropText->SetText(texts.Translate("Inventory/geode_empty"));
         return;
     }
-    const std::string name = drop.Item->ItemType == ItemType::Mineral ? texts.Translate("OfflineIncome/minerals")
-                                                                      : texts.Translate("Items/" + drop.Item->Id);
+    const std::string name = drop.Item->ItemType == ItemType::Mineral
+                                 ? texts.Translate("OfflineIncome/minerals")
+                                 : texts.Translate("Items/" + drop.Item->Id);
     _dropText->SetText("+" + Helpers::NumberToString::Convert(drop.Amount) + " " + name);
 }
 
@@ -155,7 +159,8 @@ void UIGeodeBreakPanel::FlyDrop() {
     const Engine::Vec2 from = _activeButton->WorldPivot();
     if (drop.Item->ItemType == ItemType::Mineral) {
         auto* tab = dynamic_cast<UIMoneyTab*>(_uiManager->MoneyTab());
-        const Engine::Vec2 to = tab != nullptr ? tab->IconRectTransform().WorldPivot() : Engine::Vec2{-200, 600};
+        const Engine::Vec2 to =
+            tab != nullptr ? tab->IconRectTransform().WorldPivot() : Engine::Vec2{-200, 600};
         FlyingIcons::Fly(layer, UIArt::MoneyIcon(), {60, 60}, from, to, _uiManager->GetRandom(), [tab] {
             if (tab != nullptr) {
                 tab->ShakeIcon();
@@ -165,9 +170,9 @@ void UIGeodeBreakPanel::FlyDrop() {
     }
     UINavigationPanel& bar = _uiManager->NavigationPanel();
     for (int i = 0; i < std::min(drop.Amount, MAX_CUBES); ++i) {
-        FlyingIcons::Fly(layer, ResourceCubes::ForResource(*_gameManager, drop.Item->Id), ResourceCubes::SIZE, from,
-                          bar.InventoryIcon().WorldPivot(), _uiManager->GetRandom(),
-                          [&bar] { bar.InventoryButtonShake(); });
+        FlyingIcons::Fly(layer, ResourceCubes::ForResource(*_gameManager, drop.Item->Id), ResourceCubes::SIZE,
+                         from, bar.InventoryIcon().WorldPivot(), _uiManager->GetRandom(),
+                         [&bar] { bar.InventoryButtonShake(); });
     }
 }
 

@@ -20,7 +20,8 @@ UIGeodeBreakSlot::UIGeodeBreakSlot() : Engine::Button("Slot") {
     _icon = &Add<Engine::Image>("Icon");
     _icon->Size = {118, 118};
     _icon->AnchoredPosition = {0, 14};
-    _countText = &UIBuilder::AddText(*this, "CountText", "", {0, -62}, {160, 34}, 30, UIArt::TEXT_LIGHT, true);
+    _countText =
+        &UIBuilder::AddText(*this, "CountText", "", {0, -62}, {160, 34}, 30, UIArt::TEXT_LIGHT, true);
 }
 
 void UIGeodeBreakSlot::Init(UIManager& uiManager, GeodeBreaking& geodes, std::function<void()> onChanged) {
@@ -30,7 +31,8 @@ void UIGeodeBreakSlot::Init(UIManager& uiManager, GeodeBreaking& geodes, std::fu
     _click = onClick.Subscribe([this] {
         _uiManager->ButtonClickSound();
         if (auto* selection = _uiManager->Panel<UIInventorySelectionPanel>()) {
-            selection->Open([this](const ItemState& stack) { OnItemTake(stack); }, std::vector<ItemType>{ItemType::Geode});
+            selection->Open([this](const ItemState& stack) { OnItemTake(stack); },
+                            std::vector<ItemType>{ItemType::Geode});
         }
     });
     Refresh();

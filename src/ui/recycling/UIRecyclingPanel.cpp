@@ -30,8 +30,8 @@ constexpr float INCOME_OFFSET = 150;
 constexpr float BUTTON_OFFSET = 165;
 
 // An income counter: the icon and the amount waiting.
-Engine::Node& AddIncome(Engine::Node& parent, const std::string& name, Engine::SpritePtr icon, Engine::Vec2 position,
-                        Engine::Text*& text) {
+Engine::Node& AddIncome(Engine::Node& parent, const std::string& name, Engine::SpritePtr icon,
+                        Engine::Vec2 position, Engine::Text*& text) {
     auto& income = UIBuilder::AddBox(parent, name, position, {280, 80}, UIArt::INSET);
     auto& image = income.Add<Engine::Image>("Icon");
     image.Size = {56, 56};
@@ -68,27 +68,37 @@ UIRecyclingPanel::UIRecyclingPanel(Recycling& recycling, AdsManager& ads)
     _slot = &machine.Add<UIRecyclingSlot>();
     _slot->AnchoredPosition = {-215, 14};
     UIBuilder::AddText(machine, "SlotLabel", "", {-215, -114}, {220, 34}, 24, UIArt::TEXT_MUTED);
-    _nameText = &UIBuilder::AddText(machine, "NameText", "", {95, 95}, {360, 44}, 30, UIArt::TEXT_LIGHT, true);
-    _perUnitText = &UIBuilder::AddText(machine, "PerUnitText", "", {95, 50}, {360, 36}, 26, UIArt::TEXT_MUTED);
+    _nameText =
+        &UIBuilder::AddText(machine, "NameText", "", {95, 95}, {360, 44}, 30, UIArt::TEXT_LIGHT, true);
+    _perUnitText =
+        &UIBuilder::AddText(machine, "PerUnitText", "", {95, 50}, {360, 36}, 26, UIArt::TEXT_MUTED);
     auto& bar = UIBuilder::AddBox(machine, "ProgressBar", {95, -5}, BAR_SIZE, UIArt::PANEL);
     _progressFill = &bar.Add<Engine::Image>("Fill");
     _progressFill->StretchToParent();
     _progressFill->Size = {-6, -6};
-    _progressFill->SetSprite(UIArt::RoundedRect(354, 28, 10, {0.45f, 0.85f, 0.4f, 1}, {0.2f, 0.6f, 0.25f, 1}));
+    _progressFill->SetSprite(
+        UIArt::RoundedRect(354, 28, 10, {0.45f, 0.85f, 0.4f, 1}, {0.2f, 0.6f, 0.25f, 1}));
     _progressFill->SetFillMethod(Engine::Image::FillMethod::Horizontal);
     _progressFill->SetFillAmount(0);
-    _timeLeftText = &UIBuilder::AddText(machine, "TimeLeftText", "", {95, -58}, {360, 40}, 28, UIArt::TEXT_LIGHT, true);
+    _timeLeftText =
+        &UIBuilder::AddText(machine, "TimeLeftText", "", {95, -58}, {360, 40}, 28, UIArt::TEXT_LIGHT, true);
     auto& switchRow = content.Add<Engine::Node>("SwitchRow");
     switchRow.Size = {660, 90};
     switchRow.AnchoredPosition = {0, -40};
-    _experienceLabel = &UIBuilder::AddText(switchRow, "ExperienceLabel", "", {-200, 0}, {230, 44}, 30, UIArt::TEXT_LIGHT, true);
+    _experienceLabel = &UIBuilder::AddText(switchRow, "ExperienceLabel", "", {-200, 0}, {230, 44}, 30,
+                                           UIArt::TEXT_LIGHT, true);
     _typeSwitch = &switchRow.Add<UIRecycleTypeSwitch>();
-    _mineralsLabel = &UIBuilder::AddText(switchRow, "MineralsLabel", "", {200, 0}, {230, 44}, 30, UIArt::TEXT_LIGHT, true);
-    _nothingText = &UIBuilder::AddText(content, "WaitingText", "", {0, -120}, {660, 36}, 24, UIArt::TEXT_MUTED);
+    _mineralsLabel =
+        &UIBuilder::AddText(switchRow, "MineralsLabel", "", {200, 0}, {230, 44}, 30, UIArt::TEXT_LIGHT, true);
+    _nothingText =
+        &UIBuilder::AddText(content, "WaitingText", "", {0, -120}, {660, 36}, 24, UIArt::TEXT_MUTED);
     _mineralsIncome = &AddIncome(content, "MineralsIncome", UIArt::MoneyIcon(), {-150, -180}, _mineralsText);
-    _experienceIncome = &AddIncome(content, "ExperienceIncome", UIArt::ExperienceIcon(), {150, -180}, _experienceText);
-    _collectButton = &AddDimmingButton(content, "CollectButton", {-165, -300}, {310, 96}, UIArt::BUTTON_GREEN);
-    _watchAdButton = &UIBuilder::AddButton(content, "WatchAdButton", "", {165, -300}, {310, 96}, UIArt::BUTTON_BLUE);
+    _experienceIncome =
+        &AddIncome(content, "ExperienceIncome", UIArt::ExperienceIcon(), {150, -180}, _experienceText);
+    _collectButton =
+        &AddDimmingButton(content, "CollectButton", {-165, -300}, {310, 96}, UIArt::BUTTON_GREEN);
+    _watchAdButton =
+        &UIBuilder::AddButton(content, "WatchAdButton", "", {165, -300}, {310, 96}, UIArt::BUTTON_BLUE);
     _watchAdText = static_cast<Engine::Text*>(_watchAdButton->Find("Text"));
     _watchAdText->SetFontSize(26);
 }
@@ -98,8 +108,10 @@ UIRecyclingPanel::~UIRecyclingPanel() = default;
 void UIRecyclingPanel::Init(GameManager&, UIManager& uiManager) {
     _uiManager = &uiManager;
     const Localization::Localization& texts = uiManager.GetLocalization();
-    static_cast<Engine::Text*>(Find("Content/HintText"))->SetText(texts.Translate("Inventory/recycling_hint"));
-    static_cast<Engine::Text*>(Find("Content/Machine/SlotLabel"))->SetText(texts.Translate("Inventory/recycle_load"));
+    static_cast<Engine::Text*>(Find("Content/HintText"))
+        ->SetText(texts.Translate("Inventory/recycling_hint"));
+    static_cast<Engine::Text*>(Find("Content/Machine/SlotLabel"))
+        ->SetText(texts.Translate("Inventory/recycle_load"));
     _experienceLabel->SetText(texts.Translate("Inventory/recycle_experience"));
     _mineralsLabel->SetText(texts.Translate("Inventory/recycle_minerals"));
     _nothingText->SetText(texts.Translate("Inventory/recycle_waiting"));
@@ -157,12 +169,14 @@ void UIRecyclingPanel::ShowBatch() {
     _slot->Refresh();
     const Localization::Localization& texts = _uiManager->GetLocalization();
     const ResourceItemData* resource = _recycling.IsLoaded() ? _recycling.LoadedResource() : nullptr;
-    _nameText->SetText(texts.Translate(resource != nullptr ? "Items/" + resource->Id : "Inventory/recycler_empty"));
+    _nameText->SetText(
+        texts.Translate(resource != nullptr ? "Items/" + resource->Id : "Inventory/recycler_empty"));
     _perUnitText->SetActive(resource != nullptr);
     if (resource != nullptr) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.4g", static_cast<double>(_recycling.GetRecycleTime()));
-        _perUnitText->SetText(Localization::Localization::Format(texts.Translate("Inventory/per_unit"), std::string(seconds)));
+        _perUnitText->SetText(
+            Localization::Localization::Format(texts.Translate("Inventory/per_unit"), std::string(seconds)));
     }
     const bool minerals = _recycling.State().RecycleType == Recycling::MINERALS_TYPE;
     _mineralsLabel->SetColor(minerals ? UIArt::GOLD : UIArt::TEXT_MUTED);
@@ -216,7 +230,8 @@ void UIRecyclingPanel::UpdateWatchAdsButtonText() {
         return;
     }
     const Localization::Localization& texts = _uiManager->GetLocalization();
-    _watchAdText->SetText(texts.Translate("Inventory/skip_with_ad") + "\n" + texts.Translate(_recycling.NextSkip().LabelTerm));
+    _watchAdText->SetText(texts.Translate("Inventory/skip_with_ad") + "\n" +
+                          texts.Translate(_recycling.NextSkip().LabelTerm));
 }
 
 void UIRecyclingPanel::OnRewarded() {

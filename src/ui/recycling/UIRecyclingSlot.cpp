@@ -26,7 +26,8 @@ UIRecyclingSlot::UIRecyclingSlot() : Engine::Button("Slot") {
     _icon = &Add<Engine::Image>("Icon");
     _icon->Size = {130, 130};
     _icon->AnchoredPosition = {0, 16};
-    _countText = &UIBuilder::AddText(*this, "CountText", "", {0, -70}, {180, 36}, 30, UIArt::TEXT_LIGHT, true);
+    _countText =
+        &UIBuilder::AddText(*this, "CountText", "", {0, -70}, {180, 36}, 30, UIArt::TEXT_LIGHT, true);
 }
 
 void UIRecyclingSlot::Init(UIManager& uiManager, Recycling& recycling, std::function<void()> onLoaded) {
@@ -36,9 +37,9 @@ void UIRecyclingSlot::Init(UIManager& uiManager, Recycling& recycling, std::func
     _click = onClick.Subscribe([this] {
         _uiManager->ButtonClickSound();
         if (auto* selection = _uiManager->Panel<UIResourceSelectionPanel>()) {
-            selection->Open([this](const ResourceItemState& stack, int count, Engine::Vec2) {
-                OnResourceItemTake(stack, count);
-            }, true);
+            selection->Open([this](const ResourceItemState& stack, int count,
+                                   Engine::Vec2) { OnResourceItemTake(stack, count); },
+                            true);
         }
     });
     Refresh();

@@ -22,8 +22,8 @@ UIShopScreen::UIShopScreen() : UIScreenFrame("ShopScreen", "Shop") {
     _pages->AnchoredPosition = {0, -TABS_HEIGHT / 2};
 }
 
-UIElement& UIShopScreen::AddCategory(const std::string& name, const std::string& labelTerm, Engine::SpritePtr icon,
-                                     std::unique_ptr<UIElement> panel) {
+UIElement& UIShopScreen::AddCategory(const std::string& name, const std::string& labelTerm,
+                                     Engine::SpritePtr icon, std::unique_ptr<UIElement> panel) {
     auto& page = static_cast<UIElement&>(_pages->AddChild(std::move(panel)));
     auto& holder = _tabs->Add<Engine::Node>(name + "Tab");
     holder.Size = UIShopCategoryButton::BUTTON_SIZE;

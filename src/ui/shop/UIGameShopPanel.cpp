@@ -48,7 +48,8 @@ UIGameShopPanel::UIGameShopPanel(GameShop& shop) : UIElement("GameShopPanel"), _
     gem.Size = {40, 40};
     gem.AnchoredPosition = {-112, 0};
     gem.SetSprite(UIArt::MoneyIcon());
-    _updatePriceText = &UIBuilder::AddText(update, "Text", "", {22, 0}, {240, 76}, 28, UIArt::TEXT_LIGHT, true);
+    _updatePriceText =
+        &UIBuilder::AddText(update, "Text", "", {22, 0}, {240, 76}, 28, UIArt::TEXT_LIGHT, true);
     update.Init();
     _updateButton = &update;
 }
@@ -86,8 +87,9 @@ void UIGameShopPanel::Update(float dt) {
     if (_gameManager == nullptr) {
         return;
     }
-    _timerText->SetText(Localization::Localization::Format(_uiManager->GetLocalization().Translate("Shop/next_offers"),
-                                                           Helpers::Timestamp::ToHoursTimer(_shop.SecondsToNextUpdate())));
+    _timerText->SetText(
+        Localization::Localization::Format(_uiManager->GetLocalization().Translate("Shop/next_offers"),
+                                           Helpers::Timestamp::ToHoursTimer(_shop.SecondsToNextUpdate())));
     TryAutoUpdate();
 }
 
@@ -116,14 +118,13 @@ void UIGameShopPanel::OnUpdateButton() {
     _shop.CountRefreshPress();
     _uiManager->ButtonClickSound();
     const std::string price = std::to_string(_gameManager->GameData().PriceToUpdateGameShop);
-    _uiManager->InfoPanel().Open(
-        UPDATE_ITEMS_KEY, YES_KEY, NO_KEY,
-        [this] {
-            if (_shop.Refresh()) {
-                ShowOffers();
-            }
-        },
-        {}, {price});
+    _uiManager->InfoPanel().Open(UPDATE_ITEMS_KEY, YES_KEY, NO_KEY,
+                                 [this] {
+                                     if (_shop.Refresh()) {
+                                         ShowOffers();
+                                     }
+                                 },
+                                 {}, {price});
 }
 
 } // namespace Brannok::UI

@@ -23,7 +23,8 @@ UISellItemTab::UISellItemTab(std::string name) : Engine::Node(std::move(name)) {
     auto& frame = UIBuilder::AddBox(*this, "IconFrame", {-262, 0}, {104, 104}, UIArt::PANEL);
     _icon = &frame.Add<Engine::Image>("Icon");
     _icon->Size = {92, 92};
-    _countText = &UIBuilder::AddText(frame, "CountText", "", {16, -36}, {76, 30}, 24, UIArt::TEXT_LIGHT, true);
+    _countText =
+        &UIBuilder::AddText(frame, "CountText", "", {16, -36}, {76, 30}, 24, UIArt::TEXT_LIGHT, true);
     _countText->SetAlignment(Engine::TextAlign::Right);
     _nameText = &UIBuilder::AddText(*this, "NameText", "", {-55, 22}, {290, 70}, 27, UIArt::TEXT_LIGHT, true);
     _nameText->SetAlignment(Engine::TextAlign::Left);
@@ -33,7 +34,8 @@ UISellItemTab::UISellItemTab(std::string name) : Engine::Node(std::move(name)) {
     gem.SetSprite(UIArt::MoneyIcon());
     _priceText = &UIBuilder::AddText(*this, "PriceText", "", {-40, -36}, {240, 38}, 28, UIArt::GOLD, true);
     _priceText->SetAlignment(Engine::TextAlign::Left);
-    _infoButton = &UIBuilder::AddButton(*this, "InfoButton", "\u2139", {140, 0}, {64, 64}, UIArt::BUTTON_BLUE);
+    _infoButton =
+        &UIBuilder::AddButton(*this, "InfoButton", "\u2139", {140, 0}, {64, 64}, UIArt::BUTTON_BLUE);
     _sellButton = &UIBuilder::AddButton(*this, "SellButton", "", {245, 0}, {150, 80}, UIArt::BUTTON_GREEN);
 }
 
@@ -42,7 +44,8 @@ void UISellItemTab::Init(GameManager& gameManager, UIManager& uiManager, Selling
     _gameManager = &gameManager;
     _uiManager = &uiManager;
     _selling = &selling;
-    static_cast<Engine::Text*>(_sellButton->Find("Text"))->SetText(uiManager.GetLocalization().Translate("Shop/sell_button"));
+    static_cast<Engine::Text*>(_sellButton->Find("Text"))
+        ->SetText(uiManager.GetLocalization().Translate("Shop/sell_button"));
     _clicks.Add(_sellButton->onClick.Subscribe([this, onSell = std::move(onSell)] {
         _uiManager->ButtonClickSound();
         if (onSell) {

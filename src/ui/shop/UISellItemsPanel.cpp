@@ -60,10 +60,11 @@ void UISellItemsPanel::UpdateItems() {
     const auto& items = _gameManager->GameState().PlayerState.Items;
     for (const ItemState& stack : items) {
         const ItemData* item = _gameManager->Content().FindItem(stack.Id);
-        const bool listed = item != nullptr && std::any_of(_filterButtons.begin(), _filterButtons.end(),
-                                                           [item](const UIBackpackFilterButton* b) {
-                                                               return b->FilterType() == item->FilterType && b->IsSelected();
-                                                           });
+        const bool listed =
+            item != nullptr && std::any_of(_filterButtons.begin(), _filterButtons.end(),
+                                           [item](const UIBackpackFilterButton* b) {
+                                               return b->FilterType() == item->FilterType && b->IsSelected();
+                                           });
         if (!listed) {
             continue;
         }
@@ -82,7 +83,8 @@ UISellItemTab& UISellItemsPanel::TabAt(std::size_t index) {
         tab.AnchorMin = tab.AnchorMax = {0.5f, 1};
         tab.Pivot = {0.5f, 1};
         tab.AnchoredPosition = {0, -static_cast<float>(_tabs.size()) * ROW_PITCH};
-        tab.Init(*_gameManager, *_uiManager, _selling, [this](UISellItemTab& offered) { OfferItem(offered); });
+        tab.Init(*_gameManager, *_uiManager, _selling,
+                 [this](UISellItemTab& offered) { OfferItem(offered); });
         _tabs.push_back(&tab);
     }
     return *_tabs[index];

@@ -15,7 +15,8 @@ constexpr Engine::Color SELECTED_TEXT{0.16f, 0.12f, 0.05f, 1};
 
 UIShopCategoryButton::UIShopCategoryButton(std::string name, std::string labelTerm, Engine::SpritePtr icon,
                                            Engine::Node& panel)
-    : UICategoryButton(std::move(name), "", std::move(icon)), _labelTerm(std::move(labelTerm)), _panel(&panel) {
+    : UICategoryButton(std::move(name), "", std::move(icon)), _labelTerm(std::move(labelTerm)),
+      _panel(&panel) {
     Size = BUTTON_SIZE;
     const int width = static_cast<int>(BUTTON_SIZE.x);
     const int height = static_cast<int>(BUTTON_SIZE.y);

@@ -14,7 +14,8 @@ public:
     static constexpr Engine::Vec2 BUTTON_SIZE{320, 100};
 
     // Builds the tab over its page (which it hides until selected).
-    UIShopCategoryButton(std::string name, std::string labelTerm, Engine::SpritePtr icon, Engine::Node& panel);
+    UIShopCategoryButton(std::string name, std::string labelTerm, Engine::SpritePtr icon,
+                         Engine::Node& panel);
 
     // Shows the translated label; clicks call onSelect.
     void Init(UIManager& uiManager, std::function<void(UICategoryButton&)> onSelect);

@@ -22,7 +22,8 @@ UIShopItemTab::UIShopItemTab(std::string name, int index) : Engine::Node(std::mo
     auto& frame = UIBuilder::AddBox(*this, "IconFrame", {-255, 0}, {124, 124}, UIArt::PANEL);
     _icon = &frame.Add<Engine::Image>("Icon");
     _icon->Size = {108, 108};
-    _countText = &UIBuilder::AddText(frame, "CountText", "", {18, -44}, {86, 32}, 26, UIArt::TEXT_LIGHT, true);
+    _countText =
+        &UIBuilder::AddText(frame, "CountText", "", {18, -44}, {86, 32}, 26, UIArt::TEXT_LIGHT, true);
     _countText->SetAlignment(Engine::TextAlign::Right);
     _nameText = &UIBuilder::AddText(*this, "NameText", "", {-45, 28}, {290, 76}, 27, UIArt::TEXT_LIGHT, true);
     _nameText->SetAlignment(Engine::TextAlign::Left);
@@ -32,7 +33,8 @@ UIShopItemTab::UIShopItemTab(std::string name, int index) : Engine::Node(std::mo
     gem.SetSprite(UIArt::MoneyIcon());
     _priceText = &UIBuilder::AddText(*this, "PriceText", "", {-30, -40}, {240, 40}, 30, UIArt::GOLD, true);
     _priceText->SetAlignment(Engine::TextAlign::Left);
-    _infoButton = &UIBuilder::AddButton(*this, "InfoButton", "\u2139", {140, 0}, {64, 64}, UIArt::BUTTON_BLUE);
+    _infoButton =
+        &UIBuilder::AddButton(*this, "InfoButton", "\u2139", {140, 0}, {64, 64}, UIArt::BUTTON_BLUE);
     auto& buy = Add<UIDisabledButtonAlpha>("BuyButton");
     buy.Size = {150, 84};
     buy.AnchoredPosition = {245, 0};
@@ -46,7 +48,8 @@ void UIShopItemTab::Init(GameManager& gameManager, UIManager& uiManager, GameSho
     _gameManager = &gameManager;
     _uiManager = &uiManager;
     _shop = &shop;
-    static_cast<Engine::Text*>(_buyButton->Find("Text"))->SetText(uiManager.GetLocalization().Translate("Shop/buy"));
+    static_cast<Engine::Text*>(_buyButton->Find("Text"))
+        ->SetText(uiManager.GetLocalization().Translate("Shop/buy"));
     _clicks.Add(_buyButton->onClick.Subscribe([this] { Buy(); }));
     _clicks.Add(_infoButton->onClick.Subscribe([this] {
         _uiManager->ButtonClickSound();
@@ -80,8 +83,9 @@ void UIShopItemTab::Refresh() {
     if (offer == nullptr) {
         return;
     }
-    _countText->SetText(Localization::Localization::Format(_uiManager->GetLocalization().Translate("Shop/offer_count"),
-                                                          Helpers::NumberToString::Convert(offer->Count)));
+    _countText->SetText(
+        Localization::Localization::Format(_uiManager->GetLocalization().Translate("Shop/offer_count"),
+                                           Helpers::NumberToString::Convert(offer->Count)));
     _buyButton->SetInteractable(_shop->CanBuy(_index));
 }
 

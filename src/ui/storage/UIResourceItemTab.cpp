@@ -18,7 +18,8 @@ UIResourceItemTab::UIResourceItemTab(std::string name, Engine::Vec2 size) : Engi
     _icon = &Add<Engine::Image>("Icon");
     _icon->Size = {iconSize, iconSize};
     _icon->AnchoredPosition = {0, 14};
-    _countText = &UIBuilder::AddText(*this, "Count", "", {0, -(size.y / 2) + 12}, {size.x, 28}, 24, UIArt::TEXT_LIGHT, true);
+    _countText = &UIBuilder::AddText(*this, "Count", "", {0, -(size.y / 2) + 12}, {size.x, 28}, 24,
+                                     UIArt::TEXT_LIGHT, true);
 }
 
 void UIResourceItemTab::SetResource(GameManager& gameManager, const std::string& resourceId) {

@@ -51,7 +51,8 @@ UIResourceSelectionPanel::UIResourceSelectionPanel() : UIPanelBase("ResourceSele
     _strip->Content().AnchorMax = {0, 1};
     _caveName = &UIBuilder::AddText(window, "CaveName", "", {0, 92}, {600, 40}, 28, UIArt::TEXT_LIGHT, true);
     _list = &window.Add<Engine::ScrollView>("Resources");
-    _list->Size = {4 * UISelectResourceItemTab::TAB_SIZE.x + 3 * TAB_GAP, 2 * UISelectResourceItemTab::TAB_SIZE.y + TAB_GAP};
+    _list->Size = {4 * UISelectResourceItemTab::TAB_SIZE.x + 3 * TAB_GAP,
+                   2 * UISelectResourceItemTab::TAB_SIZE.y + TAB_GAP};
     _list->AnchoredPosition = {0, -112};
     _emptyText = &UIBuilder::AddText(window, "EmptyText", "", {0, -112}, {600, 120}, 28, UIArt::TEXT_MUTED);
     _hintText = &UIBuilder::AddText(window, "HintText", "", {0, -283}, {640, 40}, 24, UIArt::TEXT_MUTED);
@@ -64,20 +65,23 @@ void UIResourceSelectionPanel::Init(GameManager& gameManager, UIManager& uiManag
     _gameManager = &gameManager;
     _uiManager = &uiManager;
     const Localization::Localization& texts = uiManager.GetLocalization();
-    static_cast<Engine::Text*>(Window().Find("Title"))->SetText(texts.Translate("Inventory/choose_resources"));
+    static_cast<Engine::Text*>(Window().Find("Title"))
+        ->SetText(texts.Translate("Inventory/choose_resources"));
     _emptyText->SetText(texts.Translate("Inventory/no_resources"));
     _hintText->SetText(texts.Translate("Inventory/storage_pick_hint"));
     static_cast<Engine::Text*>(_closeButton->Find("Text"))->SetText(texts.Translate("Info/close"));
 
     const auto& caves = gameManager.Caves();
-    _strip->Content().Size = {STRIP_SIZE.x - CAVE_PITCH + CAVE_PITCH * static_cast<float>(caves.size()), STRIP_SIZE.y};
+    _strip->Content().Size = {STRIP_SIZE.x - CAVE_PITCH + CAVE_PITCH * static_cast<float>(caves.size()),
+                              STRIP_SIZE.y};
     const float padding = (STRIP_SIZE.x - CAVE_PITCH) / 2;
     for (std::size_t i = 0; i < caves.size(); ++i) {
         auto& button = _strip->Content().Add<Engine::Button>("Cave" + std::to_string(i));
         button.AnchorMin = button.AnchorMax = {0, 0.5f};
         button.Size = {CAVE_BUTTON_SIZE, CAVE_BUTTON_SIZE};
         button.AnchoredPosition = {padding + CAVE_PITCH * (static_cast<float>(i) + 0.5f), 0};
-        button.SetSprite(UIArt::RoundedRect(116, 116, 16, UIArt::PANEL, UIArt::INSET, UIArt::PANEL_BORDER, 3));
+        button.SetSprite(
+            UIArt::RoundedRect(116, 116, 16, UIArt::PANEL, UIArt::INSET, UIArt::PANEL_BORDER, 3));
         auto& icon = button.Add<Engine::Image>("Icon");
         icon.Size = {92, 92};
         icon.SetSprite(CaveTexts::Icon(caves[i]));
@@ -95,7 +99,8 @@ void UIResourceSelectionPanel::Init(GameManager& gameManager, UIManager& uiManag
     _wires.Add(Backdrop().onClick.Subscribe([this] { Close(); }));
 }
 
-void UIResourceSelectionPanel::Open(OnItemTake onItemTake, bool isFullscreen, std::function<void()> onCloseRequested) {
+void UIResourceSelectionPanel::Open(OnItemTake onItemTake, bool isFullscreen,
+                                    std::function<void()> onCloseRequested) {
     _onItemTake = std::move(onItemTake);
     _isFullscreen = isFullscreen;
     _onCloseRequested = std::move(onCloseRequested);
@@ -203,8 +208,9 @@ void UIResourceSelectionPanel::SelectCave(int index, bool animate) {
         _strip->SetHorizontalNormalizedPosition(CavePosition(_selectedCave));
     }
     const auto& caves = _gameManager->Caves();
-    const CaveData* cave =
-        static_cast<std::size_t>(_selectedCave) < caves.size() ? &caves[static_cast<std::size_t>(_selectedCave)] : nullptr;
+    const CaveData* cave = static_cast<std::size_t>(_selectedCave) < caves.size()
+                               ? &caves[static_cast<std::size_t>(_selectedCave)]
+                               : nullptr;
     _caveName->SetText(cave != nullptr ? CaveTexts::Name(_uiManager->GetLocalization(), *cave) : "");
     for (UISelectResourceItemTab* tab : _tabs) {
         tab->SetActive(false);
@@ -212,7 +218,8 @@ void UIResourceSelectionPanel::SelectCave(int index, bool animate) {
     std::size_t shown = 0;
     for (const ResourceItemState& stack : _gameManager->GameState().PlayerState.ResourceItems) {
         const ResourceItemData* resource = _gameManager->Content().FindResourceItem(stack.Id);
-        if (cave == nullptr || resource == nullptr || resource->CaveData == nullptr || resource->CaveData->Id != cave->Id) {
+        if (cave == nullptr || resource == nullptr || resource->CaveData == nullptr ||
+            resource->CaveData->Id != cave->Id) {
             continue;
         }
         UISelectResourceItemTab& tab = TabAt(shown++);
@@ -224,19 +231,23 @@ void UIResourceSelectionPanel::SelectCave(int index, bool animate) {
     _list->SetVerticalNormalizedPosition(1);
     _emptyText->SetActive(shown == 0);
     for (std::size_t i = 0; i < _caveButtons.size(); ++i) {
-        _caveButtons[i]->AddCanvasGroup().SetAlpha(static_cast<int>(i) == _selectedCave ? 1.0f : UNSELECTED_CAVE_ALPHA);
+        _caveButtons[i]->AddCanvasGroup().SetAlpha(
+            static_cast<int>(i) == _selectedCave ? 1.0f : UNSELECTED_CAVE_ALPHA);
     }
 }
 
 UISelectResourceItemTab& UIResourceSelectionPanel::TabAt(std::size_t index) {
     while (_tabs.size() <= index) {
-        auto& tab = _list->Content().Add<UISelectResourceItemTab>("ResourceTab" + std::to_string(_tabs.size()));
+        auto& tab =
+            _list->Content().Add<UISelectResourceItemTab>("ResourceTab" + std::to_string(_tabs.size()));
         const std::size_t at = _tabs.size();
         tab.AnchorMin = tab.AnchorMax = {0, 1};
         tab.Pivot = {0, 1};
-        tab.AnchoredPosition = {static_cast<float>(at % COLUMNS) * (UISelectResourceItemTab::TAB_SIZE.x + TAB_GAP),
-                                -static_cast<float>(at / COLUMNS) * (UISelectResourceItemTab::TAB_SIZE.y + TAB_GAP)};
-        tab.Init(*_gameManager, *_uiManager, [this](UISelectResourceItemTab& pressed) { OnTabPressed(pressed); });
+        tab.AnchoredPosition = {
+            static_cast<float>(at % COLUMNS) * (UISelectResourceItemTab::TAB_SIZE.x + TAB_GAP),
+            -static_cast<float>(at / COLUMNS) * (UISelectResourceItemTab::TAB_SIZE.y + TAB_GAP)};
+        tab.Init(*_gameManager, *_uiManager,
+                 [this](UISelectResourceItemTab& pressed) { OnTabPressed(pressed); });
         _tabs.push_back(&tab);
     }
     return *_tabs[index];
@@ -248,8 +259,8 @@ void UIResourceSelectionPanel::OnTabPressed(UISelectResourceItemTab& tab) {
     const Engine::Vec2 position = tab.WorldPivot();
     _uiManager->OpenSelectCountPanel(1, tab.Count(), [this, id, position](int count) {
         const auto& stacks = _gameManager->GameState().PlayerState.ResourceItems;
-        const auto stack =
-            std::find_if(stacks.begin(), stacks.end(), [&](const ResourceItemState& s) { return s.Id == id; });
+        const auto stack = std::find_if(stacks.begin(), stacks.end(),
+                                        [&](const ResourceItemState& s) { return s.Id == id; });
         if (stack != stacks.end() && count > 0 && _onItemTake) {
             _onItemTake(*stack, count, position);
         }

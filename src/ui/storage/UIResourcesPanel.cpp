@@ -34,8 +34,10 @@ UIResourcesPanel::UIResourcesPanel(Storage& storage, Crafting& crafting)
     header.AnchorMin = header.AnchorMax = {0.5f, 1};
     header.Size = {680, HEADER_HEIGHT};
     header.AnchoredPosition = {0, -HEADER_HEIGHT / 2};
-    _storageButton = &UIBuilder::AddButton(header, "StorageButton", "", {-165, 70}, {310, 90}, UIArt::BUTTON_BLUE);
-    _craftButton = &UIBuilder::AddButton(header, "CraftButton", "", {165, 70}, {310, 90}, UIArt::BUTTON_GREEN);
+    _storageButton =
+        &UIBuilder::AddButton(header, "StorageButton", "", {-165, 70}, {310, 90}, UIArt::BUTTON_BLUE);
+    _craftButton =
+        &UIBuilder::AddButton(header, "CraftButton", "", {165, 70}, {310, 90}, UIArt::BUTTON_GREEN);
     _rateText = &UIBuilder::AddText(header, "RateText", "", {0, -5}, {660, 44}, 30, UIArt::GOLD, true);
     _craftedText = &UIBuilder::AddText(header, "CraftedText", "", {0, -47}, {660, 36}, 26, UIArt::TEXT_LIGHT);
     UIBuilder::AddText(header, "HintText", "", {0, -92}, {660, 40}, 24, UIArt::TEXT_MUTED);
@@ -87,10 +89,12 @@ void UIResourcesPanel::OnHidden() {
 void UIResourcesPanel::UpdateRate() {
     const Localization::Localization& texts = _uiManager->GetLocalization();
     const StorageState& state = _storage.State();
-    const std::string rate = Helpers::NumberToString::Convert(state.ExperiencePerSecond) + "/" +
-                             Helpers::NumberToString::Convert(_storage.GetStorageMaxExperiencePerSecond(state.Level));
+    const std::string rate =
+        Helpers::NumberToString::Convert(state.ExperiencePerSecond) + "/" +
+        Helpers::NumberToString::Convert(_storage.GetStorageMaxExperiencePerSecond(state.Level));
     _rateText->SetText(Localization::Localization::Format(
-        texts.Translate("Inventory/storage_rate"), Localization::Localization::Format(texts.Translate("Inventory/eps"), rate)));
+        texts.Translate("Inventory/storage_rate"),
+        Localization::Localization::Format(texts.Translate("Inventory/eps"), rate)));
     const int crafted = _crafting.CraftedExperiencePerSecond();
     _craftedText->SetActive(crafted > 0);
     _craftedText->SetText(Localization::Localization::Format(texts.Translate("Inventory/crafted_eps"),

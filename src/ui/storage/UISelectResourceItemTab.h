@@ -29,7 +29,8 @@ public:
     explicit UISelectResourceItemTab(std::string name);
 
     // Keeps the game and calls onPressed with the tab when it is pressed.
-    void Init(GameManager& gameManager, UIManager& uiManager, std::function<void(UISelectResourceItemTab&)> onPressed);
+    void Init(GameManager& gameManager, UIManager& uiManager,
+              std::function<void(UISelectResourceItemTab&)> onPressed);
     // Shows the player's stack of a resource.
     void SetResource(const std::string& resourceId);
     // Follows the stack's count and whether it can be chosen.

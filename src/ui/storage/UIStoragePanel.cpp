@@ -17,9 +17,9 @@
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
 #include "ui/storage/UIResourceSelectionPanel.h"
-#include "ui/widgets/UIDisabledButtonAlpha.h"
 #include "ui/widgets/FlyingIcons.h"
 #include "ui/widgets/ResourceCubes.h"
+#include "ui/widgets/UIDisabledButtonAlpha.h"
 
 namespace Brannok::UI {
 
@@ -59,7 +59,8 @@ UIStoragePanel::UIStoragePanel(Storage& storage) : UIPanelBase("StoragePanel"), 
     star.Size = {70, 70};
     star.AnchoredPosition = {0, -20};
     star.SetSprite(UIArt::ExperienceIcon());
-    _levelText = &UIBuilder::AddText(window, "LevelText", "", {110, 105}, {400, 50}, 34, UIArt::TEXT_LIGHT, true);
+    _levelText =
+        &UIBuilder::AddText(window, "LevelText", "", {110, 105}, {400, 50}, 34, UIArt::TEXT_LIGHT, true);
     _rateText = &UIBuilder::AddText(window, "RateText", "", {110, 50}, {400, 46}, 30, UIArt::GOLD, true);
     _upgradeTabs = &window.Add<Engine::Node>("UpgradeTabs");
     _upgradeTabs->Size = {400, 200};
@@ -68,7 +69,8 @@ UIStoragePanel::UIStoragePanel(Storage& storage) : UIPanelBase("StoragePanel"), 
     coin.Size = {44, 44};
     coin.AnchoredPosition = {-110, 40};
     coin.SetSprite(UIArt::MoneyIcon());
-    _priceText = &UIBuilder::AddText(*_upgradeTabs, "PriceText", "", {30, 40}, {240, 44}, 30, UIArt::TEXT_LIGHT, true);
+    _priceText =
+        &UIBuilder::AddText(*_upgradeTabs, "PriceText", "", {30, 40}, {240, 44}, 30, UIArt::TEXT_LIGHT, true);
     _priceText->SetAlignment(Engine::TextAlign::Left);
     _defaultTextColor = UIArt::TEXT_LIGHT;
     _warningTextColor = {0.95f, 0.35f, 0.32f, 1};
@@ -79,7 +81,8 @@ UIStoragePanel::UIStoragePanel(Storage& storage) : UIPanelBase("StoragePanel"), 
     UIBuilder::AddText(upgrade, "Text", "", {0, 0}, {270, 70}, 32, UIArt::TEXT_LIGHT, true);
     upgrade.Init();
     _upgradeButton = &upgrade;
-    _maxLevelText = &UIBuilder::AddText(window, "MaxLevelText", "", {110, -80}, {400, 50}, 32, UIArt::GOLD, true);
+    _maxLevelText =
+        &UIBuilder::AddText(window, "MaxLevelText", "", {110, -80}, {400, 50}, 32, UIArt::GOLD, true);
     UIBuilder::AddText(window, "HintText", "", {0, -195}, {640, 60}, 24, UIArt::TEXT_MUTED);
 }
 
@@ -159,10 +162,12 @@ void UIStoragePanel::UpdateVisual() {
     const int price = _storage.GetStorageUpgradePrice(state.Level);
     const int money = _gameManager->GameState().PlayerState.Money;
     _levelText->SetText(Localization::Localization::Format(texts.Translate("Inventory/level"), state.Level));
-    const std::string rate = Helpers::NumberToString::Convert(state.ExperiencePerSecond) + "/" +
-                             Helpers::NumberToString::Convert(_storage.GetStorageMaxExperiencePerSecond(state.Level));
+    const std::string rate =
+        Helpers::NumberToString::Convert(state.ExperiencePerSecond) + "/" +
+        Helpers::NumberToString::Convert(_storage.GetStorageMaxExperiencePerSecond(state.Level));
     _rateText->SetText(Localization::Localization::Format(texts.Translate("Inventory/eps"), rate));
-    _priceText->SetText(Helpers::NumberToString::Convert(money) + "/" + Helpers::NumberToString::Convert(price));
+    _priceText->SetText(Helpers::NumberToString::Convert(money) + "/" +
+                        Helpers::NumberToString::Convert(price));
     _priceText->SetColor(money < price ? _warningTextColor : _defaultTextColor);
     const bool maxLevel = _storage.IsMaxLevel();
     _upgradeTabs->SetActive(!maxLevel);
@@ -190,7 +195,7 @@ void UIStoragePanel::FlyCube(const std::string& resourceId, Engine::Vec2 from) {
     // The cubes fly over the resource selection, the topmost of the two panels.
     Engine::Node& layer = _selection != nullptr ? static_cast<Engine::Node&>(*_selection) : *this;
     FlyingIcons::Fly(layer, ResourceCubes::ForResource(*_gameManager, resourceId), ResourceCubes::SIZE, from,
-                      _storageObj->WorldPivot(), _uiManager->GetRandom(), [this] { PlayStorageAnimation(); });
+                     _storageObj->WorldPivot(), _uiManager->GetRandom(), [this] { PlayStorageAnimation(); });
 }
 
 void UIStoragePanel::PlayStorageAnimation() {

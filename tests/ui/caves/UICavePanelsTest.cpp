@@ -11,11 +11,11 @@
 #include "ui/UITestHarness.h"
 #include "ui/caves/TestCaveActions.h"
 #include "ui/caves/UICaveCard.h"
-#include "ui/storage/UIResourceItemTab.h"
 #include "ui/caves/UICaveSelectionPanel.h"
 #include "ui/caves/UICaveTab.h"
 #include "ui/caves/UICaveUpgradePanel.h"
 #include "ui/caves/UINeedItemTab.h"
+#include "ui/storage/UIResourceItemTab.h"
 
 namespace Brannok {
 namespace {

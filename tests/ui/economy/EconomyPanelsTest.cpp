@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/RecyclingState.h"
 #include "economy/EconomySystem.h"
@@ -24,8 +24,8 @@
 #include "ui/screens/UIShopScreen.h"
 #include "ui/shop/UIGameShopPanel.h"
 #include "ui/shop/UISellItemTab.h"
-#include "ui/shop/UIShopCategoryButton.h"
 #include "ui/shop/UISellItemsPanel.h"
+#include "ui/shop/UIShopCategoryButton.h"
 #include "ui/shop/UIShopItemTab.h"
 #include "ui/storage/UIResourceSelectionPanel.h"
 #include "ui/storage/UIResourcesPanel.h"
@@ -120,7 +120,8 @@ TEST_F(EconomyPanelsTest, TheRecyclingPageCatchesUpOnTimeAwayAndSkipsWithAWatche
     EXPECT_EQ(state.ResourceItem.Count, 10000 - 1800);
     EXPECT_EQ(state.RewardAdsLeft, 5);
     ASSERT_TRUE(page.WatchAdButton().ActiveSelf());
-    EXPECT_EQ(static_cast<Engine::Text*>(page.WatchAdButton().Find("Text"))->GetText(), "Watch an ad:\n-60 min");
+    EXPECT_EQ(static_cast<Engine::Text*>(page.WatchAdButton().Find("Text"))->GetText(),
+              "Watch an ad:\n-60 min");
     page.WatchAdButton().onClick.Raise();
     EXPECT_EQ(state.ResourceItem.Count, 10000 - 3600);
     EXPECT_EQ(state.RewardAdsLeft, 4);
