@@ -2,27 +2,14 @@
 
 #include "content/GeodeItemData.h"
 #include "core/ItemState.h"
-#include "core/helpers/NumberToString.h"
 #include "economy/GeodeBreaking.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Text.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
-#include "ui/art/UIBuilder.h"
 #include "ui/inventory/UIInventorySelectionPanel.h"
 
 namespace Brannok::UI {
 
-UIGeodeBreakSlot::UIGeodeBreakSlot() : Engine::Button("Slot") {
-    Size = {170, 170};
-    SetSprite(UIArt::RoundedRect(170, 170, 22, UIArt::PANEL, UIArt::INSET, UIArt::GOLD, 4));
-    _plus = &UIBuilder::AddText(*this, "Plus", "+", {0, 6}, {140, 140}, 100, UIArt::GOLD, true);
-    _icon = &Add<Engine::Image>("Icon");
-    _icon->Size = {118, 118};
-    _icon->AnchoredPosition = {0, 14};
-    _countText =
-        &UIBuilder::AddText(*this, "CountText", "", {0, -62}, {160, 34}, 30, UIArt::TEXT_LIGHT, true);
-}
+UIGeodeBreakSlot::UIGeodeBreakSlot() : UILoadSlot("Slot", 170) {}
 
 void UIGeodeBreakSlot::Init(UIManager& uiManager, GeodeBreaking& geodes, std::function<void()> onChanged) {
     _uiManager = &uiManager;
@@ -56,16 +43,12 @@ void UIGeodeBreakSlot::Refresh() {
         return;
     }
     const ItemState* stack = _geodes->LoadedStack();
-    _plus->SetActive(stack == nullptr);
-    _icon->SetActive(stack != nullptr);
-    _countText->SetActive(stack != nullptr);
-    if (stack == nullptr) {
-        return;
+    const GeodeItemData* geode = _geodes->LoadedGeode();
+    if (stack == nullptr || geode == nullptr) {
+        ShowEmpty();
+    } else {
+        ShowLoaded(UIArt::ItemIcon(*geode), stack->Count);
     }
-    if (const GeodeItemData* geode = _geodes->LoadedGeode()) {
-        _icon->SetSprite(UIArt::ItemIcon(*geode));
-    }
-    _countText->SetText(Helpers::NumberToString::Convert(stack->Count));
 }
 
 } // namespace Brannok::UI

@@ -2,13 +2,8 @@
 
 #include <functional>
 
-#include "platform/engine/Button.h"
 #include "platform/engine/Event.h"
-
-namespace Engine {
-class Image;
-class Text;
-} // namespace Engine
+#include "ui/widgets/UILoadSlot.h"
 
 namespace Brannok {
 class GeodeBreaking;
@@ -21,7 +16,7 @@ namespace Brannok::UI {
 // The geode panel's slot: a plus sign while no geode kind is loaded (or none is left), else the loaded
 // kind's icon and the geodes of it still in the inventory. Pressing it opens the inventory selection
 // for geodes.
-class UIGeodeBreakSlot : public Engine::Button {
+class UIGeodeBreakSlot : public UILoadSlot {
 public:
     // Builds the empty slot.
     UIGeodeBreakSlot();
@@ -35,18 +30,10 @@ public:
     // Shows the plus sign or the loaded kind.
     void Refresh();
 
-    // The plus sign.
-    Engine::Node& Plus() const { return *_plus; }
-    // The count text.
-    Engine::Text& CountText() const { return *_countText; }
-
 private:
     UIManager* _uiManager = nullptr;
     GeodeBreaking* _geodes = nullptr;
     std::function<void()> _onChanged;
-    Engine::Node* _plus = nullptr;
-    Engine::Image* _icon = nullptr;
-    Engine::Text* _countText = nullptr;
     Engine::Subscription _click;
 };
 

@@ -2,33 +2,14 @@
 
 #include "content/ResourceItemData.h"
 #include "core/RecyclingState.h"
-#include "core/helpers/NumberToString.h"
 #include "economy/Recycling.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Text.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
-#include "ui/art/UIBuilder.h"
 #include "ui/storage/UIResourceSelectionPanel.h"
 
 namespace Brannok::UI {
 
-namespace {
-
-constexpr Engine::Vec2 SLOT_SIZE{190, 190};
-
-} // namespace
-
-UIRecyclingSlot::UIRecyclingSlot() : Engine::Button("Slot") {
-    Size = SLOT_SIZE;
-    SetSprite(UIArt::RoundedRect(190, 190, 22, UIArt::PANEL, UIArt::INSET, UIArt::GOLD, 4));
-    _plus = &UIBuilder::AddText(*this, "Plus", "+", {0, 6}, {150, 150}, 110, UIArt::GOLD, true);
-    _icon = &Add<Engine::Image>("Icon");
-    _icon->Size = {130, 130};
-    _icon->AnchoredPosition = {0, 16};
-    _countText =
-        &UIBuilder::AddText(*this, "CountText", "", {0, -70}, {180, 36}, 30, UIArt::TEXT_LIGHT, true);
-}
+UIRecyclingSlot::UIRecyclingSlot() : UILoadSlot("Slot", 190) {}
 
 void UIRecyclingSlot::Init(UIManager& uiManager, Recycling& recycling, std::function<void()> onLoaded) {
     _uiManager = &uiManager;
@@ -61,18 +42,10 @@ void UIRecyclingSlot::Refresh() {
         return;
     }
     const ResourceItemData* resource = _recycling->IsLoaded() ? _recycling->LoadedResource() : nullptr;
-    _plus->SetActive(resource == nullptr);
-    _icon->SetActive(resource != nullptr);
-    _countText->SetActive(resource != nullptr);
     if (resource == nullptr) {
-        _shownCount = -1;
-        return;
-    }
-    _icon->SetSprite(UIArt::ItemIcon(*resource));
-    const int count = _recycling->State().ResourceItem.Count;
-    if (count != _shownCount) {
-        _shownCount = count;
-        _countText->SetText(Helpers::NumberToString::Convert(count));
+        ShowEmpty();
+    } else {
+        ShowLoaded(UIArt::ItemIcon(*resource), _recycling->State().ResourceItem.Count);
     }
 }
 

@@ -2,13 +2,8 @@
 
 #include <functional>
 
-#include "platform/engine/Button.h"
 #include "platform/engine/Event.h"
-
-namespace Engine {
-class Image;
-class Text;
-} // namespace Engine
+#include "ui/widgets/UILoadSlot.h"
 
 namespace Brannok {
 class Recycling;
@@ -20,7 +15,7 @@ namespace Brannok::UI {
 
 // The recycler's slot: a plus sign while empty, the loaded resource's icon and units left while
 // loaded. Pressing it opens the resource selection full-screen; the chosen units become the batch.
-class UIRecyclingSlot : public Engine::Button {
+class UIRecyclingSlot : public UILoadSlot {
 public:
     // Builds the empty slot.
     UIRecyclingSlot();
@@ -32,19 +27,10 @@ public:
     // Shows the plus sign or the batch.
     void Refresh();
 
-    // The plus sign.
-    Engine::Node& Plus() const { return *_plus; }
-    // The units-left text.
-    Engine::Text& CountText() const { return *_countText; }
-
 private:
     UIManager* _uiManager = nullptr;
     Recycling* _recycling = nullptr;
     std::function<void()> _onLoaded;
-    Engine::Node* _plus = nullptr;
-    Engine::Image* _icon = nullptr;
-    Engine::Text* _countText = nullptr;
-    int _shownCount = -1;
     Engine::Subscription _click;
 };
 

@@ -13,6 +13,7 @@
 #include "ui/art/UIBuilder.h"
 #include "ui/inventory/UIBackpackFilterButton.h"
 #include "ui/shop/UISellItemTab.h"
+#include "ui/widgets/ShownNodes.h"
 
 namespace Brannok::UI {
 
@@ -115,13 +116,7 @@ void UISellItemsPanel::Sell(int count) {
 }
 
 std::vector<UISellItemTab*> UISellItemsPanel::ShownTabs() const {
-    std::vector<UISellItemTab*> shown;
-    for (UISellItemTab* tab : _tabs) {
-        if (tab->ActiveSelf()) {
-            shown.push_back(tab);
-        }
-    }
-    return shown;
+    return ShownNodes::Of(_tabs);
 }
 
 } // namespace Brannok::UI

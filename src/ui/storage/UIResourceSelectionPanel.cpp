@@ -20,6 +20,7 @@
 #include "ui/art/UIBuilder.h"
 #include "ui/caves/CaveTexts.h"
 #include "ui/storage/UISelectResourceItemTab.h"
+#include "ui/widgets/ShownNodes.h"
 
 namespace Brannok::UI {
 
@@ -268,13 +269,7 @@ void UIResourceSelectionPanel::OnTabPressed(UISelectResourceItemTab& tab) {
 }
 
 std::vector<UISelectResourceItemTab*> UIResourceSelectionPanel::ShownTabs() const {
-    std::vector<UISelectResourceItemTab*> shown;
-    for (UISelectResourceItemTab* tab : _tabs) {
-        if (tab->ActiveSelf()) {
-            shown.push_back(tab);
-        }
-    }
-    return shown;
+    return ShownNodes::Of(_tabs);
 }
 
 } // namespace Brannok::UI

@@ -15,6 +15,7 @@
 #include "ui/craft/UICraftPanel.h"
 #include "ui/economy/EconomyTutorials.h"
 #include "ui/storage/UIStoragePanel.h"
+#include "ui/widgets/ShownNodes.h"
 
 namespace Brannok::UI {
 
@@ -126,13 +127,7 @@ void UIResourcesPanel::ListCards() {
 }
 
 std::vector<UICaveCard*> UIResourcesPanel::ShownCards() const {
-    std::vector<UICaveCard*> shown;
-    for (UICaveCard* card : _cardTabs) {
-        if (card->ActiveSelf()) {
-            shown.push_back(card);
-        }
-    }
-    return shown;
+    return ShownNodes::Of(_cardTabs);
 }
 
 } // namespace Brannok::UI
