@@ -97,7 +97,7 @@ void UIStoragePanel::Init(GameManager& gameManager, UIManager& uiManager) {
     static_cast<Engine::Text*>(_upgradeButton->Find("Text"))->SetText(texts.Translate("Inventory/upgrade"));
     _maxLevelText->SetText(texts.Translate("Inventory/max_level"));
     _wires.Add(_exitButton->onClick.Subscribe([this] {
-        if (!_isPlacingItems) {
+        if (!IsPlacingItems()) {
             _uiManager->ButtonClickSound();
             Close();
         }
@@ -120,7 +120,7 @@ void UIStoragePanel::Open() {
 }
 
 void UIStoragePanel::Close() {
-    if (_isPlacingItems) {
+    if (IsPlacingItems()) {
         return;
     }
     if (_selection != nullptr && _selection->IsOpened()) {
@@ -150,7 +150,7 @@ void UIStoragePanel::OnShown() {
 void UIStoragePanel::OnHidden() {
     UIPanelBase::OnHidden();
     _moneyChanged = {};
-    _isPlacingItems = false;
+    _placingItems = 0; // hiding stops the sequences
 }
 
 void UIStoragePanel::UpdateVisual() {
@@ -180,7 +180,7 @@ void UIStoragePanel::OnResourceItemTake(const ResourceItemState& stack, int coun
 }
 
 Engine::Task UIStoragePanel::PlaceItems(std::string resourceId, int count, Engine::Vec2 from) {
-    _isPlacingItems = true;
+    ++_placingItems;
     const int placed = _storage.PlaceResources(resourceId, count);
     UpdateVisual();
     for (int i = 0; i < std::min(placed, MAX_CUBES); ++i) {
@@ -188,7 +188,7 @@ Engine::Task UIStoragePanel::PlaceItems(std::string resourceId, int count, Engin
         FlyCube(resourceId, from);
     }
     co_await Engine::Wait(1.0f);
-    _isPlacingItems = false;
+    --_placingItems;
 }
 
 void UIStoragePanel::FlyCube(const std::string& resourceId, Engine::Vec2 from) {

@@ -56,7 +56,7 @@ public:
     void PlayStorageAnimation();
 
     // True while a placement runs.
-    bool IsPlacingItems() const { return _isPlacingItems; }
+    bool IsPlacingItems() const { return _placingItems > 0; }
     // The upgrade button.
     UIDisabledButtonAlpha& UpgradeButton() const { return *_upgradeButton; }
     // The exit button.
@@ -90,7 +90,8 @@ private:
     Engine::Text* _maxLevelText = nullptr;
     Engine::Color _defaultTextColor;
     Engine::Color _warningTextColor;
-    bool _isPlacingItems = false;
+    // Placements running now (a choice made during one starts another).
+    int _placingItems = 0;
     Tween::TweenHandle _squash;
     Engine::SubscriptionBag _wires;
     Engine::Subscription _moneyChanged;
