@@ -4,6 +4,7 @@
 #include "app/ScriptDriver.h"
 #include "core/GameManager.h"
 #include "core/GameScene.h"
+#include "economy/EconomySystem.h"
 #include "mining/CaveController.h"
 #include "mining/MiningSystem.h"
 #include "platform/device/DeviceServices.h"
@@ -15,6 +16,7 @@
 #include "ui/cave/CaveScreenSetup.h"
 #include "ui/cave/UICavePresentation.h"
 #include "ui/caves/GameManagerCaveActions.h"
+#include "ui/economy/EconomyInterface.h"
 #include "ui/inventory/UIInventoryScreen.h"
 #include "ui/keys/KeysSetup.h"
 #include "ui/runes/RunesSetup.h"
@@ -32,6 +34,8 @@ GameSession::GameSession(GameScene& scene, Engine::Node& canvas, Engine::Audio& 
     _ui = &canvas.Add<UIManager>(UIManager::Services{audio, scene.Texts(), Engine::Random::Shared()});
     _caveScreen = &UI::CaveScreenSetup::Register(*_ui, *_caveActions);
     UI::UIInventoryScreen::Register(*_ui);
+    _economy = std::make_unique<EconomySystem>(gameManager);
+    UI::EconomyInterface::Register(*_ui, *_economy, scene.Ads());
     UI::UIUpgradesScreen::Register(*_ui, _device.get());
     UI::ServicesScreenSetup::Register(*_ui, scene, *_device);
     scene.Analytics().Route(gameManager, _mining->Analytics(), scene.Backend());
@@ -61,6 +65,7 @@ Engine::Task GameSession::StartWhenLoaded() {
     GameManager& gameManager = _scene.Manager();
     _presentation = std::make_unique<UI::UICavePresentation>(*_ui, *_caveScreen);
     _mining->Init(*_presentation);
+    _economy->OnGameLoaded();
     _ui->Init(gameManager, &_mining->Controller());
     UI::UISaveFailedNotice::Add(*_ui, gameManager);
     UI::ServicesScreenSetup::AfterInit(*_ui, _scene, *_caveScreen);

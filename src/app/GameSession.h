@@ -14,6 +14,7 @@ class DeviceServices;
 
 namespace Brannok {
 
+class EconomySystem;
 class GameScene;
 class MiningSystem;
 class ScriptDriver;
@@ -40,6 +41,8 @@ public:
     MiningSystem& Mining() const { return *_mining; }
     // The device services (clipboard, vibration, links) the interface uses.
     Device::DeviceServices& DeviceServices() const { return *_device; }
+    // The economy rules.
+    EconomySystem& Economy() const { return *_economy; }
     // True once the first block has spawned and the game shows.
     bool IsReady() const { return _ready; }
 
@@ -52,6 +55,7 @@ private:
     GameScene& _scene;
     std::unique_ptr<Device::DeviceServices> _device;
     std::unique_ptr<MiningSystem> _mining;
+    std::unique_ptr<EconomySystem> _economy;
     std::unique_ptr<UI::GameManagerCaveActions> _caveActions;
     std::unique_ptr<UI::UICavePresentation> _presentation;
     UIManager* _ui = nullptr;

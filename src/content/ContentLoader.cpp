@@ -191,8 +191,9 @@ private:
     }
 
     void ReadShopRange(JsonReader& reader, ItemData& item) {
-        item.ShopCountMin = reader.Int("ShopCountMin", 1);
-        item.ShopCountMax = reader.Int("ShopCountMax", 1);
+        // A ShopCountMax of 0 keeps the item out of the game shop.
+        item.ShopCountMin = reader.Int("ShopCountMin", 0);
+        item.ShopCountMax = reader.Int("ShopCountMax", 0);
         item.ShopPriceMin = reader.Int("ShopPriceMin", 0);
         item.ShopPriceMax = reader.Int("ShopPriceMax", 0);
         if (item.ShopCountMax < item.ShopCountMin) {

@@ -54,7 +54,7 @@ struct ItemData {
     std::string Icon;
     // Smallest stack the game shop offers (inclusive).
     int ShopCountMin = 1;
-    // Largest stack the game shop offers (inclusive).
+    // Largest stack the game shop offers (inclusive); 0 keeps the item out of the shop.
     int ShopCountMax = 1;
     // Lowest game-shop price (inclusive).
     int ShopPriceMin = 0;

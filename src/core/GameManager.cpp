@@ -11,6 +11,7 @@
 #include "core/SaveCodec.h"
 #include "core/SaveSelector.h"
 #include "platform/engine/Application.h"
+#include "economy/EconomyMath.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SaturatingCast.h"
 #include "platform/secure/SecurePrefs.h"
@@ -101,6 +102,7 @@ void GameManager::LoadOrCreateNewGame() {
     } else {
         Engine::Log::Info("New save");
         _gameState = std::make_unique<Brannok::GameState>(NewGameState());
+        UpdateGameShop(-1);
     }
     DropUnknownItemsAndTasks();
     UpdateExperiencePerSecondMultiplier();
@@ -279,8 +281,10 @@ void GameManager::Update(float dt) {
 Engine::Task GameManager::StorageExperienceRoutine(StorageState& storage) {
     while (true) {
         co_await Engine::WaitRealtime(1.0f);
-        if (storage.ExperiencePerSecond > 0.0f) {
-            AddExperience(static_cast<int>(storage.ExperiencePerSecond.Value()));
+        // The crafted objects pay on top of the storage's own rate.
+        const int crafted = GetCraftedExperiencePerSecond();
+        if (storage.ExperiencePerSecond > 0.0f || crafted > 0) {
+            AddExperience(EconomyMath::Add(EconomyMath::ToInt(storage.ExperiencePerSecond.Value()), crafted));
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "core/GameManagerServices.h"
 #include "core/GameState.h"
 #include "core/GraphicsQuality.h"
+#include "economy/EconomyCounter.h"
 #include "core/SaveSelector.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Node.h"
@@ -195,6 +196,20 @@ public:
     Engine::Event<int> onBreakRuneCountChanged;   // new Stats.BreakRuneCount, for its achievement check
     Engine::Event<int> onCombineRuneCountChanged; // new Stats.CombineRuneCount, for its achievement check
     Engine::Event<> onPickaxeRunesChanged;        // a rune was placed, levelled or freed (its achievements)
+
+    // Economy
+    // Replaces the game shop's offers with four new draws stamped updateTime (-1: now) and saves.
+    void UpdateGameShop(int updateTime);
+    // Task progress of a recycling step: recycle-any tasks advance by count, recycle-fixed tasks of
+    // the resource too; a task reaching its target is announced once.
+    void OnRecycleResourceItem(const std::string& resourceId, int count);
+    // Task progress of a broken geode: break-any tasks advance by one, break-fixed tasks of the geode
+    // too; a task reaching its target is announced once.
+    void OnGeodeBroken(const std::string& id);
+    // Experience per second the crafted objects pay on top of the storage's rate.
+    int GetCraftedExperiencePerSecond() const;
+    // A lifetime economy counter's new value, for its achievement check.
+    Engine::Event<EconomyCounter, int> onEconomyCounterChanged;
 
     // Caves, cave progression and mining
     // The state record of a cave, created (level 1, difficulty 1) and appended when missing; null when no

@@ -5,6 +5,7 @@
 #include "content/RebirthUpgrade.h"
 #include "content/RuneItemData.h"
 #include "core/GameState.h"
+#include "core/RebirthBonus.h"
 #include "platform/engine/Log.h"
 
 namespace Brannok {
@@ -23,12 +24,7 @@ bool MiningGame::IsTutorialCompleted(std::string_view id) {
 }
 
 int MiningGame::RebirthUpgradeLevel(std::string_view id) {
-    for (const RebirthUpgradeState& state : State().PlayerState.RebirthUpgradeStates) {
-        if (state.Id == id) {
-            return state.Level;
-        }
-    }
-    return 0;
+    return RebirthBonus::Level(State().PlayerState, id);
 }
 
 float MiningGame::RebirthUpgradeValue(std::string_view id) {
@@ -37,8 +33,7 @@ float MiningGame::RebirthUpgradeValue(std::string_view id) {
 }
 
 float MiningGame::RebirthUpgradeBonus(std::string_view id) {
-    const int level = RebirthUpgradeLevel(id);
-    return level == 0 ? 0.0f : RebirthUpgradeValue(id) * static_cast<float>(level);
+    return RebirthBonus::Bonus(FindRebirthUpgrade(id), State().PlayerState, id);
 }
 
 MiningGame::PlacedRune MiningGame::FindPlacedRune(std::string_view id) {

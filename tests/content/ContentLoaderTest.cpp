@@ -354,7 +354,7 @@ TEST_F(BrokenContent, MissingRequiredDefinitionsAreNamed) {
     EXPECT_TRUE(Reports(lines, "Data/RebirthUpgrades/hold_click_speed.json: /: missing"));
     EXPECT_TRUE(Reports(lines, "Data/Items/IF002.json: /: missing"));
     // Definitions that referred to the removed ones are reported too, in the same run.
-    EXPECT_TRUE(Reports(lines, "Data/Items/G001.json: /DropData/ItemDropDatas/"));
+    EXPECT_TRUE(Reports(lines, "Data/Items/I004.json: /DropData/ItemDropDatas/"));
     EXPECT_TRUE(Reports(lines, "Data/RebirthUpgrades/hold_click_damage.json: /Condition/Value"));
 }
 

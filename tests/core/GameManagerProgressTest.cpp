@@ -222,18 +222,19 @@ TEST(GameManagerProgressTest, QuittingSavesTheLocalCopyAndTheCloudsOnlyOnTheirTu
         Engine::Application::ResetQuit();
     }
     GameManagerHarness h;
-    GameManager& manager = h.Start(); // save 1
+    GameManager& manager = h.Start(); // saves 1 and 2: a new game's first shop, then loading
+    manager.SaveGame();               // save 3: both clouds
     h.runtime.Advance(5);
     Engine::LogCapture capture;
-    Engine::Application::FinishQuit(); // save 2: local only
+    Engine::Application::FinishQuit(); // save 1 of the next turn: local only
     Engine::Application::FinishQuit(); // once per quit
     EXPECT_EQ(capture.Count("Saving before quitting"), 1);
     EXPECT_NEAR(LocalCopy(h).PlayerState.PlaytimeSeconds, 5.0f, 0.02f);
     EXPECT_EQ(LocalCopy(h), manager.GameState());
-    EXPECT_FALSE(h.store.Read("Users/device1").value.has_value());
+    EXPECT_EQ(capture.Count("Save Game CLOUD (Backend)"), 0);
     Engine::Application::ResetQuit();
-    manager.SaveGame();                // save 3: both clouds
-    Engine::Application::FinishQuit(); // save 1 of the next turn: local only
+    manager.SaveGame();                // save 2
+    Engine::Application::FinishQuit(); // save 3: a quit on the clouds' turn writes them too
     EXPECT_EQ(capture.Count("Save Game CLOUD (Backend)"), 1);
     Engine::Application::ResetQuit();
 }

@@ -34,7 +34,11 @@ TEST(GameManagerTest, WithoutAnyCopyStartsANewGameAndSavesIt) {
     Engine::LogCapture capture;
     GameManager& manager = h.Start();
     EXPECT_TRUE(capture.Contains("New save"));
-    EXPECT_EQ(capture.Count("Game Saved LOCAL"), 1);
+    // The first game shop is generated (and saved) before the save that ends loading.
+    EXPECT_EQ(capture.Count("Game Saved LOCAL"), 2);
+    ASSERT_TRUE(manager.GameState().PlayerState.GameShop.has_value());
+    EXPECT_EQ(manager.GameState().PlayerState.GameShop->Items.size(), 4u);
+    EXPECT_EQ(manager.GameState().PlayerState.GameShop->LastUpdateTimestamp, GameManagerHarness::NOW);
     const PlayerState& player = manager.GameState().PlayerState;
     ASSERT_EQ(player.CaveStates.size(), 1u);
     EXPECT_EQ(player.CaveStates[0].Id, "C001");
@@ -118,10 +122,10 @@ TEST(GameManagerTest, ALocalCopyWithAnEmptyCaveCountsAsNoSave) {
 TEST(GameManagerTest, CloudsAreWrittenOnEveryThirdSave) {
     GameManagerHarness h;
     h.OpenClouds();
-    GameManager& manager = h.Start(); // save 1
+    GameManager& manager = h.Start(); // saves 1 (the new game shop) and 2 (loading)
     manager.GameState().PlayerState.PlaytimeSeconds = 77.9f;
     Engine::LogCapture capture;
-    manager.SaveGame(); // save 2
+    EXPECT_EQ(manager.CurrentSaveCount(), 2);
     EXPECT_FALSE(h.store.Read("Users/device1").value.has_value());
     EXPECT_FALSE(h.services.Open("game_state").game.has_value());
     manager.SaveGame(); // save 3: both clouds

@@ -48,7 +48,9 @@ TEST(GameSceneTest, TheSecondRunOnOneDataDirLoadsWhatTheFirstSaved) {
     Engine::Runtime runtime(true);
     Engine::LogCapture capture;
     GameScene& scene = CreateStarted(runtime, Options(dir));
-    EXPECT_TRUE(capture.Contains("Loaded local save"));
+    // The first run saved three times (the new shop, loading, the autosave), the third also to both
+    // clouds with the same play time, so the cloud copy wins the tie.
+    EXPECT_TRUE(capture.Contains("Loaded cloud save"));
     EXPECT_FALSE(capture.Contains("New save"));
     const PlayerState& player = scene.Manager().GameState().PlayerState;
     EXPECT_EQ(player.Money, 321);

@@ -7,7 +7,6 @@
 #include "content/ResourceItemData.h"
 #include "core/CaveState.h"
 #include "core/GameManager.h"
-#include "core/helpers/NumberToString.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
@@ -16,6 +15,7 @@
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
 #include "ui/caves/CaveTexts.h"
+#include "ui/storage/UIResourceItemTab.h"
 
 namespace Brannok::UI {
 
@@ -34,15 +34,8 @@ UICaveCard::UICaveCard() : UIElement("CaveCard") {
     _back = &Add<Engine::Node>("Back");
     _back->StretchToParent();
     for (int i = 0; i < SLOT_COUNT; ++i) {
-        auto& slot = _back->Add<Engine::Node>("Slot" + std::to_string(i));
-        slot.Size = {90, 110};
-        slot.AnchoredPosition = {i % 2 == 0 ? -48.0f : 48.0f, i < 2 ? 60.0f : -62.0f};
-        auto& icon = slot.Add<Engine::Image>("Icon");
-        icon.Size = {70, 70};
-        icon.AnchoredPosition = {0, 14};
-        _slotIcons.push_back(&icon);
-        _slotCounts.push_back(
-            &UIBuilder::AddText(slot, "Count", "", {0, -38}, {90, 30}, 22, UIArt::TEXT_LIGHT, true));
+        auto& slot = _back->Add<UIResourceItemTab>("Slot" + std::to_string(i), Engine::Vec2{88, 80});
+        slot.AnchoredPosition = {i % 2 == 0 ? -46.0f : 46.0f, 84.0f - 84.0f * static_cast<float>(i / 2)};
         _slots.push_back(&slot);
     }
     ShowSide();
@@ -81,14 +74,17 @@ void UICaveCard::FillBack() {
                 used >= _slots.size()) {
                 continue;
             }
-            _slotIcons[used]->SetSprite(UIArt::ItemIcon(*item));
-            _slotCounts[used]->SetText(Helpers::NumberToString::Convert(stack.Count));
+            _slots[used]->SetResource(*_gameManager, stack.Id);
             _slots[used++]->SetActive(true);
         }
     }
     for (std::size_t i = used; i < _slots.size(); ++i) {
         _slots[i]->SetActive(false);
     }
+}
+
+Engine::Text& UICaveCard::SlotCount(int slot) const {
+    return Slot(slot).CountText();
 }
 
 void UICaveCard::OnClick() {

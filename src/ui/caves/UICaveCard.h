@@ -18,6 +18,8 @@ struct CaveState;
 
 namespace Brannok::UI {
 
+class UIResourceItemTab;
+
 // A two-sided card of one cave in the resources panel: the front shows the cave's picture and name, the
 // back the player's resources from that cave with their counts. A click flips it; an opened card flips
 // back by itself after a while.
@@ -27,8 +29,8 @@ public:
     static constexpr float HALF_FLIP_TIME = 0.2f;
     // Seconds an opened card stays open.
     static constexpr float OPEN_TIME = 2.5f;
-    // Resource slots on the back.
-    static constexpr int SLOT_COUNT = 4;
+    // Resource slots on the back (a cave has at most six resources).
+    static constexpr int SLOT_COUNT = 6;
 
     // Builds a closed card.
     UICaveCard();
@@ -51,9 +53,9 @@ public:
     // The back side.
     Engine::Node& Back() const { return *_back; }
     // The count text of a back slot.
-    Engine::Text& SlotCount(int slot) const { return *_slotCounts[static_cast<std::size_t>(slot)]; }
+    Engine::Text& SlotCount(int slot) const;
     // A back slot.
-    Engine::Node& Slot(int slot) const { return *_slots[static_cast<std::size_t>(slot)]; }
+    UIResourceItemTab& Slot(int slot) const { return *_slots[static_cast<std::size_t>(slot)]; }
 
 private:
     void Flip();
@@ -68,9 +70,7 @@ private:
     Engine::Node* _back = nullptr;
     Engine::Image* _icon = nullptr;
     Engine::Text* _name = nullptr;
-    std::vector<Engine::Node*> _slots;
-    std::vector<Engine::Image*> _slotIcons;
-    std::vector<Engine::Text*> _slotCounts;
+    std::vector<UIResourceItemTab*> _slots;
     bool _isOpened = false;
     float _time = 0;
     Tween::TweenHandle _flip;

@@ -1,41 +1,66 @@
 #include "ui/screens/UIShopScreen.h"
 
-#include "core/GameManager.h"
-#include "core/helpers/NumberToString.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Text.h"
-#include "platform/localization/Localization.h"
-#include "ui/UIManager.h"
-#include "ui/art/UIArt.h"
-#include "ui/art/UIBuilder.h"
+#include "ui/shop/UIShopCategoryButton.h"
 
 namespace Brannok::UI {
 
+namespace {
+
+constexpr float TABS_HEIGHT = 120;
+
+} // namespace
+
 UIShopScreen::UIShopScreen() : UIScreenFrame("ShopScreen", "Navigation/Shop") {
     Engine::Node& content = Content();
-    auto& wallet = UIBuilder::AddBox(content, "MoneyBox", {0, -60}, {640, 110}, UIArt::INSET);
-    wallet.AnchorMin = wallet.AnchorMax = {0.5f, 1};
-    auto& icon = wallet.Add<Engine::Image>("Icon");
-    icon.Size = {80, 80};
-    icon.AnchoredPosition = {-250, 0};
-    icon.SetSprite(UIArt::MoneyIcon());
-    _moneyLabel = &UIBuilder::AddText(wallet, "Label", "", {-40, 0}, {300, 50}, 30, UIArt::TEXT_MUTED);
-    _moneyLabel->SetAlignment(Engine::TextAlign::Left);
-    _moneyText = &UIBuilder::AddText(wallet, "Value", "0", {200, 0}, {220, 60}, 44, UIArt::GOLD, true);
-    _offers = &UIBuilder::AddWindow(content, "Offers", {0, -80}, {640, 760});
-    _offersTitle =
-        &UIBuilder::AddText(*_offers, "Title", "", {0, 330}, {600, 60}, 36, UIArt::TEXT_LIGHT, true);
+    _tabs = &content.Add<Engine::Node>("Categories");
+    _tabs->AnchorMin = _tabs->AnchorMax = {0.5f, 1};
+    _tabs->Size = {680, TABS_HEIGHT};
+    _tabs->AnchoredPosition = {0, -TABS_HEIGHT / 2};
+    _pages = &content.Add<Engine::Node>("Pages");
+    _pages->StretchToParent();
+    _pages->Size = {0, -TABS_HEIGHT};
+    _pages->AnchoredPosition = {0, -TABS_HEIGHT / 2};
+}
+
+UIElement& UIShopScreen::AddCategory(const std::string& name, const std::string& labelTerm,
+                                     Engine::SpritePtr icon, std::unique_ptr<UIElement> panel) {
+    auto& page = static_cast<UIElement&>(_pages->AddChild(std::move(panel)));
+    auto& holder = _tabs->Add<Engine::Node>(name + "Tab");
+    holder.Size = UIShopCategoryButton::BUTTON_SIZE;
+    auto& button = holder.Add<UIShopCategoryButton>(name, labelTerm, std::move(icon), page);
+    _buttons.push_back(&button);
+    // The tabs share the row equally.
+    const float pitch = 680.0f / static_cast<float>(_buttons.size());
+    for (std::size_t i = 0; i < _buttons.size(); ++i) {
+        _buttons[i]->Parent()->AnchoredPosition = {pitch * (static_cast<float>(i) + 0.5f) - 340.0f, 0};
+    }
+    return page;
 }
 
 void UIShopScreen::Init(GameManager& gameManager, UIManager& uiManager) {
     UIScreenFrame::Init(gameManager, uiManager);
-    const Localization::Localization& localization = uiManager.GetLocalization();
-    _moneyLabel->SetText(localization.Translate("Shop/your_minerals"));
-    _offersTitle->SetText(localization.Translate("Shop/game_shop"));
-    auto show = [this](int money) { _moneyText->SetText(Helpers::NumberToString::Convert(money)); };
-    _moneyChanged = gameManager.onMoneyChanged.Subscribe(show);
-    if (gameManager.HasGameState()) {
-        show(gameManager.GameState().PlayerState.Money);
+    for (UIShopCategoryButton* button : _buttons) {
+        static_cast<UIElement&>(button->Panel()).Init(gameManager, uiManager);
+        button->Init(uiManager, [this](UICategoryButton& clicked) { SelectCategory(clicked); });
+    }
+    SelectCategory(0);
+}
+
+void UIShopScreen::SelectCategory(UICategoryButton& button) {
+    auto* category = dynamic_cast<UIShopCategoryButton*>(&button);
+    if (category == nullptr || category == _current) {
+        return;
+    }
+    if (_current != nullptr) {
+        _current->Deselect();
+    }
+    _current = category;
+    _current->Select();
+}
+
+void UIShopScreen::SelectCategory(int index) {
+    if (index >= 0 && index < static_cast<int>(_buttons.size())) {
+        SelectCategory(*_buttons[static_cast<std::size_t>(index)]);
     }
 }
 

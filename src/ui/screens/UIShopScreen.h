@@ -1,35 +1,44 @@
 #pragma once
 
-#include "platform/engine/Event.h"
-#include "ui/screens/UIScreenFrame.h"
+#include <memory>
+#include <string>
+#include <vector>
 
-namespace Engine {
-class Text;
-}
+#include "platform/engine/Sprite.h"
+#include "ui/screens/UIScreenFrame.h"
 
 namespace Brannok::UI {
 
-// The shop screen's frame: the player's money at the top and the shop window the offers fill when the
-// selling and game-shop features join it.
+class UICategoryButton;
+class UIShopCategoryButton;
+
+// The shop screen: a row of category tabs (the game shop, selling) over the page of the selected one.
+// The pages come from their features through AddCategory before Init; the first one is selected.
 class UIShopScreen : public UIScreenFrame {
 public:
-    // Builds the empty frame.
+    // Builds the screen with no category yet.
     UIShopScreen();
 
-    // Shows the money and follows its changes.
+    // Adds a tab with its label term, icon and page; call before Init.
+    UIElement& AddCategory(const std::string& name, const std::string& labelTerm, Engine::SpritePtr icon,
+                           std::unique_ptr<UIElement> panel);
+    // Initialises every page and tab, then selects the first tab.
     void Init(GameManager& gameManager, UIManager& uiManager) override;
+    // Shows the tab's page instead of the current one; nothing for the current tab.
+    void SelectCategory(UICategoryButton& button);
+    // Selects the tab at an index (nothing outside the tabs).
+    void SelectCategory(int index);
 
-    // The money text.
-    Engine::Text& MoneyText() const { return *_moneyText; }
-    // The window the offers are put in.
-    Engine::Node& OffersWindow() const { return *_offers; }
+    // The tabs, in the order added.
+    const std::vector<UIShopCategoryButton*>& Categories() const { return _buttons; }
+    // The tab selected now (null before Init or without tabs).
+    UIShopCategoryButton* CurrentCategory() const { return _current; }
 
 private:
-    Engine::Text* _moneyText = nullptr;
-    Engine::Text* _moneyLabel = nullptr;
-    Engine::Text* _offersTitle = nullptr;
-    Engine::Node* _offers = nullptr;
-    Engine::Subscription _moneyChanged;
+    Engine::Node* _tabs = nullptr;
+    Engine::Node* _pages = nullptr;
+    std::vector<UIShopCategoryButton*> _buttons;
+    UIShopCategoryButton* _current = nullptr;
 };
 
 } // namespace Brannok::UI

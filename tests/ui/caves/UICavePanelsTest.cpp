@@ -15,6 +15,7 @@
 #include "ui/caves/UICaveTab.h"
 #include "ui/caves/UICaveUpgradePanel.h"
 #include "ui/caves/UINeedItemTab.h"
+#include "ui/storage/UIResourceItemTab.h"
 
 namespace Brannok {
 namespace {
