@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -80,7 +81,18 @@ std::string Lines(const std::set<std::string>& lines) {
     return out;
 }
 
+// True for a count in the game's notation ("1.25K", "3/1.5M"): digits with an abbreviation, which are
+// the same in every language.
+bool IsGameNumber(const std::string& text) {
+    static const std::regex number(
+        R"(^-?[0-9]+(\.[0-9]+)?[A-Za-z]{0,2}(/-?[0-9]+(\.[0-9]+)?[A-Za-z]{0,2})?$)");
+    return std::regex_match(text, number);
+}
+
 bool HasLetter(const std::string& text) {
+    if (IsGameNumber(text)) {
+        return false;
+    }
     for (char c : text) {
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
             return true;
