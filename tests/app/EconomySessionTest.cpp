@@ -27,6 +27,11 @@ TEST(EconomySessionTest, ABatchLeftMidwayIsRecycledForTheHourTheGameWasClosed) {
     {
         Engine::Runtime runtime(true);
         GameScene& scene = GameScene::Create(runtime.Root(), Options(dir, "fixed:1700000000"));
+        // The launcher sequence hands the game over a little after the start.
+        for (int frame = 0; frame < 600 && !scene.IsStarted(); ++frame) {
+            runtime.AdvanceFrames(1);
+        }
+        ASSERT_TRUE(scene.IsStarted());
         GameManager& manager = scene.Manager();
         manager.AddResourceItem("R001", 5000); // 2 s a unit
         EconomySystem economy(manager);
@@ -40,7 +45,7 @@ TEST(EconomySessionTest, ABatchLeftMidwayIsRecycledForTheHourTheGameWasClosed) {
     Engine::Audio audio;
     GameScene& scene = GameScene::Create(canvas, Options(dir, "fixed:1700003600"));
     auto& session = scene.Add<GameSession>(scene, canvas, audio, nullptr);
-    runtime.Advance(1);
+    runtime.Advance(3);
     ASSERT_TRUE(session.IsReady());
     const Recycling::CatchUp& away = session.Economy().OfflineRecycling();
     // An hour's units, give or take the second the new session took to load; never the whole batch.
