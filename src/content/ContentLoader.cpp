@@ -107,6 +107,8 @@ public:
         LoadGameData();
         LoadSoundData();
         LoadScene();
+        LoadAchievements();
+        LoadGifts();
         CheckRequiredIds();
         if (!_problems.empty()) {
             throw Engine::ContentError(std::move(_problems));
@@ -781,6 +783,21 @@ private:
         scene.BonusBoxMinResourceCount = r.Int("BonusBoxMinResourceCount", 1);
         scene.BonusBoxMaxResourceCount = r.Int("BonusBoxMaxResourceCount", scene.BonusBoxMinResourceCount);
         r.RejectUnknownKeys();
+    }
+
+    void LoadAchievements() {
+        if (auto asset = ReadOne("Achievements")) {
+            JsonReader reader(*asset, _problems);
+            _content._achievements = AchievementsData::Read(
+                reader, [this](std::string_view caveId) { return _content.FindCave(caveId) != nullptr; });
+        }
+    }
+
+    void LoadGifts() {
+        if (auto asset = ReadOne("Scene/Gifts")) {
+            JsonReader reader(*asset, _problems);
+            _content._gifts = GiftsData::Read(reader);
+        }
     }
 
     void LoadScene() {

@@ -76,8 +76,20 @@ void GameManager::LoadOrCreateNewGame() {
     }
     DropUnknownItemsAndTasks();
     UpdateExperiencePerSecondMultiplier();
+    if (Progression.RepairLoadedState) {
+        Progression.RepairLoadedState();
+    }
+    CalculateOfflineIncome(OfflineTimeSinceLastSave(), true);
+    if (CaveProgression.TryShowDailyReward) {
+        CaveProgression.TryShowDailyReward();
+    }
     StartTask(StorageExperienceRoutine(_gameState->PlayerState.StorageState));
     StartTask(AchievementRoutine());
+    ReportCaveLevel(_gameState->PlayerState.CaveLevel);
+    ReportRebirthCount(_gameState->PlayerState.Stats.RebirthCount);
+    if (Progression.CheckAllAchievements) {
+        Progression.CheckAllAchievements();
+    }
     SaveGame();
 }
 
@@ -134,7 +146,7 @@ Brannok::GameState GameManager::NewGameState() const {
 }
 
 void GameManager::SaveGame() {
-    if (_services.antiCheat.IsDetected()) {
+    if (_services.antiCheat.IsDetected() || _saveHolds > 0) {
         return;
     }
     Engine::Log::Info("Game Saved LOCAL");
@@ -155,6 +167,20 @@ void GameManager::SaveGame() {
         _services.gameServices.SaveGame(encoded.Compressed, static_cast<int>(player.PlaytimeSeconds.Value()));
     }
     _services.backend.SaveGame(encoded.Json);
+}
+
+void GameManager::SaveOnceAfter(const std::function<void()>& change) {
+    // Released on the way out, thrown or not; only a change that finished is saved.
+    struct Hold {
+        int& holds;
+        explicit Hold(int& h) : holds(h) { ++holds; }
+        ~Hold() { --holds; }
+    };
+    {
+        Hold hold(_saveHolds);
+        change();
+    }
+    SaveGame();
 }
 
 void GameManager::AddMoney(int count) {
