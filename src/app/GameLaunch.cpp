@@ -18,11 +18,15 @@ void GameLaunch::Start(AppContext& context) {
     sceneOptions.contentDir = context.options.contentDir;
     sceneOptions.timeSource = context.options.timeSource;
     sceneOptions.configFile = context.options.configFile;
-    GameScene& scene = GameScene::Create(context.canvas, sceneOptions);
-    if (context.script != nullptr) {
-        GameCommands::Register(*context.script, scene.Manager());
-    }
-    auto& session = scene.Add<GameSession>(scene, context.canvas, context.audio, context.script);
+    // The session attaches the mining and progression features before the game loads.
+    GameSession* built = nullptr;
+    GameScene::Create(context.canvas, sceneOptions, [&](GameScene& scene) {
+        if (context.script != nullptr) {
+            GameCommands::Register(*context.script, scene.Manager());
+        }
+        built = &scene.Add<GameSession>(scene, context.canvas, context.audio, context.script);
+    });
+    GameSession& session = *built;
     if (auto* launcher =
             dynamic_cast<UI::UILauncherScreen*>(context.canvas.Find(UI::UILauncherScreen::NAME))) {
         // Stays above the game, block objects and overlay layers included, until it hands over.

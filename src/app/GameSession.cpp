@@ -8,11 +8,13 @@
 #include "mining/MiningSystem.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/engine/Random.h"
+#include "progression/ProgressionSystem.h"
 #include "ui/UIManager.h"
 #include "ui/cave/CaveScreenSetup.h"
 #include "ui/cave/UICavePresentation.h"
 #include "ui/caves/GameManagerCaveActions.h"
 #include "ui/inventory/UIInventoryScreen.h"
+#include "ui/progression/ProgressionInterface.h"
 #include "ui/tutorials/TutorialCommands.h"
 #include "ui/upgrades/UIUpgradesScreen.h"
 
@@ -22,11 +24,14 @@ GameSession::GameSession(GameScene& scene, Engine::Node& canvas, Engine::Audio& 
     : Engine::Node("GameSession"), _scene(scene), _device(std::make_unique<Device::DeviceServices>()) {
     GameManager& gameManager = scene.Manager();
     _mining = std::make_unique<MiningSystem>(gameManager, scene);
+    _progression = std::make_unique<ProgressionSystem>(gameManager);
+    _progression->ConnectMining(_mining->Controller(), _mining->Game());
     _caveActions = std::make_unique<UI::GameManagerCaveActions>(gameManager);
     _ui = &canvas.Add<UIManager>(UIManager::Services{audio, scene.Texts(), Engine::Random::Shared()});
     _caveScreen = &UI::CaveScreenSetup::Register(*_ui, *_caveActions);
     UI::UIInventoryScreen::Register(*_ui);
     UI::UIUpgradesScreen::Register(*_ui, _device.get());
+    _progressionInterface = std::make_unique<UI::ProgressionInterface>(*_ui, *_progression, gameManager);
     if (script != nullptr) {
         TutorialCommands::Register(*script, *_ui);
         MiningCommands::Register(*script);

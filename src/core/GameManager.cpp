@@ -90,6 +90,11 @@ void GameManager::LoadOrCreateNewGame() {
     if (Progression.CheckAllAchievements) {
         Progression.CheckAllAchievements();
     }
+    // Paid income goes to every copy at once: a cloud copy from before it, with the same play time,
+    // would otherwise win the next load and pay it again.
+    if (HaveOfflineIncome()) {
+        _currentSaveCount = _saveCountToCloudSave - 1;
+    }
     SaveGame();
 }
 

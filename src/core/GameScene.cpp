@@ -40,8 +40,12 @@ TimeSource ChooseTimeSource(const GameSceneOptions& options, const Brannok::Conf
 
 } // namespace
 
-GameScene& GameScene::Create(Engine::Node& parent, const GameSceneOptions& options) {
+GameScene& GameScene::Create(Engine::Node& parent, const GameSceneOptions& options,
+                             const std::function<void(GameScene&)>& beforeStart) {
     GameScene& scene = parent.Add<GameScene>(options);
+    if (beforeStart) {
+        beforeStart(scene);
+    }
     scene.Begin();
     return scene;
 }

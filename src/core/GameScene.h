@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,7 +46,10 @@ class GameScene : public Engine::Node {
 public:
     // Builds the scene under the parent (inside the current runtime) and starts it; throws
     // std::runtime_error with a clear message for a bad configuration, time source or content.
-    static GameScene& Create(Engine::Node& parent, const GameSceneOptions& options);
+    // beforeStart runs once the scene exists and before it asks for the time (which may load the game
+    // at once), so the features the load reaches can attach to the game manager.
+    static GameScene& Create(Engine::Node& parent, const GameSceneOptions& options,
+                             const std::function<void(GameScene&)>& beforeStart = {});
 
     // Builds the services; Create adds the scene to a tree and starts it.
     explicit GameScene(const GameSceneOptions& options);

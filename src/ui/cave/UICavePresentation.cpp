@@ -18,6 +18,7 @@
 #include "ui/cave/UIMoneyTab.h"
 #include "ui/navigation/UINavigationPanel.h"
 #include "ui/tutorials/TutorialController.h"
+#include "ui/widgets/FlyingIcons.h"
 #include "ui/widgets/FlyingTextController.h"
 
 namespace Brannok::UI {
@@ -75,31 +76,15 @@ void UICavePresentation::Vibrate(int milliseconds) {
 
 void UICavePresentation::Fly(Engine::SpritePtr sprite, Engine::Vec2 size, Engine::Vec2 target,
                              std::function<void()> landed) {
-    Engine::Node& layer = _uiManager.GetFlyingItemsParent(3);
-    auto& item = layer.Add<Engine::Image>("FlyingItem");
-    item.SetSprite(std::move(sprite));
-    item.Size = size;
-    item.Scale = {0, 0};
-    const Engine::Vec2 origin = layer.WorldPivot();
-    const Engine::Vec2 start = _screen.BlockParticleSpawnAnchor().WorldPivot() - origin;
-    item.AnchoredPosition = start;
-    Engine::Random& random = _uiManager.GetRandom();
-    const Engine::Vec2 burst =
-        start + Engine::Vec2{random.Range(-120.0f, 120.0f), random.Range(-60.0f, 140.0f)};
-    item.Rotation = random.Range(-90.0f, 90.0f);
     ++_flying;
-    auto sequence = Tween::NewSequence();
-    sequence->Append(Tween::AnchorMove(item, burst, BURST_TIME)->SetEase(Tween::Ease::OutQuad));
-    sequence->Join(Tween::Scale(item, 1.0f, BURST_TIME / 2));
-    sequence->Append(Tween::AnchorMove(item, target - origin, FLIGHT_TIME)->SetEase(Tween::Ease::InQuad));
-    sequence->Join(Tween::Scale(item, 0.4f, FLIGHT_TIME));
-    sequence->AppendCallback([this, &item, landed] {
-        --_flying;
-        item.Destroy();
-        if (landed) {
-            landed();
-        }
-    });
+    FlyingIcons::Fly(_uiManager.GetFlyingItemsParent(3), std::move(sprite), size,
+                     _screen.BlockParticleSpawnAnchor().WorldPivot(), target, _uiManager.GetRandom(),
+                     [this, landed] {
+                         --_flying;
+                         if (landed) {
+                             landed();
+                         }
+                     });
 }
 
 void UICavePresentation::PlayBreakBlockCube(const BlockData& block) {

@@ -25,11 +25,6 @@ class UICaveScreen;
 // block to the counters (cubes and item icons to the inventory button, gems to the money tab).
 class UICavePresentation : public CavePresentation {
 public:
-    // Seconds a flying drop takes to burst out and to reach its counter.
-    static constexpr float BURST_TIME = 0.5f;
-    // Seconds of the flight to the counter.
-    static constexpr float FLIGHT_TIME = 0.5f;
-
     // Works over the UI manager and its cave screen (both must outlive it).
     UICavePresentation(UIManager& uiManager, UICaveScreen& screen);
 

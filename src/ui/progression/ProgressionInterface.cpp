@@ -1,0 +1,29 @@
+#include "ui/progression/ProgressionInterface.h"
+
+#include <memory>
+
+#include "core/GameManager.h"
+#include "progression/ProgressionSystem.h"
+#include "ui/UIManager.h"
+#include "ui/offline/UIOfflineIncomePanel.h"
+
+namespace Brannok::UI {
+
+ProgressionInterface::ProgressionInterface(UIManager& uiManager, ProgressionSystem& progression,
+                                           GameManager& gameManager)
+    : _uiManager(uiManager), _progression(progression), _gameManager(gameManager) {
+    RegisterOfflineIncome();
+}
+
+ProgressionInterface::~ProgressionInterface() {
+    _gameManager.Progression.OpenOfflineIncomePanel = nullptr;
+}
+
+void ProgressionInterface::RegisterOfflineIncome() {
+    _offlineIncomePanel = &_uiManager.AddPanel(std::make_unique<UIOfflineIncomePanel>());
+    _gameManager.Progression.OpenOfflineIncomePanel = [this](const OfflineIncomeState& state) {
+        _offlineIncomePanel->Show(state);
+    };
+}
+
+} // namespace Brannok::UI

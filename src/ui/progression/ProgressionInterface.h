@@ -1,0 +1,35 @@
+#pragma once
+
+namespace Brannok {
+class GameManager;
+class ProgressionSystem;
+class UIManager;
+} // namespace Brannok
+
+namespace Brannok::UI {
+
+class UIOfflineIncomePanel;
+
+// Puts the progression features into the interface: the rebirth screen and its panels, the tasks panel
+// with its completion notices, the daily calendar, the gift reveal, the ad gift panel and the offline
+// income panel, and joins them to the rules (the start-up hands its notices to the panels, which open
+// once the interface is initialised). Build it before UIManager::Init; it must outlive neither.
+class ProgressionInterface {
+public:
+    // Registers everything on the UI manager and sets the hooks of the manager and the rules.
+    ProgressionInterface(UIManager& uiManager, ProgressionSystem& progression, GameManager& gameManager);
+    // Clears the hooks it set.
+    ~ProgressionInterface();
+    ProgressionInterface(const ProgressionInterface&) = delete;
+    ProgressionInterface& operator=(const ProgressionInterface&) = delete;
+
+private:
+    void RegisterOfflineIncome();
+
+    UIManager& _uiManager;
+    ProgressionSystem& _progression;
+    GameManager& _gameManager;
+    UIOfflineIncomePanel* _offlineIncomePanel = nullptr;
+};
+
+} // namespace Brannok::UI
