@@ -16,6 +16,7 @@
 #include "ui/art/UIBuilder.h"
 #include "ui/caves/CaveTexts.h"
 #include "ui/offline/UIOfflineIncomeDropItem.h"
+#include "ui/widgets/UIVerticalStack.h"
 
 namespace Brannok::UI {
 
@@ -43,12 +44,6 @@ Engine::Node& AddIconRow(Engine::Node& parent, const std::string& name, Engine::
     text = &UIBuilder::AddText(row, "Text", "", {40, 0}, {420, ROW_HEIGHT}, 36, UIArt::TEXT_LIGHT, true);
     text->SetAlignment(Engine::TextAlign::Left);
     return row;
-}
-
-// Places the node's top edge at y (from the window's centre) and returns the y below it.
-float PlaceFromTop(Engine::Node& node, float y, float height) {
-    node.AnchoredPosition = {node.AnchoredPosition.x, y - height / 2};
-    return y - height - GAP;
 }
 
 // Lays the shown children of a grid out in rows of ITEMS_PER_ROW, centred; returns its height.
@@ -202,30 +197,15 @@ void UIOfflineIncomePanel::Layout() {
                                       : 0;
     const float keysHeight =
         _keysArea->ActiveSelf() ? SECTION_TITLE_HEIGHT + GAP + LayoutGrid(*_keysArea->Find("Items"), itemSize, itemSize) : 0;
-    struct Part {
-        Engine::Node* node;
-        float height;
-    };
-    const Part parts[] = {{_title, 60},
-                          {_infoText, 80},
-                          {_experienceRow, ROW_HEIGHT},
-                          {_mineralsRow, ROW_HEIGHT},
-                          {_resourcesArea, resourcesHeight},
-                          {_keysArea, keysHeight},
-                          {_takeButton, BUTTON_HEIGHT}};
-    float height = 2 * MARGIN - GAP;
-    for (const Part& part : parts) {
-        height += part.node->ActiveSelf() ? part.height + GAP : 0;
-    }
-    auto& window = static_cast<Engine::Image&>(Window());
-    window.Size = {WIDTH, height};
-    window.SetSprite(UIArt::PanelBackground(static_cast<int>(WIDTH), static_cast<int>(height)));
-    float y = height / 2 - MARGIN;
-    for (const Part& part : parts) {
-        if (part.node->ActiveSelf()) {
-            y = PlaceFromTop(*part.node, y, part.height);
-        }
-    }
+    UIVerticalStack::Stack(static_cast<Engine::Image&>(Window()),
+                           {{_title, 60},
+                            {_infoText, 80},
+                            {_experienceRow, ROW_HEIGHT},
+                            {_mineralsRow, ROW_HEIGHT},
+                            {_resourcesArea, resourcesHeight},
+                            {_keysArea, keysHeight},
+                            {_takeButton, BUTTON_HEIGHT}},
+                           MARGIN, GAP);
     for (Engine::Node* area : {_resourcesArea, _keysArea}) {
         const float areaHeight = area == _resourcesArea ? resourcesHeight : keysHeight;
         area->Size = {WIDTH - 2 * MARGIN, areaHeight};

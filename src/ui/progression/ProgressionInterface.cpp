@@ -6,6 +6,9 @@
 #include "progression/ProgressionSystem.h"
 #include "ui/UIManager.h"
 #include "ui/offline/UIOfflineIncomePanel.h"
+#include "ui/rebirth/UIRebirthConfirmPanel.h"
+#include "ui/rebirth/UIRebirthScreen.h"
+#include "ui/rebirth/UIRebirthUpgradePanel.h"
 
 namespace Brannok::UI {
 
@@ -13,6 +16,7 @@ ProgressionInterface::ProgressionInterface(UIManager& uiManager, ProgressionSyst
                                            GameManager& gameManager)
     : _uiManager(uiManager), _progression(progression), _gameManager(gameManager) {
     RegisterOfflineIncome();
+    RegisterRebirth();
 }
 
 ProgressionInterface::~ProgressionInterface() {
@@ -24,6 +28,12 @@ void ProgressionInterface::RegisterOfflineIncome() {
     _gameManager.Progression.OpenOfflineIncomePanel = [this](const OfflineIncomeState& state) {
         _offlineIncomePanel->Show(state);
     };
+}
+
+void ProgressionInterface::RegisterRebirth() {
+    _uiManager.SetScreen(NavigationButtonType::Rebirth, std::make_unique<UIRebirthScreen>(_progression));
+    _uiManager.AddPanel(std::make_unique<UIRebirthUpgradePanel>(_progression.Game()));
+    _uiManager.AddPanel(std::make_unique<UIRebirthConfirmPanel>());
 }
 
 } // namespace Brannok::UI

@@ -25,6 +25,7 @@ public:
 
 private:
     void RegisterOfflineIncome();
+    void RegisterRebirth();
 
     UIManager& _uiManager;
     ProgressionSystem& _progression;
