@@ -160,8 +160,14 @@ std::optional<TaskState> CaveTasks::NewRecord(const TaskData& data, const CaveDa
 }
 
 void CaveTasks::RepairCaveTasks() {
+    if (_game.IsTutorialCompleted("tasks_tutorial")) {
+        DrawMissingCaveTasks();
+    }
+}
+
+void CaveTasks::DrawMissingCaveTasks() {
     const PlayerState& player = _game.State().PlayerState;
-    if (!_game.IsTutorialCompleted("tasks_tutorial") || player.Stats.CompletedTasks > 0) {
+    if (player.Stats.CompletedTasks > 0) {
         return;
     }
     const auto& caves = _game.Content().Caves();

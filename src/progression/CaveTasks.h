@@ -32,9 +32,11 @@ public:
     // Appends count new records for the cave (nothing for an unknown cave or a cave id that names no
     // task filter); depth tasks are drawn only once "depth_bar_tutorial" is completed.
     void GenerateNewCaveTasks(const std::string& caveId, int count);
-    // Gives every opened cave without a task its three tasks, as long as the feature has been introduced
-    // ("tasks_tutorial" completed) and no task reward has ever been collected: it mends saves made before
-    // tasks were drawn, and draws the first cave's tasks when the tutorial ends.
+    // Gives every opened cave without a task its three tasks, as long as no task reward has ever been
+    // collected (so collected tasks are never drawn again): run when the tasks tutorial ends.
+    void DrawMissingCaveTasks();
+    // DrawMissingCaveTasks once the tasks have been introduced ("tasks_tutorial" completed): at load it
+    // mends saves made before tasks were drawn.
     void RepairCaveTasks();
 
     // One tap on the block: click tasks.

@@ -31,7 +31,9 @@
 #include "ui/caves/CaveActions.h"
 #include "ui/caves/UICaveSelectionPanel.h"
 #include "ui/navigation/UINavigationPanel.h"
+#include "ui/tasks/UITasksPanel.h"
 #include "ui/tutorials/TutorialController.h"
+#include "ui/tutorials/UITutorialTab.h"
 
 namespace Brannok::UI {
 
@@ -103,7 +105,8 @@ void UICaveScreen::BuildHud() {
     auto& hud = Add<Engine::Node>("Hud");
     hud.StretchToParent();
     _cavesBtn = &UIBuilder::AddButton(hud, "CavesButton", "CAVES", {255, 440}, {170, 76}, UIArt::BUTTON_BLUE);
-    _giftBtn = &UIBuilder::AddButton(hud, "GiftButton", "GIFT", {255, 350}, {150, 70}, UIArt::BUTTON_RED);
+    BuildTasksButton(hud);
+    _giftBtn = &UIBuilder::AddButton(hud, "GiftButton", "GIFT", {255, 262}, {150, 70}, UIArt::BUTTON_RED);
     _giftBtn->SetActive(false);
     _quickSlotsTab = &hud.Add<UIQuickSlotsTab>();
     _quickSlotsTab->AnchoredPosition = {-110, -380};
@@ -123,6 +126,23 @@ void UICaveScreen::BuildHud() {
 
     _healthBar = &Add<UIBlockHealthBar>(Engine::Vec2{600, 20});
     _depthBar = &Add<UICaveDepthBar>(Engine::Vec2{680, 46});
+}
+
+void UICaveScreen::BuildTasksButton(Engine::Node& hud) {
+    auto& tab = hud.Add<UITutorialTab>("TasksTab", "tasks_tutorial", Engine::Vec2{255, 355}, Engine::Vec2{560, 355});
+    tab.Size = {170, 76};
+    _tasksBtn = &UIBuilder::AddButton(tab, "TasksButton", "", {0, 0}, {170, 76}, UIArt::BUTTON_BLUE);
+}
+
+void UICaveScreen::WireTasksButton() {
+    static_cast<Engine::Text*>(_tasksBtn->Find("Text"))
+        ->SetText(_uiManager->GetLocalization().Translate("Tasks/button"));
+    _buttonSubscriptions.Add(_tasksBtn->onClick.Subscribe([this] {
+        PlayClick();
+        if (auto* panel = _uiManager->Panel<UITasksPanel>()) {
+            panel->Open();
+        }
+    }));
 }
 
 void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
@@ -169,6 +189,7 @@ void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
         }
     }));
     _buttonSubscriptions.Add(_giftBtn->onClick.Subscribe([this] { OnTakeGift(); }));
+    WireTasksButton();
 
     if (GetRuntime() != nullptr) {
         _tutorialCompleted = TutorialController::Ensure().onTutorialCompleted.Subscribe(

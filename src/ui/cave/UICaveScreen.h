@@ -88,6 +88,8 @@ public:
     Engine::Button& UpCaveButton() const { return *_upCaveBtn; }
     // The cave list button.
     Engine::Button& CavesButton() const { return *_cavesBtn; }
+    // The tasks button (revealed by the tasks tutorial).
+    Engine::Button& TasksButton() const { return *_tasksBtn; }
     // The gift button.
     Engine::Button& GiftButton() const { return *_giftBtn; }
     // The bonus box.
@@ -107,6 +109,8 @@ public:
 
 private:
     void BuildHud();
+    void BuildTasksButton(Engine::Node& hud);
+    void WireTasksButton();
     void ShowUpCaveButton(bool show, bool animate);
     void EnsureNotification(std::size_t index);
     bool SoundsOn() const;
@@ -125,6 +129,7 @@ private:
     std::vector<UIBoosterNotification*> _boosterNotifications;
     Engine::Button* _upCaveBtn = nullptr;
     Engine::Button* _cavesBtn = nullptr;
+    Engine::Button* _tasksBtn = nullptr;
     Engine::Button* _giftBtn = nullptr;
     Engine::Button* _bonusBox = nullptr;
     Engine::Text* _tapTutorialText = nullptr;

@@ -3,12 +3,18 @@
 #include <memory>
 
 #include "core/GameManager.h"
+#include "progression/CaveTasks.h"
+#include "progression/ProgressionGame.h"
 #include "progression/ProgressionSystem.h"
 #include "ui/UIManager.h"
 #include "ui/offline/UIOfflineIncomePanel.h"
 #include "ui/rebirth/UIRebirthConfirmPanel.h"
 #include "ui/rebirth/UIRebirthScreen.h"
 #include "ui/rebirth/UIRebirthUpgradePanel.h"
+#include "ui/tasks/CompletedTaskNotificationController.h"
+#include "ui/tasks/TaskNames.h"
+#include "ui/tasks/UITasksPanel.h"
+#include "ui/tutorials/TutorialController.h"
 
 namespace Brannok::UI {
 
@@ -17,6 +23,8 @@ ProgressionInterface::ProgressionInterface(UIManager& uiManager, ProgressionSyst
     : _uiManager(uiManager), _progression(progression), _gameManager(gameManager) {
     RegisterOfflineIncome();
     RegisterRebirth();
+    RegisterTasks();
+    DrawTasksAfterTheirTutorial();
 }
 
 ProgressionInterface::~ProgressionInterface() {
@@ -34,6 +42,26 @@ void ProgressionInterface::RegisterRebirth() {
     _uiManager.SetScreen(NavigationButtonType::Rebirth, std::make_unique<UIRebirthScreen>(_progression));
     _uiManager.AddPanel(std::make_unique<UIRebirthUpgradePanel>(_progression.Game()));
     _uiManager.AddPanel(std::make_unique<UIRebirthConfirmPanel>());
+}
+
+void ProgressionInterface::RegisterTasks() {
+    _uiManager.AddPanel(std::make_unique<UITasksPanel>(_progression.Tasks()));
+    _taskNotifications = &_uiManager.Add<CompletedTaskNotificationController>();
+    _taskNotifications->SortingOrder = UIManager::OVERLAY_ORDER + UIManager::FLYING_ITEM_LAYERS;
+    _taskNotifications->Init(_gameManager, _uiManager);
+    _subscriptions.Add(_progression.Tasks().onTaskCompleted.Subscribe([this](const TaskData& data, const TaskState& state) {
+        _uiManager.TaskCompleted(
+            TaskNames::GetTaskName(_uiManager.GetLocalization(), _gameManager.Content(), data, state));
+    }));
+}
+
+void ProgressionInterface::DrawTasksAfterTheirTutorial() {
+    _subscriptions.Add(TutorialController::Ensure().onTutorialCompleted.Subscribe([this](const std::string& id) {
+        if (id == "tasks_tutorial" && _gameManager.HasGameState()) {
+            _progression.Tasks().DrawMissingCaveTasks();
+            _gameManager.SaveGame();
+        }
+    }));
 }
 
 } // namespace Brannok::UI

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Event.h"
+
 namespace Brannok {
 class GameManager;
 class ProgressionSystem;
@@ -8,6 +10,7 @@ class UIManager;
 
 namespace Brannok::UI {
 
+class CompletedTaskNotificationController;
 class UIOfflineIncomePanel;
 
 // Puts the progression features into the interface: the rebirth screen and its panels, the tasks panel
@@ -26,11 +29,16 @@ public:
 private:
     void RegisterOfflineIncome();
     void RegisterRebirth();
+    void RegisterTasks();
+    // The tasks tutorial introduces the tasks: the opened caves get theirs when it ends.
+    void DrawTasksAfterTheirTutorial();
 
     UIManager& _uiManager;
     ProgressionSystem& _progression;
     GameManager& _gameManager;
     UIOfflineIncomePanel* _offlineIncomePanel = nullptr;
+    CompletedTaskNotificationController* _taskNotifications = nullptr;
+    Engine::SubscriptionBag _subscriptions;
 };
 
 } // namespace Brannok::UI
