@@ -31,7 +31,8 @@ GameSession::GameSession(GameScene& scene, Engine::Node& canvas, Engine::Audio& 
     _caveScreen = &UI::CaveScreenSetup::Register(*_ui, *_caveActions);
     UI::UIInventoryScreen::Register(*_ui);
     UI::UIUpgradesScreen::Register(*_ui, _device.get());
-    _progressionInterface = std::make_unique<UI::ProgressionInterface>(*_ui, *_progression, gameManager);
+    _progressionInterface =
+        std::make_unique<UI::ProgressionInterface>(*_ui, *_progression, gameManager, scene.Ads());
     if (script != nullptr) {
         TutorialCommands::Register(*script, *_ui);
         MiningCommands::Register(*script);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Brannok {
 
 class ProgressionGame;
@@ -15,6 +17,7 @@ public:
     struct Result {
         const ItemData* item = nullptr; // null when the table drew nothing
         int count = 0;                  // units (money for minerals)
+        std::string customValue;        // the chance a rune or hammer got ("42%"), else empty
     };
 
     // Draws from the table, pays the draw (runes and hammers with the tuning's chest chances) and saves.

@@ -17,31 +17,31 @@ std::string DrawChance(ProgressionGame& game, const IntRange& range) {
 
 } // namespace
 
-void ItemReward::Grant(ProgressionGame& game, const ItemData& item, int count, const Chances& chances) {
+std::string ItemReward::Grant(ProgressionGame& game, const ItemData& item, int count, const Chances& chances) {
     if (count <= 0) {
-        return;
+        return "";
     }
     switch (item.ItemType) {
     case ItemType::Mineral:
         game.AddMoney(count);
-        return;
+        return "";
     case ItemType::Key:
         if (const auto* key = dynamic_cast<const KeyItemData*>(&item)) {
             game.AddKey(key->RarityType, count);
         }
-        return;
+        return "";
     case ItemType::Resource:
         game.AddResourceItem(item.Id, count);
-        return;
+        return "";
     case ItemType::Rune:
-        game.AddItem(item.Id, count, DrawChance(game, chances.rune));
-        return;
-    case ItemType::Hammer:
-        game.AddItem(item.Id, count, DrawChance(game, chances.hammer));
-        return;
+    case ItemType::Hammer: {
+        const std::string chance = DrawChance(game, item.ItemType == ItemType::Rune ? chances.rune : chances.hammer);
+        game.AddItem(item.Id, count, chance);
+        return chance;
+    }
     default:
         game.AddItem(item.Id, count, "");
-        return;
+        return "";
     }
 }
 

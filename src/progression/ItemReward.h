@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "content/IntRange.h"
 
 namespace Brannok {
@@ -18,8 +20,9 @@ public:
         IntRange hammer;
     };
 
-    // Pays count units of the item; nothing for a count of 0 or less.
-    static void Grant(ProgressionGame& game, const ItemData& item, int count, const Chances& chances);
+    // Pays count units of the item (nothing for a count of 0 or less) and returns the custom value the
+    // stack got ("72%" for a rune or hammer, else empty).
+    static std::string Grant(ProgressionGame& game, const ItemData& item, int count, const Chances& chances);
 };
 
 } // namespace Brannok

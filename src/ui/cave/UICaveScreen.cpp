@@ -30,6 +30,8 @@
 #include "ui/cave/UIQuickSlotsTab.h"
 #include "ui/caves/CaveActions.h"
 #include "ui/caves/UICaveSelectionPanel.h"
+#include "ui/gifts/UIBonusBox.h"
+#include "ui/gifts/UIGiftPanel.h"
 #include "ui/navigation/UINavigationPanel.h"
 #include "ui/tasks/UITasksPanel.h"
 #include "ui/tutorials/TutorialController.h"
@@ -113,10 +115,7 @@ void UICaveScreen::BuildHud() {
     _boosterNotificationParent = &hud.Add<Engine::Node>("BoosterNotifications");
     _boosterNotificationParent->AnchoredPosition = {-255, 440};
 
-    _bonusBox = &Add<Engine::Button>("BonusBox");
-    _bonusBox->SetSprite(UIArt::ItemIcon(ItemType::Gift, "bonus_box", RarityType::Epic));
-    _bonusBox->Size = {110, 110};
-    _bonusBox->SetActive(false);
+    _bonusBox = &Add<UIBonusBox>();
 
     _eye = &Add<UIEye>();
     _eye->AnchoredPosition = {300, -380};
@@ -149,7 +148,9 @@ void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
     _gameManager = &gameManager;
     _uiManager = &uiManager;
     _caveController = uiManager.GetCaveController();
+    ApplyGiftTimers();
     _timeToShowBonusBox = uiManager.GetRandom().Range(_timeToShowBonusBoxMin, _timeToShowBonusBoxMax);
+    _bonusBox->Init(gameManager, uiManager);
     _quickSlotsTab->Initialize(gameManager, uiManager);
 
     // The bars live above the navigation buttons.
@@ -232,6 +233,10 @@ void UICaveScreen::Update(float dt) {
 }
 
 void UICaveScreen::OnTakeGift() {
+    PlayClick();
+    if (auto* panel = _uiManager->Panel<UIGiftPanel>()) {
+        panel->Open();
+    }
     _haveGift = false;
     _giftBtn->SetActive(false);
     if (_giftPulse) {
@@ -239,12 +244,38 @@ void UICaveScreen::OnTakeGift() {
     }
 }
 
-void UICaveScreen::ShowBonusBox() {
+void UICaveScreen::ApplyGiftTimers() {
+    const SceneData& scene = _gameManager->Content().Scene();
+    _timeToShowGift = scene.TimeToShowGift;
+    _timeToShowBonusBoxMin = scene.TimeToShowBonusBoxMin;
+    _timeToShowBonusBoxMax = scene.TimeToShowBonusBoxMax;
+}
+
+Engine::Vec2 UICaveScreen::BonusBoxPosition() {
     Engine::Random& random = _uiManager->GetRandom();
-    // The box stays inside the screen, clear of its edges.
-    _bonusBox->AnchoredPosition = {static_cast<float>(random.Range(-275, 275)) * 0.9f,
-                                   static_cast<float>(random.Range(-575, 575)) * 0.75f};
-    _bonusBox->SetActive(true);
+    const float half = UIBonusBox::SIZE / 2;
+    // The block's tap area, the right-hand buttons and the bottom row, each grown by half the box.
+    const Engine::Rect blocked[] = {
+        {BLOCK_CENTRE.x - 190 - half, BLOCK_CENTRE.y - 190 - half, 380 + 2 * half, 380 + 2 * half},
+        {160 - half, 210 - half, 200 + 2 * half, 300 + 2 * half},
+        {-360, -510, 720, 180 + half},
+    };
+    const auto free = [&](Engine::Vec2 p) {
+        return std::none_of(std::begin(blocked), std::end(blocked), [&](const Engine::Rect& r) { return r.Contains(p); });
+    };
+    for (int attempt = 0; attempt < 32; ++attempt) {
+        const Engine::Vec2 spot{static_cast<float>(random.Range(-275, 275)),
+                                static_cast<float>(random.Range(-430, 430))};
+        if (free(spot)) {
+            return spot;
+        }
+    }
+    return {-230, 330};
+}
+
+void UICaveScreen::ShowBonusBox() {
+    _bonusBox->AnchoredPosition = BonusBoxPosition();
+    _bonusBox->Show();
 }
 
 void UICaveScreen::OnShown() {

@@ -22,6 +22,7 @@ namespace Brannok::UI {
 class CaveActions;
 class UIBlockHealthBar;
 class UIBlockTapArea;
+class UIBonusBox;
 class UIBoosterNotification;
 class UICaveDepthBar;
 class UIEye;
@@ -57,10 +58,12 @@ public:
     // Unsubscribes and hides the bars, the up-cave button and the boosters.
     void OnHidden() override;
 
-    // Opens the gift and hides the gift button.
+    // Opens the gift panel and hides the gift button.
     void OnTakeGift();
-    // Places the bonus box at a random spot and shows it.
+    // Places the bonus box at a random spot clear of the block and the buttons, and shows it.
     void ShowBonusBox();
+    // A random spot for the bonus box that covers neither the block's tap area nor the buttons.
+    Engine::Vec2 BonusBoxPosition();
     // One notification per running booster (two for a combo booster).
     void UpdateBoostersNotifications();
     // The pickaxe picture of the damage level.
@@ -93,7 +96,7 @@ public:
     // The gift button.
     Engine::Button& GiftButton() const { return *_giftBtn; }
     // The bonus box.
-    Engine::Button& BonusBox() const { return *_bonusBox; }
+    UIBonusBox& BonusBox() const { return *_bonusBox; }
     // The notifications made so far.
     const std::vector<UIBoosterNotification*>& BoosterNotifications() const { return _boosterNotifications; }
     // The quick-use slots.
@@ -111,6 +114,8 @@ private:
     void BuildHud();
     void BuildTasksButton(Engine::Node& hud);
     void WireTasksButton();
+    // Takes the gift and bonus-box timers from the content.
+    void ApplyGiftTimers();
     void ShowUpCaveButton(bool show, bool animate);
     void EnsureNotification(std::size_t index);
     bool SoundsOn() const;
@@ -131,7 +136,7 @@ private:
     Engine::Button* _cavesBtn = nullptr;
     Engine::Button* _tasksBtn = nullptr;
     Engine::Button* _giftBtn = nullptr;
-    Engine::Button* _bonusBox = nullptr;
+    UIBonusBox* _bonusBox = nullptr;
     Engine::Text* _tapTutorialText = nullptr;
     UIEye* _eye = nullptr;
     UINextLevelAnimation* _nextLevelAnimation = nullptr;

@@ -7,6 +7,10 @@
 #include "progression/ProgressionGame.h"
 #include "progression/ProgressionSystem.h"
 #include "ui/UIManager.h"
+#include "ui/art/UIArt.h"
+#include "ui/daily/UIDailyRewardPanel.h"
+#include "ui/gifts/Gift.h"
+#include "ui/gifts/UIGiftPanel.h"
 #include "ui/offline/UIOfflineIncomePanel.h"
 #include "ui/rebirth/UIRebirthConfirmPanel.h"
 #include "ui/rebirth/UIRebirthScreen.h"
@@ -19,9 +23,12 @@
 namespace Brannok::UI {
 
 ProgressionInterface::ProgressionInterface(UIManager& uiManager, ProgressionSystem& progression,
-                                           GameManager& gameManager)
+                                           GameManager& gameManager, AdsManager& ads)
     : _uiManager(uiManager), _progression(progression), _gameManager(gameManager) {
+    // Start-up notices open in this order, so the offline income ends up on top of the calendar.
+    RegisterDailyReward();
     RegisterOfflineIncome();
+    RegisterGifts(ads);
     RegisterRebirth();
     RegisterTasks();
     DrawTasksAfterTheirTutorial();
@@ -29,6 +36,21 @@ ProgressionInterface::ProgressionInterface(UIManager& uiManager, ProgressionSyst
 
 ProgressionInterface::~ProgressionInterface() {
     _gameManager.Progression.OpenOfflineIncomePanel = nullptr;
+    _progression.ShowDailyReward = nullptr;
+}
+
+void ProgressionInterface::RegisterDailyReward() {
+    _dailyRewardPanel = &_uiManager.AddPanel(std::make_unique<UIDailyRewardPanel>(_progression.Daily()));
+    _progression.ShowDailyReward = [this] { _dailyRewardPanel->Show(); };
+}
+
+void ProgressionInterface::RegisterGifts(AdsManager& ads) {
+    _uiManager.AddPanel(std::make_unique<UIGiftPanel>(_progression.Game(), ads));
+    _giftReveal = &_uiManager.GetFlyingItemsParent(2).Add<Gift>();
+    _giftReveal->Initialize(_uiManager);
+    _subscriptions.Add(_progression.onGiftOpened.Subscribe([this](const ItemData& gift, const GiftOpening::Result& result) {
+        _giftReveal->PlayAnimation(UIArt::ItemIcon(gift), result);
+    }));
 }
 
 void ProgressionInterface::RegisterOfflineIncome() {

@@ -3,6 +3,7 @@
 #include "platform/engine/Event.h"
 
 namespace Brannok {
+class AdsManager;
 class GameManager;
 class ProgressionSystem;
 class UIManager;
@@ -11,6 +12,8 @@ class UIManager;
 namespace Brannok::UI {
 
 class CompletedTaskNotificationController;
+class Gift;
+class UIDailyRewardPanel;
 class UIOfflineIncomePanel;
 
 // Puts the progression features into the interface: the rebirth screen and its panels, the tasks panel
@@ -19,15 +22,19 @@ class UIOfflineIncomePanel;
 // once the interface is initialised). Build it before UIManager::Init; it must outlive neither.
 class ProgressionInterface {
 public:
-    // Registers everything on the UI manager and sets the hooks of the manager and the rules.
-    ProgressionInterface(UIManager& uiManager, ProgressionSystem& progression, GameManager& gameManager);
+    // Registers everything on the UI manager and sets the hooks of the manager and the rules; the ads
+    // serve the ad gift.
+    ProgressionInterface(UIManager& uiManager, ProgressionSystem& progression, GameManager& gameManager,
+                         AdsManager& ads);
     // Clears the hooks it set.
     ~ProgressionInterface();
     ProgressionInterface(const ProgressionInterface&) = delete;
     ProgressionInterface& operator=(const ProgressionInterface&) = delete;
 
 private:
+    void RegisterDailyReward();
     void RegisterOfflineIncome();
+    void RegisterGifts(AdsManager& ads);
     void RegisterRebirth();
     void RegisterTasks();
     // The tasks tutorial introduces the tasks: the opened caves get theirs when it ends.
@@ -37,6 +44,8 @@ private:
     ProgressionSystem& _progression;
     GameManager& _gameManager;
     UIOfflineIncomePanel* _offlineIncomePanel = nullptr;
+    UIDailyRewardPanel* _dailyRewardPanel = nullptr;
+    Gift* _giftReveal = nullptr;
     CompletedTaskNotificationController* _taskNotifications = nullptr;
     Engine::SubscriptionBag _subscriptions;
 };
