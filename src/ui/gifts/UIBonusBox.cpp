@@ -100,6 +100,10 @@ void UIBonusBox::Hide() {
 }
 
 void UIBonusBox::Collect() {
+    // A box pays once: taken, it stays non-interactable until it shows again.
+    if (!Interactable()) {
+        return;
+    }
     StopAnimations();
     SetInteractable(false);
     for (Engine::Image* shine : _shines) {
