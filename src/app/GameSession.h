@@ -27,8 +27,8 @@ class UICaveScreen;
 } // namespace UI
 
 // One running game put together: the game scene's manager, the mining objects, the progression rules
-// and the interface with every feature's screens and panels. Once the scene has loaded the game it initialises the cave
-// controller and the UI manager, spawns the first block and shows the game.
+// and the interface with every feature's screens and panels. Once the scene has loaded the game it
+// initialises the cave controller and the UI manager, spawns the first block and shows the game.
 class GameSession : public Engine::Node {
 public:
     // Builds the mining objects under the scene and the interface under the canvas; with a script driver

@@ -13,7 +13,8 @@ IntRange ReadRange(Engine::JsonReader& parent, std::string_view key, int min, in
     auto reader = parent.Object(key);
     IntRange range{reader.Int("x", min, max), reader.Int("y", min, max)};
     if (range.y < range.x) {
-        reader.Fail("y", "expected at least x (" + std::to_string(range.x) + "), found " + std::to_string(range.y));
+        reader.Fail("y", "expected at least x (" + std::to_string(range.x) + "), found " +
+                             std::to_string(range.y));
     }
     reader.RejectUnknownKeys();
     return range;

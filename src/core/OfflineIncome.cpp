@@ -94,7 +94,8 @@ void Pay(MiningGame& game, const OfflineIncomeState& income, int blocks) {
 } // namespace
 
 float OfflineIncome::IncomeMultiplier(MiningGame& game) {
-    return game.GameData().DefaultOfflineIncomeMultiplier + game.RebirthUpgradeBonus("offline_income_multiplier") / 100.0f;
+    return game.GameData().DefaultOfflineIncomeMultiplier +
+           game.RebirthUpgradeBonus("offline_income_multiplier") / 100.0f;
 }
 
 float OfflineIncome::MaxOfflineTime(MiningGame& game) {

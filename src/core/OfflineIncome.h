@@ -26,7 +26,8 @@ public:
     // (keys, money, experience, resources, in that order), counts the blocks as destroyed and returns
     // the record; nothing (and nothing paid) for 120 s or less, for a negative time (logged: the clock
     // went back) or when nothing was earned. experiencePerSecondMultiplier is the storage upgrade's.
-    static std::optional<OfflineIncomeState> Calculate(MiningGame& game, float offlineTime, bool limitMaxOfflineTime,
+    static std::optional<OfflineIncomeState> Calculate(MiningGame& game, float offlineTime,
+                                                       bool limitMaxOfflineTime,
                                                        float experiencePerSecondMultiplier);
 };
 

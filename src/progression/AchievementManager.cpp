@@ -105,19 +105,21 @@ void AchievementManager::CheckPickaxeAutoClickLevelCondition(int level) {
 
 void AchievementManager::CheckMaxRuneCountCondition() {
     const auto& pickaxe = _game.State().PlayerState.PickaxeState;
-    const bool filled = pickaxe && std::all_of(pickaxe->Runes.begin(), pickaxe->Runes.end(), [](const auto& socket) {
-                            return socket && !socket->Id.empty() && socket->Level > 0;
-                        });
+    const bool filled =
+        pickaxe && std::all_of(pickaxe->Runes.begin(), pickaxe->Runes.end(), [](const auto& socket) {
+            return socket && !socket->Id.empty() && socket->Level > 0;
+        });
     CheckFlag(Counter::AllRuneSlotsFilled, filled);
 }
 
 void AchievementManager::CheckMaxRuneLevelCondition() {
     const auto& pickaxe = _game.State().PlayerState.PickaxeState;
     const GameContent& content = _game.Content();
-    const bool maxed = pickaxe && std::any_of(pickaxe->Runes.begin(), pickaxe->Runes.end(), [&](const auto& socket) {
-                           const auto* rune = socket ? content.FindItemAs<RuneItemData>(socket->Id) : nullptr;
-                           return rune != nullptr && socket->Level >= rune->MaxLevel;
-                       });
+    const bool maxed =
+        pickaxe && std::any_of(pickaxe->Runes.begin(), pickaxe->Runes.end(), [&](const auto& socket) {
+            const auto* rune = socket ? content.FindItemAs<RuneItemData>(socket->Id) : nullptr;
+            return rune != nullptr && socket->Level >= rune->MaxLevel;
+        });
     CheckFlag(Counter::MaxRuneLevel, maxed);
 }
 
@@ -132,7 +134,8 @@ void AchievementManager::CheckCaveLevelCondition() {
 void AchievementManager::CheckCaveUnlockedCondition() {
     const auto& caves = _game.State().PlayerState.CaveStates;
     for (const AchievementData* rung : _game.Content().Achievements().Ladder(Counter::CaveUnlocked)) {
-        if (std::any_of(caves.begin(), caves.end(), [&](const CaveState& c) { return c.Id == rung->CaveId; })) {
+        if (std::any_of(caves.begin(), caves.end(),
+                        [&](const CaveState& c) { return c.Id == rung->CaveId; })) {
             CompleteAchievement(rung->Id);
         }
     }

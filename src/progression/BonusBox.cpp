@@ -10,7 +10,8 @@
 
 namespace Brannok {
 
-std::vector<const BlockData*> BonusBox::Collect(ProgressionGame& game, int minResourceCount, int maxResourceCount) {
+std::vector<const BlockData*> BonusBox::Collect(ProgressionGame& game, int minResourceCount,
+                                                int maxResourceCount) {
     std::vector<const BlockData*> picked;
     const CaveData* cave = game.Content().FindCave(game.State().PlayerState.CurrentCave);
     if (cave == nullptr || cave->BlocksDatas.empty()) {
@@ -18,7 +19,8 @@ std::vector<const BlockData*> BonusBox::Collect(ProgressionGame& game, int minRe
     }
     Engine::Random& random = game.Random();
     while (static_cast<int>(picked.size()) < random.Range(minResourceCount, maxResourceCount + 1)) {
-        const auto index = static_cast<std::size_t>(random.Range(0, static_cast<int>(cave->BlocksDatas.size())));
+        const auto index =
+            static_cast<std::size_t>(random.Range(0, static_cast<int>(cave->BlocksDatas.size())));
         picked.push_back(cave->BlocksDatas[index].BlockData);
     }
     game.RunAtomically([&] {

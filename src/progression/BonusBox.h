@@ -14,7 +14,8 @@ class BonusBox {
 public:
     // Draws the burst, pays every resource, logs "collect_bonus_box" and saves, in one step. Returns the
     // blocks picked, in order (for the flying cubes); empty when the current cave is unknown.
-    static std::vector<const BlockData*> Collect(ProgressionGame& game, int minResourceCount, int maxResourceCount);
+    static std::vector<const BlockData*> Collect(ProgressionGame& game, int minResourceCount,
+                                                 int maxResourceCount);
 };
 
 } // namespace Brannok

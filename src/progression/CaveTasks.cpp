@@ -42,7 +42,8 @@ CaveTasks::CaveTasks(ProgressionGame& game, AchievementManager& achievements)
 
 std::optional<TaskFilterType> CaveTasks::FilterOf(const std::string& caveId) {
     std::string upper = caveId;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
     const auto filter = ParseEnum<TaskFilterType>(upper);
     if (!filter || *filter == TaskFilterType::All || *filter == TaskFilterType::Daily) {
         return std::nullopt;
@@ -53,7 +54,8 @@ std::optional<TaskFilterType> CaveTasks::FilterOf(const std::string& caveId) {
 int CaveTasks::CaveNumber(const std::string& caveId) {
     const std::size_t start = caveId.find_first_not_of('C');
     int number = 0;
-    for (std::size_t i = start; i < caveId.size() && std::isdigit(static_cast<unsigned char>(caveId[i])); ++i) {
+    for (std::size_t i = start; i < caveId.size() && std::isdigit(static_cast<unsigned char>(caveId[i]));
+         ++i) {
         number = number * 10 + (caveId[i] - '0');
     }
     return number;
@@ -90,19 +92,21 @@ void CaveTasks::GenerateNewCaveTasks(const std::string& caveId, int count) {
         misses = 0;
     }
     if (added < count) {
-        Engine::Log::Error("Tasks: the content gave only " + std::to_string(added) + " of " + std::to_string(count) +
-                           " tasks for " + caveId);
+        Engine::Log::Error("Tasks: the content gave only " + std::to_string(added) + " of " +
+                           std::to_string(count) + " tasks for " + caveId);
     }
     onTasksChanged.Raise();
 }
 
-std::optional<TaskState> CaveTasks::NewRecord(const TaskData& data, const CaveData& cave, TaskFilterType filter) {
+std::optional<TaskState> CaveTasks::NewRecord(const TaskData& data, const CaveData& cave,
+                                              TaskFilterType filter) {
     Engine::Random& random = _game.Random();
     const int n = CaveNumber(cave.Id);
     TaskState record;
     record.Id = data.Id;
     record.FilterType = filter;
-    const bool scaled = data.RewardType == TaskRewardType::Experience || data.RewardType == TaskRewardType::Minerals;
+    const bool scaled =
+        data.RewardType == TaskRewardType::Experience || data.RewardType == TaskRewardType::Minerals;
     const float m = scaled ? static_cast<float>(n) * static_cast<float>(n) : 1.0f;
     record.RewardValue = TruncateToInt(m * static_cast<float>(data.Reward(random)));
     const int t = data.TargetValue(random);
@@ -171,11 +175,13 @@ void CaveTasks::DrawMissingCaveTasks() {
         return;
     }
     const auto& caves = _game.Content().Caves();
-    const std::size_t opened = std::min(caves.size(), static_cast<std::size_t>(std::max(0, static_cast<int>(player.CaveLevel))));
+    const std::size_t opened =
+        std::min(caves.size(), static_cast<std::size_t>(std::max(0, static_cast<int>(player.CaveLevel))));
     for (std::size_t i = 0; i < opened; ++i) {
         const std::optional<TaskFilterType> filter = FilterOf(caves[i].Id);
         const auto& tasks = _game.State().PlayerState.Tasks;
-        const bool hasTask = std::any_of(tasks.begin(), tasks.end(), [&](const TaskState& t) { return t.FilterType == filter; });
+        const bool hasTask = std::any_of(tasks.begin(), tasks.end(),
+                                         [&](const TaskState& t) { return t.FilterType == filter; });
         if (filter && !hasTask) {
             GenerateNewCaveTasks(caves[i].Id, TASKS_PER_CAVE);
         }
@@ -267,8 +273,9 @@ void CaveTasks::GrantReward(TaskRewardType type, int value) {
     case TaskRewardType::EpicKey:
     case TaskRewardType::MythicalKey:
     case TaskRewardType::LegendaryKey:
-        _game.AddKey(static_cast<RarityType>(static_cast<int>(type) - static_cast<int>(TaskRewardType::CommonKey)),
-                     value);
+        _game.AddKey(
+            static_cast<RarityType>(static_cast<int>(type) - static_cast<int>(TaskRewardType::CommonKey)),
+            value);
         return;
     case TaskRewardType::Gift:
         _game.AddItem(GIFT_ITEM_ID, value, "");

@@ -44,7 +44,8 @@ bool DailyRewards::TryShowDailyReward() {
 
 int DailyRewards::ActiveDay() {
     const int days = static_cast<int>(_game.Content().DailyRewards().size());
-    return std::clamp(static_cast<int>(_game.State().PlayerState.DailyRewardStrike), 0, std::max(days - 1, 0));
+    return std::clamp(static_cast<int>(_game.State().PlayerState.DailyRewardStrike), 0,
+                      std::max(days - 1, 0));
 }
 
 std::vector<DailyRewardState> DailyRewards::DayStates() {
@@ -52,7 +53,7 @@ std::vector<DailyRewardState> DailyRewards::DayStates() {
     const int active = ActiveDay();
     std::vector<DailyRewardState> states;
     for (int i = 0; i < days; ++i) {
-        states.push_back(i == active ? DailyRewardState::Active
+        states.push_back(i == active  ? DailyRewardState::Active
                          : i < active ? DailyRewardState::Taken
                                       : DailyRewardState::Closed);
     }

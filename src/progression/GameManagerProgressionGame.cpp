@@ -17,7 +17,8 @@ constexpr double COMPLETE = 100.0;
 
 } // namespace
 
-GameManagerProgressionGame::GameManagerProgressionGame(GameManager& gameManager) : _gameManager(gameManager) {}
+GameManagerProgressionGame::GameManagerProgressionGame(GameManager& gameManager)
+    : _gameManager(gameManager) {}
 
 GameState& GameManagerProgressionGame::State() {
     return _gameManager.GameState();
@@ -103,7 +104,8 @@ void GameManagerProgressionGame::RunAtomically(const std::function<void()>& chan
     _gameManager.SaveOnceAfter(change);
 }
 
-void GameManagerProgressionGame::LogProductEvent(const std::string& name, const AnalyticsProperties& properties) {
+void GameManagerProgressionGame::LogProductEvent(const std::string& name,
+                                                 const AnalyticsProperties& properties) {
     _gameManager.LogProductEvent(name, properties);
 }
 

@@ -35,7 +35,8 @@ GiftOpening::Result GiftOpening::Open(ProgressionGame& game, const DropData& dro
     const Settings::GameData& data = game.Content().GameData();
     const ItemReward::Chances chances{{data.MinRuneChanceInChest, data.MaxRuneChanceInChest},
                                       {data.HammerMinChanceInChest, data.HammerMaxChanceInChest}};
-    game.RunAtomically([&] { result.customValue = ItemReward::Grant(game, *result.item, result.count, chances); });
+    game.RunAtomically(
+        [&] { result.customValue = ItemReward::Grant(game, *result.item, result.count, chances); });
     return result;
 }
 

@@ -17,7 +17,8 @@ std::string DrawChance(ProgressionGame& game, const IntRange& range) {
 
 } // namespace
 
-std::string ItemReward::Grant(ProgressionGame& game, const ItemData& item, int count, const Chances& chances) {
+std::string ItemReward::Grant(ProgressionGame& game, const ItemData& item, int count,
+                              const Chances& chances) {
     if (count <= 0) {
         return "";
     }
@@ -35,7 +36,8 @@ std::string ItemReward::Grant(ProgressionGame& game, const ItemData& item, int c
         return "";
     case ItemType::Rune:
     case ItemType::Hammer: {
-        const std::string chance = DrawChance(game, item.ItemType == ItemType::Rune ? chances.rune : chances.hammer);
+        const std::string chance =
+            DrawChance(game, item.ItemType == ItemType::Rune ? chances.rune : chances.hammer);
         game.AddItem(item.Id, count, chance);
         return chance;
     }

@@ -56,7 +56,8 @@ void ProgressionSystem::AttachHooks() {
     };
     cave.CheckCaveUnlockedAchievements = [this] { _achievements->CheckCaveUnlockedCondition(); };
     cave.SubmitCaveLevelScore = [this](int level) {
-        _gameManager.Services().gameServices.ReportScore(level, _gameManager.Content().Achievements().CaveLevelLeaderboard);
+        _gameManager.Services().gameServices.ReportScore(
+            level, _gameManager.Content().Achievements().CaveLevelLeaderboard);
     };
     _gameManager.PeriodicAchievementCheck = [this](int blocks, int clicks, int dynamite) {
         _achievements->CheckBlockDestroyedCondition(blocks);
@@ -84,14 +85,14 @@ void ProgressionSystem::SubscribeCounters() {
         [this](int count) { _achievements->CheckUseBoostersCountCondition(count); }));
     _subscriptions.Add(_gameManager.onDeleteItemsCountChanged.Subscribe(
         [this](int count) { _achievements->CheckDeleteItemsCount(count); }));
-    _subscriptions.Add(
-        _gameManager.onCaveLevelChanged.Subscribe([this](const std::string&) { _achievements->CheckCaveLevelCondition(); }));
+    _subscriptions.Add(_gameManager.onCaveLevelChanged.Subscribe(
+        [this](const std::string&) { _achievements->CheckCaveLevelCondition(); }));
 }
 
 void ProgressionSystem::ConnectMining(CaveController& controller, GameManagerMiningGame& mining) {
     _subscriptions.Add(mining.onHitBlock.Subscribe([this] { _tasks->OnHitBlock(); }));
-    _subscriptions.Add(
-        controller.onBlockDestroyed.Subscribe([this](const BlockData& block) { _tasks->OnBlockDestroyed(block); }));
+    _subscriptions.Add(controller.onBlockDestroyed.Subscribe(
+        [this](const BlockData& block) { _tasks->OnBlockDestroyed(block); }));
     Pickaxe& pickaxe = mining.Pickaxe();
     const auto levels = [this]() -> const PickaxeState& { return _gameManager.PickaxeState(); };
     _subscriptions.Add(pickaxe.onSpeedChanged.Subscribe(

@@ -49,7 +49,8 @@ bool ConditionMet(ProgressionGame& game, const RebirthUpgrade& upgrade, LevelSou
         const std::size_t split = value.find(';');
         const std::string id = value.substr(0, split);
         const auto& states = player.RebirthUpgradeStates;
-        const auto state = std::find_if(states.begin(), states.end(), [&](const RebirthUpgradeState& s) { return s.Id == id; });
+        const auto state = std::find_if(states.begin(), states.end(),
+                                        [&](const RebirthUpgradeState& s) { return s.Id == id; });
         return state == states.end() || state->Level >= Decimal(std::string_view(value).substr(split + 1));
     }
     case RebirthConditionType::PickaxeDamageLevel:
@@ -158,8 +159,8 @@ bool Rebirth::CheckCondition(ProgressionGame& game, const RebirthUpgrade& upgrad
 }
 
 bool Rebirth::BuyUpgradeLevel(ProgressionGame& game, const RebirthUpgrade& upgrade) {
-    if (game.State().PlayerState.RebirthPoints <= 0 || game.RebirthUpgradeLevel(upgrade.Id) >= upgrade.MaxLevel ||
-        !CheckRebirthCondition(game, upgrade)) {
+    if (game.State().PlayerState.RebirthPoints <= 0 ||
+        game.RebirthUpgradeLevel(upgrade.Id) >= upgrade.MaxLevel || !CheckRebirthCondition(game, upgrade)) {
         return false;
     }
     game.RunAtomically([&] {

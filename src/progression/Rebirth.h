@@ -19,17 +19,17 @@ class Rebirth {
 public:
     // What a rebirth takes away and gives, for the confirmation.
     struct Summary {
-        int money = 0;          // money lost
-        int experience = 0;     // experience lost
-        int caveLevel = 0;      // player level, back to 1
-        int damageLevel = 0;    // pickaxe levels, back to 1 / 1 / 1 / 0
-        int wealthLevel = 0;    // (the best levels are kept)
+        int money = 0;       // money lost
+        int experience = 0;  // experience lost
+        int caveLevel = 0;   // player level, back to 1
+        int damageLevel = 0; // pickaxe levels, back to 1 / 1 / 1 / 0
+        int wealthLevel = 0; // (the best levels are kept)
         int experienceLevel = 0;
         int autoClickLevel = 0;
-        int resources = 0;      // resource units lost
-        int tasks = 0;          // open tasks lost
-        int rebirthPoints = 0;  // points after the rebirth
-        int rebirthCount = 0;   // rebirths after this one
+        int resources = 0;     // resource units lost
+        int tasks = 0;         // open tasks lost
+        int rebirthPoints = 0; // points after the rebirth
+        int rebirthCount = 0;  // rebirths after this one
     };
 
     // Works on the game; all three must outlive the rebirth.

@@ -18,10 +18,11 @@ struct GameRun {
 
 // Runs the game headless in the folder on a fixed trusted clock with one of the fixture scripts.
 GameRun RunGame(const fs::path& folder, long long unixTime, const std::string& script) {
-    const std::string command = "cd '" + folder.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                                BRANNOK_BINARY + "' --headless --seed 1 --content '" + BRANNOK_CONTENT_DIR +
-                                "' --data-dir data --time-source fixed:" + std::to_string(unixTime) + " --script '" +
-                                BRANNOK_TEST_DATA_DIR + "/scripts/" + script + "' 2>&1";
+    const std::string command = "cd '" + folder.string() +
+                                "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + BRANNOK_BINARY +
+                                "' --headless --seed 1 --content '" + BRANNOK_CONTENT_DIR +
+                                "' --data-dir data --time-source fixed:" + std::to_string(unixTime) +
+                                " --script '" + BRANNOK_TEST_DATA_DIR + "/scripts/" + script + "' 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -51,8 +52,9 @@ TEST(OfflineIncomeRun, AnHourAwayPaysTheAutoClicksOnceAndShowsThePanel) {
     ASSERT_EQ(play.status, 0) << play.output;
     const GameRun back = RunGame(folder, START + 3600 + 120, "offline_income_return.txt");
     ASSERT_EQ(back.status, 0) << back.output;
-    EXPECT_NE(Printed(back, "text Canvas/UIManager/Panels/OfflineIncomePanel/Window/InfoText").find("Time away 1"),
-              std::string::npos)
+    EXPECT_NE(
+        Printed(back, "text Canvas/UIManager/Panels/OfflineIncomePanel/Window/InfoText").find("Time away 1"),
+        std::string::npos)
         << back.output;
     EXPECT_TRUE(fs::exists(folder / "offline_income.png"));
     const GameRun again = RunGame(folder, START + 3600 + 180, "offline_income_again.txt");

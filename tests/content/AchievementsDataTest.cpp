@@ -38,8 +38,10 @@ TEST(AchievementsData, EveryBrokenRungIsNamedWithItsField) {
         {{Rung("x", "ClickCount", 5), Rung("x", "ClickCount", 9)},
          "Achievements.json: /Achievements/1/Id: expected a unique id"},
         {{Rung("x", "ClickCount", 50), Rung("y", "ClickCount", 10)},
-         "Achievements.json: /Achievements/1/Threshold: expected more than the previous rung of ClickCount (50)"},
-        {{Rung("x", "ClickCount", 0)}, "Achievements.json: /Achievements/0/Threshold: expected a whole number of at least 1"},
+         "Achievements.json: /Achievements/1/Threshold: expected more than the previous rung of ClickCount "
+         "(50)"},
+        {{Rung("x", "ClickCount", 0)},
+         "Achievements.json: /Achievements/0/Threshold: expected a whole number of at least 1"},
         {{{{"Id", "c"}, {"Counter", "CaveUnlocked"}, {"Cave", "C099"}}},
          "Achievements.json: /Achievements/0/Cave: expected the id of a cave"},
     };
@@ -48,7 +50,8 @@ TEST(AchievementsData, EveryBrokenRungIsNamedWithItsField) {
         ASSERT_FALSE(lines.empty()) << c.expected;
         EXPECT_NE(lines.front().find(c.expected), std::string::npos) << lines.front();
     }
-    EXPECT_FALSE(Problems({{"Achievements", {Rung("x", "ClickCount", 5)}}}).empty()) << "leaderboards are required";
+    EXPECT_FALSE(Problems({{"Achievements", {Rung("x", "ClickCount", 5)}}}).empty())
+        << "leaderboards are required";
 }
 
 TEST(AchievementsData, TheContentHasTheNinetyOneRungsEachWithAName) {

@@ -29,8 +29,8 @@ struct Offline : MiningTestGame {
         data.BaseChanceToDropCommonKey = 1;
         CompleteTutorial("upgrades_tutorial");
         CompleteTutorial("cave_upgrade_tutorial");
-        for (const char* id : {"max_offline_time", "offline_income_multiplier", "offline_pickaxe_speed_multiplier",
-                               "offline_can_drop_key"}) {
+        for (const char* id : {"max_offline_time", "offline_income_multiplier",
+                               "offline_pickaxe_speed_multiplier", "offline_can_drop_key"}) {
             SetRebirthUpgrade(id, 0, 0);
         }
     }
@@ -99,15 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
                         g.state.PlayerState.StorageState.ExperiencePerSecond = 2.0f;
                     },
                     true, 3600, 7200, 3600, 0, 0, 0, 0},
-        AbsenceCase{"LongerCapUpgrade", 36000, [](Offline& g) { g.Upgrade("max_offline_time", 30, 2); }, true, 10800,
-                    10800, 1080, 270, 1080, 0, 2160},
-        AbsenceCase{"IncomeUpgrade", 3600, [](Offline& g) { g.Upgrade("offline_income_multiplier", 50, 1); }, true,
-                    3600, 7200, 720, 180, 720, 0, 720},
+        AbsenceCase{"LongerCapUpgrade", 36000, [](Offline& g) { g.Upgrade("max_offline_time", 30, 2); }, true,
+                    10800, 10800, 1080, 270, 1080, 0, 2160},
+        AbsenceCase{"IncomeUpgrade", 3600, [](Offline& g) { g.Upgrade("offline_income_multiplier", 50, 1); },
+                    true, 3600, 7200, 720, 180, 720, 0, 720},
         AbsenceCase{"FasterOfflinePickaxe", 3600,
-                    [](Offline& g) { g.Upgrade("offline_pickaxe_speed_multiplier", 100, 1); }, true, 3600, 7200, 600,
-                    150, 600, 0, 1200},
-        AbsenceCase{"KeysOnlyWithTheirUpgrade", 3600, [](Offline& g) { g.Upgrade("offline_can_drop_key", 1, 1); },
-                    true, 3600, 7200, 360, 90, 360, 3, 720}),
+                    [](Offline& g) { g.Upgrade("offline_pickaxe_speed_multiplier", 100, 1); }, true, 3600,
+                    7200, 600, 150, 600, 0, 1200},
+        AbsenceCase{"KeysOnlyWithTheirUpgrade", 3600,
+                    [](Offline& g) { g.Upgrade("offline_can_drop_key", 1, 1); }, true, 3600, 7200, 360, 90,
+                    360, 3, 720}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

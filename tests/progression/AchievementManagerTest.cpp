@@ -30,16 +30,26 @@ INSTANTIATE_TEST_SUITE_P(
     Counters, AchievementLadder,
     ::testing::Values(
         LadderCase{"StreakOfSixReportsNothing", &AchievementManager::CheckDailyRewardStrikeCondition, 6, {}},
-        LadderCase{"StreakOfSevenReportsRowOne", &AchievementManager::CheckDailyRewardStrikeCondition, 7,
+        LadderCase{"StreakOfSevenReportsRowOne",
+                   &AchievementManager::CheckDailyRewardStrikeCondition,
+                   7,
                    {"achievement_daily_streak_7"}},
-        LadderCase{"SixtyThousandBlocksReportRowsTwoToFive", &AchievementManager::CheckBlockDestroyedCondition, 60000,
+        LadderCase{"SixtyThousandBlocksReportRowsTwoToFive",
+                   &AchievementManager::CheckBlockDestroyedCondition,
+                   60000,
                    {"achievement_blocks_10000", "achievement_blocks_25000", "achievement_blocks_50000"}},
-        LadderCase{"OneRebirthReportsTheFirstRung", &AchievementManager::CheckRebirthCountCondition, 1,
+        LadderCase{"OneRebirthReportsTheFirstRung",
+                   &AchievementManager::CheckRebirthCountCondition,
+                   1,
                    {"achievement_rebirths_1"}},
-        LadderCase{"HundredRebirthsReportTheWholeLadder", &AchievementManager::CheckRebirthCountCondition, 100,
+        LadderCase{"HundredRebirthsReportTheWholeLadder",
+                   &AchievementManager::CheckRebirthCountCondition,
+                   100,
                    {"achievement_rebirths_1", "achievement_rebirths_5", "achievement_rebirths_10",
                     "achievement_rebirths_25", "achievement_rebirths_50", "achievement_rebirths_100"}},
-        LadderCase{"AutoClickJustBelowARung", &AchievementManager::CheckPickaxeAutoClickLevelCondition, 9,
+        LadderCase{"AutoClickJustBelowARung",
+                   &AchievementManager::CheckPickaxeAutoClickLevelCondition,
+                   9,
                    {"achievement_pickaxe_auto_click_5"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -68,7 +78,8 @@ TEST(AchievementManager, StateRungsFollowRuneSlotsCavesAndCaveLevels) {
     player.CaveStates.push_back(ProgressionTestGame::Cave("C005"));
     player.CaveStates.back().Level = 6;
     achievements.CheckAllConditions();
-    EXPECT_EQ(game.reported, (Ids{"achievement_all_rune_slots", "achievement_cave_level_5", "achievement_cave_c005"}));
+    EXPECT_EQ(game.reported,
+              (Ids{"achievement_all_rune_slots", "achievement_cave_level_5", "achievement_cave_c005"}));
 }
 
 } // namespace

@@ -60,18 +60,30 @@ TEST(CaveTasks, GeneratedRecordsFollowTheirTypesFormulaForTheCave) {
         });
     };
     const std::map<std::string, std::function<bool(const TaskState&)>> formulas = {
-        {"T001", [&](const TaskState& r) { return caveBlock(r.NeedValue) && r.TargetValue % 3 == 0 &&
-                                                  InRange(r.TargetValue / 3, 20, 40) && r.RewardValue % 9 == 0 &&
-                                                  InRange(r.RewardValue / 9, 150, 300); }},
-        {"T003", [](const TaskState& r) { return (r.NeedValue == "Common" || r.NeedValue == "Rare" ||
-                                                  r.NeedValue == "Epic") && r.TargetValue >= 1 && r.RewardValue == 1; }},
-        {"T005", [](const TaskState& r) { return r.TargetValue % 3 == 0 && InRange(r.TargetValue / 3, 150, 300) &&
-                                                 InRange(r.RewardValue, 1, 2); }},
+        {"T001",
+         [&](const TaskState& r) {
+             return caveBlock(r.NeedValue) && r.TargetValue % 3 == 0 && InRange(r.TargetValue / 3, 20, 40) &&
+                    r.RewardValue % 9 == 0 && InRange(r.RewardValue / 9, 150, 300);
+         }},
+        {"T003",
+         [](const TaskState& r) {
+             return (r.NeedValue == "Common" || r.NeedValue == "Rare" || r.NeedValue == "Epic") &&
+                    r.TargetValue >= 1 && r.RewardValue == 1;
+         }},
+        {"T005",
+         [](const TaskState& r) {
+             return r.TargetValue % 3 == 0 && InRange(r.TargetValue / 3, 150, 300) &&
+                    InRange(r.RewardValue, 1, 2);
+         }},
         {"T007", [](const TaskState& r) { return InRange(r.TargetValue, 50, 125); }},
-        {"T008", [&](const TaskState& r) { return caveResource(r.NeedValue) && InRange(r.TargetValue, 10, 25); }},
-        {"T009", [](const TaskState& r) { return r.NeedValue == "C003" && r.CurrentValue == 40 &&
-                                                 InRange(r.TargetValue - 40, 30, 60); }},
-        {"T012", [&](const TaskState& r) { return r.NeedValue == cave.Geode->Id && InRange(r.TargetValue, 1, 2); }},
+        {"T008",
+         [&](const TaskState& r) { return caveResource(r.NeedValue) && InRange(r.TargetValue, 10, 25); }},
+        {"T009",
+         [](const TaskState& r) {
+             return r.NeedValue == "C003" && r.CurrentValue == 40 && InRange(r.TargetValue - 40, 30, 60);
+         }},
+        {"T012",
+         [&](const TaskState& r) { return r.NeedValue == cave.Geode->Id && InRange(r.TargetValue, 1, 2); }},
     };
     t.tasks.GenerateNewCaveTasks("C003", 300);
     ASSERT_EQ(t.Records().size(), 300u);
@@ -122,7 +134,8 @@ TEST(CaveTasks, EveryTypeAdvancesWithItsEventAndNotifiesOnce) {
     for (std::size_t i = 0; i < progress.size(); ++i) {
         EXPECT_EQ(t.Records()[i].CurrentValue, progress[i]) << t.Records()[i].Id;
     }
-    EXPECT_EQ(t.completed, (std::vector<std::string>{"T001", "T009", "T005", "T011", "T012", "T008", "T007"}));
+    EXPECT_EQ(t.completed,
+              (std::vector<std::string>{"T001", "T009", "T005", "T011", "T012", "T008", "T007"}));
 }
 
 struct RewardCase {
@@ -134,13 +147,31 @@ TEST(CaveTasks, CollectingCountsRemovesPaysAndSavesInOneStep) {
     const std::vector<RewardCase> cases = {
         {"T001", [](const auto& g) { return g.state.PlayerState.Experience == 5; }},
         {"T002", [](const auto& g) { return g.state.PlayerState.Money == 5; }},
-        {"T003", [](const auto& g) { return g.items.size() == 1 && g.items[0].id == "I003" && g.items[0].count == 5; }},
+        {"T003",
+         [](const auto& g) {
+             return g.items.size() == 1 && g.items[0].id == "I003" && g.items[0].count == 5;
+         }},
         {"T004", [](const auto& g) { return g.state.PlayerState.Experience == 5; }},
-        {"T005", [](const auto& g) { return g.keys == std::vector<std::pair<RarityType, int>>{{RarityType::Common, 5}}; }},
-        {"T008", [](const auto& g) { return g.keys == std::vector<std::pair<RarityType, int>>{{RarityType::Rare, 5}}; }},
-        {"T010", [](const auto& g) { return g.keys == std::vector<std::pair<RarityType, int>>{{RarityType::Epic, 5}}; }},
-        {"T013", [](const auto& g) { return g.keys == std::vector<std::pair<RarityType, int>>{{RarityType::Mythical, 5}}; }},
-        {"T014", [](const auto& g) { return g.keys == std::vector<std::pair<RarityType, int>>{{RarityType::Legendary, 5}}; }},
+        {"T005",
+         [](const auto& g) {
+             return g.keys == std::vector<std::pair<RarityType, int>>{{RarityType::Common, 5}};
+         }},
+        {"T008",
+         [](const auto& g) {
+             return g.keys == std::vector<std::pair<RarityType, int>>{{RarityType::Rare, 5}};
+         }},
+        {"T010",
+         [](const auto& g) {
+             return g.keys == std::vector<std::pair<RarityType, int>>{{RarityType::Epic, 5}};
+         }},
+        {"T013",
+         [](const auto& g) {
+             return g.keys == std::vector<std::pair<RarityType, int>>{{RarityType::Mythical, 5}};
+         }},
+        {"T014",
+         [](const auto& g) {
+             return g.keys == std::vector<std::pair<RarityType, int>>{{RarityType::Legendary, 5}};
+         }},
     };
     for (const RewardCase& c : cases) {
         Tasks t;

@@ -69,8 +69,8 @@ TEST(DailyRewards, ACompleteCalendarRepeatsItsLastDay) {
     ASSERT_TRUE(calendar.daily.TryShowDailyReward());
     const std::vector<State> states = calendar.daily.DayStates();
     ASSERT_EQ(states.size(), 7u);
-    EXPECT_EQ(states, (std::vector<State>{State::Taken, State::Taken, State::Taken, State::Taken, State::Taken,
-                                          State::Taken, State::Active}));
+    EXPECT_EQ(states, (std::vector<State>{State::Taken, State::Taken, State::Taken, State::Taken,
+                                          State::Taken, State::Taken, State::Active}));
     const auto* reward = dynamic_cast<const KeyDailyRewardData*>(calendar.daily.TakeReward());
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(calendar.game.keys, (std::vector<std::pair<RarityType, int>>{{RarityType::Epic, 1}}));

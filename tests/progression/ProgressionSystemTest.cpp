@@ -26,7 +26,9 @@ struct Session {
     explicit Session(std::shared_ptr<TempDir> dir, int now = GameManagerHarness::NOW)
         : harness(std::move(dir), now), manager(harness.Create()), mining(manager, harness.runtime.Root()),
           progression(manager) {
-        manager.Progression.OpenOfflineIncomePanel = [this](const OfflineIncomeState& s) { offlinePanels.push_back(s); };
+        manager.Progression.OpenOfflineIncomePanel = [this](const OfflineIncomeState& s) {
+            offlinePanels.push_back(s);
+        };
         manager.Start();
     }
     PlayerState& Player() const { return manager.GameState().PlayerState; }

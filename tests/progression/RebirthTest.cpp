@@ -103,11 +103,11 @@ TEST(Rebirth, ResetsExactlyTheRunAndKeepsEverythingElse) {
     ASSERT_FALSE(r.game.events.empty());
     EXPECT_EQ(r.game.events[0].first, "rebirth");
     EXPECT_EQ(r.game.events[0].second, (ProgressionGame::AnalyticsProperties{{"RebirthCount", "1"},
-                                                                            {"PickaxeSpeed", "9"},
-                                                                            {"PickaxeWealth", "4"},
-                                                                            {"PickaxeExperience", "6"},
-                                                                            {"PickaxeAutoClick", "3"},
-                                                                            {"CaveLevel", "3"}}));
+                                                                             {"PickaxeSpeed", "9"},
+                                                                             {"PickaxeWealth", "4"},
+                                                                             {"PickaxeExperience", "6"},
+                                                                             {"PickaxeAutoClick", "3"},
+                                                                             {"CaveLevel", "3"}}));
     EXPECT_EQ(r.game.milestones, (std::vector<std::string>{"Rebirth_1"}));
     EXPECT_EQ(r.game.caveLevelScores, (std::vector<int>{1}));
     EXPECT_EQ(r.game.rebirthScores, (std::vector<int>{1}));
@@ -159,22 +159,27 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionCase{"NoneIsMet", RebirthConditionType::None, "", none, true, true},
         ConditionCase{"CaveNotOpened", RebirthConditionType::UnlockedCave, "C002", none, false, false},
         ConditionCase{"CaveOpened", RebirthConditionType::UnlockedCave, "C002",
-                      [](PlayerState& p) { p.CaveStates.push_back(ProgressionTestGame::Cave("C002")); }, true, true},
-        ConditionCase{"UpgradeBelowLevel", RebirthConditionType::RebirthUpgradeLevel, "activate_rune_chance;2",
-                      [](PlayerState& p) { p.RebirthUpgradeStates[0].Level = 1; }, false, false},
-        ConditionCase{"UpgradeWithoutRecordCountsAsMet", RebirthConditionType::RebirthUpgradeLevel, "gone;2", none,
-                      true, true},
-        ConditionCase{"DamageOneBelowLooksOpenButIsLocked", RebirthConditionType::PickaxeDamageLevel, "5",
-                      [](PlayerState& p) { p.PickaxeState->DamageLevel = p.PickaxeState->MaxDamageLevel = 4; }, true,
-                      false},
+                      [](PlayerState& p) { p.CaveStates.push_back(ProgressionTestGame::Cave("C002")); }, true,
+                      true},
+        ConditionCase{"UpgradeBelowLevel", RebirthConditionType::RebirthUpgradeLevel,
+                      "activate_rune_chance;2", [](PlayerState& p) { p.RebirthUpgradeStates[0].Level = 1; },
+                      false, false},
+        ConditionCase{"UpgradeWithoutRecordCountsAsMet", RebirthConditionType::RebirthUpgradeLevel, "gone;2",
+                      none, true, true},
+        ConditionCase{
+            "DamageOneBelowLooksOpenButIsLocked", RebirthConditionType::PickaxeDamageLevel, "5",
+            [](PlayerState& p) { p.PickaxeState->DamageLevel = p.PickaxeState->MaxDamageLevel = 4; }, true,
+            false},
         ConditionCase{"BestWealthBuysAfterARebirth", RebirthConditionType::PickaxeWealthLevel, "5",
                       [](PlayerState& p) { p.PickaxeState->MaxWealthLevel = 5; }, false, true},
-        ConditionCase{"ExperienceLevel", RebirthConditionType::PickaxeExperienceLevel, "3",
-                      [](PlayerState& p) { p.PickaxeState->ExperienceLevel = p.PickaxeState->MaxExperienceLevel = 3; },
-                      true, true},
-        ConditionCase{"AutoClickHasNoLookAhead", RebirthConditionType::PickaxeAutoClickLevel, "4",
-                      [](PlayerState& p) { p.PickaxeState->AutoClickLevel = p.PickaxeState->MaxAutoClickLevel = 3; },
-                      false, false},
+        ConditionCase{
+            "ExperienceLevel", RebirthConditionType::PickaxeExperienceLevel, "3",
+            [](PlayerState& p) { p.PickaxeState->ExperienceLevel = p.PickaxeState->MaxExperienceLevel = 3; },
+            true, true},
+        ConditionCase{
+            "AutoClickHasNoLookAhead", RebirthConditionType::PickaxeAutoClickLevel, "4",
+            [](PlayerState& p) { p.PickaxeState->AutoClickLevel = p.PickaxeState->MaxAutoClickLevel = 3; },
+            false, false},
         ConditionCase{"RebirthCount", RebirthConditionType::RebirthCount, "1",
                       [](PlayerState& p) { p.Stats.RebirthCount = 1; }, true, true}),
     [](const auto& info) { return std::string(info.param.name); });

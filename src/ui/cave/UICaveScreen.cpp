@@ -128,7 +128,8 @@ void UICaveScreen::BuildHud() {
 }
 
 void UICaveScreen::BuildTasksButton(Engine::Node& hud) {
-    auto& tab = hud.Add<UITutorialTab>("TasksTab", "tasks_tutorial", Engine::Vec2{255, 355}, Engine::Vec2{560, 355});
+    auto& tab =
+        hud.Add<UITutorialTab>("TasksTab", "tasks_tutorial", Engine::Vec2{255, 355}, Engine::Vec2{560, 355});
     tab.Size = {170, 76};
     _tasksBtn = &UIBuilder::AddButton(tab, "TasksButton", "", {0, 0}, {170, 76}, UIArt::BUTTON_BLUE);
 }
@@ -261,7 +262,8 @@ Engine::Vec2 UICaveScreen::BonusBoxPosition() {
         {-360, -510, 720, 180 + half},
     };
     const auto free = [&](Engine::Vec2 p) {
-        return std::none_of(std::begin(blocked), std::end(blocked), [&](const Engine::Rect& r) { return r.Contains(p); });
+        return std::none_of(std::begin(blocked), std::end(blocked),
+                            [&](const Engine::Rect& r) { return r.Contains(p); });
     };
     for (int attempt = 0; attempt < 32; ++attempt) {
         const Engine::Vec2 spot{static_cast<float>(random.Range(-275, 275)),

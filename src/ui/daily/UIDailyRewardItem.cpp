@@ -33,15 +33,15 @@ Engine::SpritePtr Slot(float width, bool current) {
 std::string RewardText(const Localization::Localization& localization, const GameContent& content,
                        const DailyRewardDataBase& data) {
     if (const auto* keys = dynamic_cast<const KeyDailyRewardData*>(&data)) {
-        return Localization::Localization::Format(localization.Translate("DailyReward/keys"),
-                                                  localization.Translate("RarityType/" + std::string(EnumName(keys->RarityType))),
-                                                  keys->Count);
+        return Localization::Localization::Format(
+            localization.Translate("DailyReward/keys"),
+            localization.Translate("RarityType/" + std::string(EnumName(keys->RarityType))), keys->Count);
     }
     const auto& item = static_cast<const ItemDailyRewardData&>(data);
     const IntRange chance = content.Gifts().DailyRewardChance;
-    const std::string name = Localization::Localization::Format(
-        localization.Translate("Items/" + item.ItemData->Id),
-        std::to_string(chance.x) + "-" + std::to_string(chance.y) + "%");
+    const std::string name =
+        Localization::Localization::Format(localization.Translate("Items/" + item.ItemData->Id),
+                                           std::to_string(chance.x) + "-" + std::to_string(chance.y) + "%");
     return Localization::Localization::Format(localization.Translate("DailyReward/item"), name, item.Count);
 }
 
@@ -54,17 +54,19 @@ UIDailyRewardItem::UIDailyRewardItem(float width) : Engine::Node("Day"), _width(
     _slot->StretchToParent();
     _slot->SetSprite(Slot(width, false));
     // Columns from the left: day, icon, reward text, take button (or mark).
-    _dayText = &UIBuilder::AddText(*this, "DayText", "", {-width / 2 + 65, 0}, {100, 40}, 28, UIArt::GOLD, true);
+    _dayText =
+        &UIBuilder::AddText(*this, "DayText", "", {-width / 2 + 65, 0}, {100, 40}, 28, UIArt::GOLD, true);
     _dayText->SetWrap(false);
     _icon = &Add<Engine::Image>("Icon");
     _icon->Size = {70, 70};
     _icon->AnchoredPosition = {-width / 2 + 155, 0};
     const float textLeft = -width / 2 + 205;
     const float textWidth = width - 205 - 150;
-    _countText = &UIBuilder::AddText(*this, "CountText", "", {textLeft + textWidth / 2, 0}, {textWidth, HEIGHT - 8}, 25,
-                                     UIArt::TEXT_LIGHT, true);
+    _countText = &UIBuilder::AddText(*this, "CountText", "", {textLeft + textWidth / 2, 0},
+                                     {textWidth, HEIGHT - 8}, 25, UIArt::TEXT_LIGHT, true);
     _countText->SetAlignment(Engine::TextAlign::Left);
-    _takeButton = &UIBuilder::AddButton(*this, "TakeButton", "", {width / 2 - 72, 0}, {128, 72}, UIArt::BUTTON_GREEN);
+    _takeButton =
+        &UIBuilder::AddButton(*this, "TakeButton", "", {width / 2 - 72, 0}, {128, 72}, UIArt::BUTTON_GREEN);
     _takenMark = &Add<Engine::Image>("TakenMark");
     static_cast<Engine::Image*>(_takenMark)->SetSprite(UIArt::Circle(60, TAKEN_COLOR));
     _takenMark->Size = {60, 60};
@@ -75,8 +77,9 @@ UIDailyRewardItem::UIDailyRewardItem(float width) : Engine::Node("Day"), _width(
     _line->AnchoredPosition = {-width / 2 + 65, HEIGHT / 2 + 6};
 }
 
-void UIDailyRewardItem::Init(UIManager& uiManager, const GameContent& content, const DailyRewardDataBase& data,
-                             std::function<void(UIDailyRewardItem&)> onTake, int day) {
+void UIDailyRewardItem::Init(UIManager& uiManager, const GameContent& content,
+                             const DailyRewardDataBase& data, std::function<void(UIDailyRewardItem&)> onTake,
+                             int day) {
     _data = &data;
     const Localization::Localization& localization = uiManager.GetLocalization();
     SetName("Day" + std::to_string(day));
@@ -84,10 +87,12 @@ void UIDailyRewardItem::Init(UIManager& uiManager, const GameContent& content, c
     if (const auto* keys = dynamic_cast<const KeyDailyRewardData*>(&data)) {
         _icon->SetSprite(UIArt::KeyIcon(keys->RarityType));
     } else if (const auto* item = dynamic_cast<const ItemDailyRewardData*>(&data); item && item->ItemData) {
-        _icon->SetSprite(item->ItemData->ItemType == ItemType::Mineral ? UIArt::MoneyIcon() : UIArt::ItemIcon(*item->ItemData));
+        _icon->SetSprite(item->ItemData->ItemType == ItemType::Mineral ? UIArt::MoneyIcon()
+                                                                       : UIArt::ItemIcon(*item->ItemData));
     }
     _countText->SetText(RewardText(localization, content, data));
-    static_cast<Engine::Text*>(_takeButton->Find("Text"))->SetText(localization.Translate("DailyReward/take"));
+    static_cast<Engine::Text*>(_takeButton->Find("Text"))
+        ->SetText(localization.Translate("DailyReward/take"));
     _click = _takeButton->onClick.Subscribe([this, &uiManager, onTake] {
         uiManager.ButtonClickSound();
         onTake(*this);

@@ -29,7 +29,8 @@ constexpr float MARGIN = 36;
 UIDailyRewardPanel::UIDailyRewardPanel(DailyRewards& daily) : UIPanelBase(NAME), _daily(daily) {
     Engine::Node& window = BuildWindow({WIDTH, 1000});
     _title = &UIBuilder::AddText(window, "Title", "", {0, 0}, {WIDTH - 180, 60}, 42, UIArt::GOLD, true);
-    _subtitle = &UIBuilder::AddText(window, "Subtitle", "", {0, 0}, {WIDTH - 2 * MARGIN, 70}, 26, UIArt::TEXT_MUTED);
+    _subtitle =
+        &UIBuilder::AddText(window, "Subtitle", "", {0, 0}, {WIDTH - 2 * MARGIN, 70}, 26, UIArt::TEXT_MUTED);
     _closeButton = &UIBuilder::AddButton(window, "CloseButton", "X", {0, 0}, {70, 70}, UIArt::BUTTON_RED);
 }
 
@@ -45,8 +46,9 @@ void UIDailyRewardPanel::Init(GameManager& gameManager, UIManager& uiManager) {
     const auto& days = gameManager.DailyRewards();
     for (std::size_t i = 0; i < days.size(); ++i) {
         auto& item = window.Add<UIDailyRewardItem>(ROW_WIDTH);
-        item.Init(uiManager, gameManager.Content(), *days[i], [this](UIDailyRewardItem& day) { OnTakeReward(day); },
-                  static_cast<int>(i) + 1);
+        item.Init(
+            uiManager, gameManager.Content(), *days[i], [this](UIDailyRewardItem& day) { OnTakeReward(day); },
+            static_cast<int>(i) + 1);
         _items.push_back(&item);
     }
     const float height = MARGIN * 2 + 60 + 70 + 2 * ROW_GAP +

@@ -123,8 +123,8 @@ Engine::Task UIBonusBox::SendCubes(std::vector<const BlockData*> blocks) {
     for (const BlockData* block : blocks) {
         const Engine::Color color = block->BreakBlockParticleColor;
         const Engine::Color dark{color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 1};
-        FlyingIcons::Fly(_uiManager->GetFlyingItemsParent(3), UIArt::RoundedRect(24, 24, 4, color, dark), {28, 28},
-                         WorldPivot(), _uiManager->NavigationPanel().InventoryIcon().WorldPivot(),
+        FlyingIcons::Fly(_uiManager->GetFlyingItemsParent(3), UIArt::RoundedRect(24, 24, 4, color, dark),
+                         {28, 28}, WorldPivot(), _uiManager->NavigationPanel().InventoryIcon().WorldPivot(),
                          _uiManager->GetRandom(), [this] { PlayInventoryButtonAnimation(); });
         co_await Engine::FixedStep();
     }

@@ -29,8 +29,10 @@ UIGiftPanel::UIGiftPanel(ProgressionGame& game, AdsManager& ads) : UIPanelBase(N
     _icon->AnchoredPosition = {0, 70};
     _hint = &UIBuilder::AddText(window, "Hint", "", {0, -60}, {540, 80}, 28, UIArt::TEXT_LIGHT);
     _noAd = &UIBuilder::AddText(window, "NoAd", "", {0, -120}, {540, 40}, 24, UIArt::TEXT_MUTED);
-    _takeButton = &UIBuilder::AddButton(window, "TakeButton", "", {-140, -250}, {250, 96}, UIArt::BUTTON_GREEN);
-    _declineButton = &UIBuilder::AddButton(window, "DeclineButton", "", {140, -250}, {250, 96}, UIArt::BUTTON_GREY);
+    _takeButton =
+        &UIBuilder::AddButton(window, "TakeButton", "", {-140, -250}, {250, 96}, UIArt::BUTTON_GREEN);
+    _declineButton =
+        &UIBuilder::AddButton(window, "DeclineButton", "", {140, -250}, {250, 96}, UIArt::BUTTON_GREY);
 }
 
 void UIGiftPanel::Init(GameManager&, UIManager& uiManager) {

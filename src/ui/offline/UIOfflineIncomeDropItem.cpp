@@ -15,7 +15,8 @@ UIOfflineIncomeDropItem::UIOfflineIncomeDropItem() : Engine::Node("DropItem") {
     _icon = &Add<Engine::Image>("Icon");
     _icon->AnchoredPosition = {0, 12};
     _icon->Size = {70, 70};
-    _countText = &UIBuilder::AddText(*this, "Count", "", {0, -38}, {SIZE - 6, 32}, 26, UIArt::TEXT_LIGHT, true);
+    _countText =
+        &UIBuilder::AddText(*this, "Count", "", {0, -38}, {SIZE - 6, 32}, 26, UIArt::TEXT_LIGHT, true);
     _countText->SetWrap(false);
 }
 

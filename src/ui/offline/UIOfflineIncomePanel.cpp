@@ -34,7 +34,8 @@ constexpr const char* CAP_REACHED_COLOR = "F1002E";
 constexpr const char* HIGHLIGHT_COLOR = "FFE272";
 
 // A row of an icon and a text, centred as a pair.
-Engine::Node& AddIconRow(Engine::Node& parent, const std::string& name, Engine::SpritePtr icon, Engine::Text*& text) {
+Engine::Node& AddIconRow(Engine::Node& parent, const std::string& name, Engine::SpritePtr icon,
+                         Engine::Text*& text) {
     auto& row = parent.Add<Engine::Node>(name);
     row.Size = {WIDTH - 2 * MARGIN, ROW_HEIGHT};
     auto& image = row.Add<Engine::Image>("Icon");
@@ -60,7 +61,8 @@ float LayoutGrid(Engine::Node& grid, float itemWidth, float itemHeight) {
         const int row = static_cast<int>(i) / ITEMS_PER_ROW;
         const int inRow = std::min(ITEMS_PER_ROW, static_cast<int>(shown.size()) - row * ITEMS_PER_ROW);
         const int column = static_cast<int>(i) % ITEMS_PER_ROW;
-        const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * (itemWidth + ITEM_GAP);
+        const float x =
+            (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * (itemWidth + ITEM_GAP);
         const float y = height / 2 - itemHeight / 2 - static_cast<float>(row) * (itemHeight + ITEM_GAP);
         shown[i]->AnchoredPosition = {x, y};
     }
@@ -72,10 +74,13 @@ float LayoutGrid(Engine::Node& grid, float itemWidth, float itemHeight) {
 
 UIOfflineIncomePanel::UIOfflineIncomePanel() : UIPanelBase(NAME) {
     Engine::Node& window = BuildWindow({WIDTH, 800});
-    _title = &UIBuilder::AddText(window, "Title", "", {0, 0}, {WIDTH - 2 * MARGIN, 60}, 42, UIArt::GOLD, true);
-    _infoText = &UIBuilder::AddText(window, "InfoText", "", {0, 0}, {WIDTH - 2 * MARGIN, 80}, 28, UIArt::TEXT_MUTED);
+    _title =
+        &UIBuilder::AddText(window, "Title", "", {0, 0}, {WIDTH - 2 * MARGIN, 60}, 42, UIArt::GOLD, true);
+    _infoText =
+        &UIBuilder::AddText(window, "InfoText", "", {0, 0}, {WIDTH - 2 * MARGIN, 80}, 28, UIArt::TEXT_MUTED);
     BuildRows(window);
-    _takeButton = &UIBuilder::AddButton(window, "TakeButton", "", {0, 0}, {280, BUTTON_HEIGHT}, UIArt::BUTTON_GREEN);
+    _takeButton =
+        &UIBuilder::AddButton(window, "TakeButton", "", {0, 0}, {280, BUTTON_HEIGHT}, UIArt::BUTTON_GREEN);
     _takeText = static_cast<Engine::Text*>(_takeButton->Find("Text"));
 }
 
@@ -85,12 +90,13 @@ void UIOfflineIncomePanel::BuildRows(Engine::Node& window) {
     _experienceRow = &AddIconRow(window, "ExperienceRow", UIArt::ExperienceIcon(), _experienceText);
     _mineralsRow = &AddIconRow(window, "MineralsRow", UIArt::MoneyIcon(), _mineralsText);
     _resourcesArea = &window.Add<Engine::Node>("ResourcesArea");
-    _resourcesTitle = &UIBuilder::AddText(*_resourcesArea, "Title", "", {0, 0}, {WIDTH - 2 * MARGIN, SECTION_TITLE_HEIGHT},
-                                          28, UIArt::TEXT_MUTED, true);
+    _resourcesTitle =
+        &UIBuilder::AddText(*_resourcesArea, "Title", "", {0, 0}, {WIDTH - 2 * MARGIN, SECTION_TITLE_HEIGHT},
+                            28, UIArt::TEXT_MUTED, true);
     _resourcesArea->Add<Engine::Node>("Items");
     _keysArea = &window.Add<Engine::Node>("KeysArea");
-    _keysTitle = &UIBuilder::AddText(*_keysArea, "Title", "", {0, 0}, {WIDTH - 2 * MARGIN, SECTION_TITLE_HEIGHT}, 28,
-                                     UIArt::TEXT_MUTED, true);
+    _keysTitle = &UIBuilder::AddText(*_keysArea, "Title", "", {0, 0},
+                                     {WIDTH - 2 * MARGIN, SECTION_TITLE_HEIGHT}, 28, UIArt::TEXT_MUTED, true);
     auto& keys = _keysArea->Add<Engine::Node>("Items");
     static constexpr const char* names[] = {"Common", "Rare", "Epic", "Mythical", "Legendary"};
     for (int i = 0; i < 5; ++i) {
@@ -101,7 +107,8 @@ void UIOfflineIncomePanel::BuildRows(Engine::Node& window) {
         icon.SetSprite(UIArt::KeyIcon(static_cast<RarityType>(i)));
         icon.Size = {64, 64};
         icon.AnchoredPosition = {0, 14};
-        _keyTexts.push_back(&UIBuilder::AddText(row, "Count", "", {0, -38}, {100, 32}, 26, UIArt::TEXT_LIGHT, true));
+        _keyTexts.push_back(
+            &UIBuilder::AddText(row, "Count", "", {0, -38}, {100, 32}, 26, UIArt::TEXT_LIGHT, true));
         _keyRows.push_back(&row);
     }
 }
@@ -143,9 +150,10 @@ void UIOfflineIncomePanel::Open(const OfflineIncomeState& state) {
     FillKeys(state);
     _resourcesTitle->SetText(localization.Translate("OfflineIncome/resources"));
     _keysTitle->SetText(localization.Translate("OfflineIncome/keys"));
-    _infoText->SetText(InfoText(localization, state, _gameManager->Mining != nullptr
-                                                         ? OfflineIncome::IncomeMultiplier(*_gameManager->Mining)
-                                                         : _gameManager->GameData().DefaultOfflineIncomeMultiplier));
+    _infoText->SetText(InfoText(localization, state,
+                                _gameManager->Mining != nullptr
+                                    ? OfflineIncome::IncomeMultiplier(*_gameManager->Mining)
+                                    : _gameManager->GameData().DefaultOfflineIncomeMultiplier));
     Layout();
 }
 
@@ -154,10 +162,12 @@ std::string UIOfflineIncomePanel::InfoText(const Localization::Localization& loc
     const bool capped = state.OfflineTime >= state.MaxOfflineTime;
     const double percent = std::nearbyint(static_cast<double>(incomeMultiplier) * 100.0);
     return Localization::Localization::Format(
-        "{0} <color=#{1}>{2}/{3}{4}</color> {5} <color=#{6}>{7}%</color>", localization.Translate("OfflineIncome/time"),
-        capped ? CAP_REACHED_COLOR : HIGHLIGHT_COLOR, CaveTexts::TwoDecimalsAtMost(state.OfflineTime / 60.0 / 60.0),
-        CaveTexts::TwoDecimalsAtMost(state.MaxOfflineTime / 60.0 / 60.0), localization.Translate("OfflineIncome/hour"),
-        localization.Translate("OfflineIncome/income"), HIGHLIGHT_COLOR, static_cast<int>(percent));
+        "{0} <color=#{1}>{2}/{3}{4}</color> {5} <color=#{6}>{7}%</color>",
+        localization.Translate("OfflineIncome/time"), capped ? CAP_REACHED_COLOR : HIGHLIGHT_COLOR,
+        CaveTexts::TwoDecimalsAtMost(state.OfflineTime / 60.0 / 60.0),
+        CaveTexts::TwoDecimalsAtMost(state.MaxOfflineTime / 60.0 / 60.0),
+        localization.Translate("OfflineIncome/hour"), localization.Translate("OfflineIncome/income"),
+        HIGHLIGHT_COLOR, static_cast<int>(percent));
 }
 
 void UIOfflineIncomePanel::FillResources(const OfflineIncomeState& state) {
@@ -182,7 +192,8 @@ void UIOfflineIncomePanel::FillResources(const OfflineIncomeState& state) {
 }
 
 void UIOfflineIncomePanel::FillKeys(const OfflineIncomeState& state) {
-    const int counts[] = {state.CommonKey, state.RareKey, state.EpicKey, state.MythicalKey, state.LegendaryKey};
+    const int counts[] = {state.CommonKey, state.RareKey, state.EpicKey, state.MythicalKey,
+                          state.LegendaryKey};
     for (std::size_t i = 0; i < _keyRows.size(); ++i) {
         _keyRows[i]->SetActive(counts[i] > 0);
         _keyTexts[i]->SetText(std::to_string(counts[i]));
@@ -192,11 +203,14 @@ void UIOfflineIncomePanel::FillKeys(const OfflineIncomeState& state) {
 
 void UIOfflineIncomePanel::Layout() {
     const float itemSize = UIOfflineIncomeDropItem::SIZE;
-    const float resourcesHeight = _resourcesArea->ActiveSelf()
-                                      ? SECTION_TITLE_HEIGHT + GAP + LayoutGrid(*_resourcesArea->Find("Items"), itemSize, itemSize)
-                                      : 0;
+    const float resourcesHeight =
+        _resourcesArea->ActiveSelf()
+            ? SECTION_TITLE_HEIGHT + GAP + LayoutGrid(*_resourcesArea->Find("Items"), itemSize, itemSize)
+            : 0;
     const float keysHeight =
-        _keysArea->ActiveSelf() ? SECTION_TITLE_HEIGHT + GAP + LayoutGrid(*_keysArea->Find("Items"), itemSize, itemSize) : 0;
+        _keysArea->ActiveSelf()
+            ? SECTION_TITLE_HEIGHT + GAP + LayoutGrid(*_keysArea->Find("Items"), itemSize, itemSize)
+            : 0;
     UIVerticalStack::Stack(static_cast<Engine::Image&>(Window()),
                            {{_title, 60},
                             {_infoText, 80},

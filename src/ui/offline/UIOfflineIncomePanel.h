@@ -42,8 +42,8 @@ public:
     void Open() override { UIPanelBase::Open(); }
 
     // The info line: time away against the cap, and the income rate.
-    static std::string InfoText(const Localization::Localization& localization, const OfflineIncomeState& state,
-                                float incomeMultiplier);
+    static std::string InfoText(const Localization::Localization& localization,
+                                const OfflineIncomeState& state, float incomeMultiplier);
 
     // The experience row's text.
     Engine::Text& ExperienceText() const { return *_experienceText; }

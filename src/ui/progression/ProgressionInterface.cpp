@@ -48,9 +48,10 @@ void ProgressionInterface::RegisterGifts(AdsManager& ads) {
     _uiManager.AddPanel(std::make_unique<UIGiftPanel>(_progression.Game(), ads));
     _giftReveal = &_uiManager.GetFlyingItemsParent(2).Add<Gift>();
     _giftReveal->Initialize(_uiManager);
-    _subscriptions.Add(_progression.onGiftOpened.Subscribe([this](const ItemData& gift, const GiftOpening::Result& result) {
-        _giftReveal->PlayAnimation(UIArt::ItemIcon(gift), result);
-    }));
+    _subscriptions.Add(
+        _progression.onGiftOpened.Subscribe([this](const ItemData& gift, const GiftOpening::Result& result) {
+            _giftReveal->PlayAnimation(UIArt::ItemIcon(gift), result);
+        }));
 }
 
 void ProgressionInterface::RegisterOfflineIncome() {
@@ -71,19 +72,21 @@ void ProgressionInterface::RegisterTasks() {
     _taskNotifications = &_uiManager.Add<CompletedTaskNotificationController>();
     _taskNotifications->SortingOrder = UIManager::OVERLAY_ORDER + UIManager::FLYING_ITEM_LAYERS;
     _taskNotifications->Init(_gameManager, _uiManager);
-    _subscriptions.Add(_progression.Tasks().onTaskCompleted.Subscribe([this](const TaskData& data, const TaskState& state) {
-        _uiManager.TaskCompleted(
-            TaskNames::GetTaskName(_uiManager.GetLocalization(), _gameManager.Content(), data, state));
-    }));
+    _subscriptions.Add(
+        _progression.Tasks().onTaskCompleted.Subscribe([this](const TaskData& data, const TaskState& state) {
+            _uiManager.TaskCompleted(
+                TaskNames::GetTaskName(_uiManager.GetLocalization(), _gameManager.Content(), data, state));
+        }));
 }
 
 void ProgressionInterface::DrawTasksAfterTheirTutorial() {
-    _subscriptions.Add(TutorialController::Ensure().onTutorialCompleted.Subscribe([this](const std::string& id) {
-        if (id == "tasks_tutorial" && _gameManager.HasGameState()) {
-            _progression.Tasks().DrawMissingCaveTasks();
-            _gameManager.SaveGame();
-        }
-    }));
+    _subscriptions.Add(
+        TutorialController::Ensure().onTutorialCompleted.Subscribe([this](const std::string& id) {
+            if (id == "tasks_tutorial" && _gameManager.HasGameState()) {
+                _progression.Tasks().DrawMissingCaveTasks();
+                _gameManager.SaveGame();
+            }
+        }));
 }
 
 } // namespace Brannok::UI

@@ -17,13 +17,16 @@ constexpr float DESELECTED_ALPHA = 0.4f;
 UIRebirthCategoryButton::UIRebirthCategoryButton(std::string name, Engine::Vec2 size, Engine::Node& page)
     : Engine::Button(std::move(name)), _panel(page) {
     Size = size;
-    SetSprite(UIArt::ButtonBackground(static_cast<int>(size.x), static_cast<int>(size.y), UIArt::BUTTON_BLUE));
-    _title = &UIBuilder::AddText(*this, "Text", "", {0, 2}, {size.x - 12, size.y - 8}, 26, UIArt::TEXT_LIGHT, true);
+    SetSprite(
+        UIArt::ButtonBackground(static_cast<int>(size.x), static_cast<int>(size.y), UIArt::BUTTON_BLUE));
+    _title = &UIBuilder::AddText(*this, "Text", "", {0, 2}, {size.x - 12, size.y - 8}, 26, UIArt::TEXT_LIGHT,
+                                 true);
     _title->SetWrap(false);
     AddCanvasGroup();
 }
 
-void UIRebirthCategoryButton::Init(UIManager& uiManager, std::function<void(UIRebirthCategoryButton&)> onSelect) {
+void UIRebirthCategoryButton::Init(UIManager& uiManager,
+                                   std::function<void(UIRebirthCategoryButton&)> onSelect) {
     _click = onClick.Subscribe([this, &uiManager, onSelect] {
         if (!_isSelected) {
             uiManager.ButtonClickSound();

@@ -57,13 +57,14 @@ void UIRebirthConfirmPanel::Open(const Rebirth::Summary& summary, std::function<
     _loseTitle->SetText(localization.Translate("Rebirth/Confirm/lose"));
     _loseText->SetText(Localization::Localization::Format(
         localization.Translate("Rebirth/Confirm/lose_list"), NumberToString::Convert(summary.money),
-        NumberToString::Convert(summary.experience), summary.caveLevel, summary.damageLevel, summary.wealthLevel,
-        summary.experienceLevel, summary.autoClickLevel, NumberToString::Convert(summary.resources), summary.tasks));
+        NumberToString::Convert(summary.experience), summary.caveLevel, summary.damageLevel,
+        summary.wealthLevel, summary.experienceLevel, summary.autoClickLevel,
+        NumberToString::Convert(summary.resources), summary.tasks));
     _keepTitle->SetText(localization.Translate("Rebirth/Confirm/keep"));
     _keepText->SetText(localization.Translate("Rebirth/Confirm/keep_list"));
     _gainTitle->SetText(localization.Translate("Rebirth/Confirm/gain"));
-    _gainText->SetText(
-        Localization::Localization::Format(localization.Translate("Rebirth/Confirm/gain_list"), summary.rebirthPoints));
+    _gainText->SetText(Localization::Localization::Format(localization.Translate("Rebirth/Confirm/gain_list"),
+                                                          summary.rebirthPoints));
     static_cast<Engine::Text*>(_yesButton->Find("Text"))->SetText(localization.Translate("Info/yes"));
     static_cast<Engine::Text*>(_noButton->Find("Text"))->SetText(localization.Translate("Info/no"));
 }

@@ -32,14 +32,16 @@ UIRebirthExperienceTab::UIRebirthExperienceTab(Engine::Vec2 size) : Engine::Node
     star.SetSprite(UIArt::ExperienceIcon());
     star.Size = {size.y + 6, size.y + 6};
     star.AnchoredPosition = {-size.x / 2 + 8, 0};
-    _countText = &UIBuilder::AddText(*this, "CountText", "", {0, 0}, {size.x - 100, size.y}, 32, UIArt::TEXT_LIGHT, true);
+    _countText = &UIBuilder::AddText(*this, "CountText", "", {0, 0}, {size.x - 100, size.y}, 32,
+                                     UIArt::TEXT_LIGHT, true);
     _countText->SetWrap(false);
 }
 
 void UIRebirthExperienceTab::Init(GameManager& gameManager, std::string maxLevelText) {
     _gameManager = &gameManager;
     _maxLevelText = std::move(maxLevelText);
-    _experienceChanged = gameManager.onExperienceChanged.Subscribe([this](int count) { OnExperienceChanged(count); });
+    _experienceChanged =
+        gameManager.onExperienceChanged.Subscribe([this](int count) { OnExperienceChanged(count); });
     UpdateStats();
 }
 
@@ -51,8 +53,10 @@ void UIRebirthExperienceTab::OnExperienceChanged(int count) {
         return;
     }
     const int price = _gameManager->GetExperienceCountToNextRebirth();
-    _fill->SetFillAmount(price > 0 ? std::clamp(static_cast<float>(count) / static_cast<float>(price), 0.0f, 1.0f) : 1);
-    _countText->SetText(Helpers::NumberToString::Convert(count) + "/" + Helpers::NumberToString::Convert(price));
+    _fill->SetFillAmount(
+        price > 0 ? std::clamp(static_cast<float>(count) / static_cast<float>(price), 0.0f, 1.0f) : 1);
+    _countText->SetText(Helpers::NumberToString::Convert(count) + "/" +
+                        Helpers::NumberToString::Convert(price));
 }
 
 void UIRebirthExperienceTab::UpdateStats() {

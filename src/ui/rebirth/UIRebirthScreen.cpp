@@ -37,7 +37,8 @@ constexpr float SCROLL_IN_FROM = 0.4f;
 constexpr float SCROLL_IN_TIME = 1.0f;
 constexpr Engine::Color WARNING_COLOR{0.95f, 0.4f, 0.38f, 1};
 
-Engine::Text& AddCounter(Engine::Node& parent, const char* name, float x, Engine::Text*& label, Engine::Color color) {
+Engine::Text& AddCounter(Engine::Node& parent, const char* name, float x, Engine::Text*& label,
+                         Engine::Color color) {
     auto& box = UIBuilder::AddBox(parent, name, {x, 0}, {310, 104}, UIArt::INSET);
     box.AnchorMin = box.AnchorMax = {0.5f, 1};
     box.AnchoredPosition = {x, -54};
@@ -47,7 +48,8 @@ Engine::Text& AddCounter(Engine::Node& parent, const char* name, float x, Engine
 
 // The number of condition links from an upgrade to one without a level condition.
 int Depth(const GameContent& content, const RebirthUpgrade& upgrade, int guard = 0) {
-    if (guard > 32 || !upgrade.Condition || upgrade.Condition->ConditionType != RebirthConditionType::RebirthUpgradeLevel) {
+    if (guard > 32 || !upgrade.Condition ||
+        upgrade.Condition->ConditionType != RebirthConditionType::RebirthUpgradeLevel) {
         return 0;
     }
     const std::string& value = upgrade.Condition->Value;
@@ -83,7 +85,8 @@ void UIRebirthScreen::BuildHeader() {
     _rebirthButton->AnchoredPosition = {0, -238};
     _rebirthButton->Size = {340, 92};
     _rebirthButton->SetSprite(UIArt::ButtonBackground(340, 92, UIArt::BUTTON_GREEN));
-    _rebirthText = &UIBuilder::AddText(*_rebirthButton, "Text", "", {0, 2}, {320, 84}, 36, UIArt::TEXT_LIGHT, true);
+    _rebirthText =
+        &UIBuilder::AddText(*_rebirthButton, "Text", "", {0, 2}, {320, 84}, 36, UIArt::TEXT_LIGHT, true);
     _rebirthButton->Init();
 }
 
@@ -92,14 +95,18 @@ void UIRebirthScreen::Init(GameManager& gameManager, UIManager& uiManager) {
     _uiManager = &uiManager;
     const Localization::Localization& localization = uiManager.GetLocalization();
     Title().SetText(localization.Translate("Rebirth/title"));
-    static_cast<Engine::Text*>(Content().Find("PointsBox/Label"))->SetText(localization.Translate("Rebirth/points"));
-    static_cast<Engine::Text*>(Content().Find("CountBox/Label"))->SetText(localization.Translate("Rebirth/rebirths"));
+    static_cast<Engine::Text*>(Content().Find("PointsBox/Label"))
+        ->SetText(localization.Translate("Rebirth/points"));
+    static_cast<Engine::Text*>(Content().Find("CountBox/Label"))
+        ->SetText(localization.Translate("Rebirth/rebirths"));
     _rebirthText->SetText(localization.Translate("Rebirth/rebirth_button"));
     _experienceTab->Init(gameManager, localization.Translate("Rebirth/max_level"));
     BuildPages();
     _subscriptions.Add(_rebirthButton->onClick.Subscribe([this] { Rebirth(); }));
-    _subscriptions.Add(gameManager.onRebirthPointsChanged.Subscribe([this](int count) { UpdatePointsCount(count); }));
-    _subscriptions.Add(gameManager.onExperienceChanged.Subscribe([this](int count) { OnExperienceChanged(count); }));
+    _subscriptions.Add(
+        gameManager.onRebirthPointsChanged.Subscribe([this](int count) { UpdatePointsCount(count); }));
+    _subscriptions.Add(
+        gameManager.onExperienceChanged.Subscribe([this](int count) { OnExperienceChanged(count); }));
     for (UIRebirthCategoryButton* button : _categoryButtons) {
         button->Deselect();
     }
@@ -149,9 +156,11 @@ void UIRebirthScreen::BuildPages() {
             y -= UIRebirthUpgradeTab::HEIGHT + TAB_GAP;
         }
         pageNode.Size = {WIDTH, -y};
-        auto& button = Content().Add<UIRebirthCategoryButton>("Category" + std::to_string(page), CATEGORY_SIZE, pageNode);
+        auto& button = Content().Add<UIRebirthCategoryButton>("Category" + std::to_string(page),
+                                                              CATEGORY_SIZE, pageNode);
         button.AnchorMin = button.AnchorMax = {0.5f, 1};
-        button.AnchoredPosition = {firstX + static_cast<float>(page) * (CATEGORY_SIZE.x + 10), -CATEGORY_FROM_TOP};
+        button.AnchoredPosition = {firstX + static_cast<float>(page) * (CATEGORY_SIZE.x + 10),
+                                   -CATEGORY_FROM_TOP};
         button.Title().SetText(localization.Translate("Rebirth/Category/" + std::to_string(page)));
         button.Init(*_uiManager, [this](UIRebirthCategoryButton& b) { OnSelectCategory(b); });
         _categoryButtons.push_back(&button);
@@ -221,9 +230,9 @@ void UIRebirthScreen::OnShown() {
         _scrollIn->Kill();
     }
     _scrollView->SetVerticalNormalizedPosition(SCROLL_IN_FROM);
-    _scrollIn = Tween::Value(SCROLL_IN_FROM, 1.0f, SCROLL_IN_TIME,
-                             [this](float y) { _scrollView->SetVerticalNormalizedPosition(y); })
-                    ->SetEase(Tween::Ease::OutCubic);
+    _scrollIn = Tween::Value(SCROLL_IN_FROM, 1.0f, SCROLL_IN_TIME, [this](float y) {
+                    _scrollView->SetVerticalNormalizedPosition(y);
+                })->SetEase(Tween::Ease::OutCubic);
     UpdateStats();
 }
 

@@ -29,33 +29,40 @@ constexpr float MARGIN = 44;
 constexpr float TEXT_WIDTH = WIDTH - 70;
 
 std::string Highlight(const std::string& text) {
-    return std::string("<color=#") + UIRebirthUpgradePanel::HIGHTLIGHT_LOCK_INFO_COLOR + ">" + text + "</color>";
+    return std::string("<color=#") + UIRebirthUpgradePanel::HIGHTLIGHT_LOCK_INFO_COLOR + ">" + text +
+           "</color>";
 }
 
 } // namespace
 
 UIRebirthUpgradePanel::UIRebirthUpgradePanel(ProgressionGame& game) : UIPanelBase(NAME), _game(game) {
     Engine::Node& window = BuildWindow({WIDTH, HEIGHT});
-    _closeButton = &UIBuilder::AddButton(window, "CloseButton", "X", {WIDTH / 2 - 60, HEIGHT / 2 - 55}, {70, 70},
-                                         UIArt::BUTTON_RED);
+    _closeButton = &UIBuilder::AddButton(window, "CloseButton", "X", {WIDTH / 2 - 60, HEIGHT / 2 - 55},
+                                         {70, 70}, UIArt::BUTTON_RED);
     _icon = &window.Add<Engine::Image>("Icon");
     _icon->Size = {130, 130};
-    _nameText = &UIBuilder::AddText(window, "Name", "", {0, 0}, {TEXT_WIDTH - 120, 56}, 40, UIArt::GOLD, true);
-    _levelText = &UIBuilder::AddText(window, "Level", "", {0, 0}, {TEXT_WIDTH, 44}, 30, UIArt::TEXT_LIGHT, true);
-    _descriptionText = &UIBuilder::AddText(window, "Description", "", {0, 0}, {TEXT_WIDTH, 90}, 28, UIArt::TEXT_MUTED);
+    _nameText =
+        &UIBuilder::AddText(window, "Name", "", {0, 0}, {TEXT_WIDTH - 120, 56}, 40, UIArt::GOLD, true);
+    _levelText =
+        &UIBuilder::AddText(window, "Level", "", {0, 0}, {TEXT_WIDTH, 44}, 30, UIArt::TEXT_LIGHT, true);
+    _descriptionText =
+        &UIBuilder::AddText(window, "Description", "", {0, 0}, {TEXT_WIDTH, 90}, 28, UIArt::TEXT_MUTED);
     _effectText = &UIBuilder::AddText(window, "Effect", "", {0, 0}, {TEXT_WIDTH, 90}, 30, UIArt::TEXT_LIGHT);
-    _lockInfoText = &UIBuilder::AddText(window, "LockInfo", "", {0, 0}, {TEXT_WIDTH, 80}, 28, UIArt::TEXT_LIGHT);
+    _lockInfoText =
+        &UIBuilder::AddText(window, "LockInfo", "", {0, 0}, {TEXT_WIDTH, 80}, 28, UIArt::TEXT_LIGHT);
     _levelTab = &UIBuilder::AddBox(window, "LevelTab", {0, 0}, {420, 50}, UIArt::INSET);
     _levelFill = &_levelTab->Add<Engine::Image>("Fill");
     _levelFill->StretchToParent();
     _levelFill->Size = {-10, -10};
     _levelFill->SetSprite(UIArt::RoundedRect(420, 50, 12, UIArt::GOLD, {0.78f, 0.58f, 0.12f, 1}));
     _levelFill->SetFillMethod(Engine::Image::FillMethod::Horizontal);
-    _levelTabText = &UIBuilder::AddText(*_levelTab, "Text", "", {0, 0}, {400, 46}, 30, UIArt::TEXT_LIGHT, true);
+    _levelTabText =
+        &UIBuilder::AddText(*_levelTab, "Text", "", {0, 0}, {400, 46}, 30, UIArt::TEXT_LIGHT, true);
     _upgradeButton = &window.Add<UIDisabledButtonAlpha>("UpgradeButton");
     _upgradeButton->Size = {330, 96};
     _upgradeButton->SetSprite(UIArt::ButtonBackground(330, 96, UIArt::BUTTON_GREEN));
-    _upgradeText = &UIBuilder::AddText(*_upgradeButton, "Text", "", {0, 2}, {310, 88}, 32, UIArt::TEXT_LIGHT, true);
+    _upgradeText =
+        &UIBuilder::AddText(*_upgradeButton, "Text", "", {0, 2}, {310, 88}, 32, UIArt::TEXT_LIGHT, true);
     _upgradeButton->Init();
     _pointsText = &UIBuilder::AddText(window, "Points", "", {0, 0}, {TEXT_WIDTH, 40}, 26, UIArt::TEXT_MUTED);
 }
@@ -97,8 +104,9 @@ void UIRebirthUpgradePanel::UpdateUpgradeInfo() {
     const int maxLevel = upgrade.MaxLevel;
     const bool met = CheckRebirthCondition(upgrade);
     const int points = _game.State().PlayerState.RebirthPoints;
-    _levelText->SetText(maxLevel < 2 ? localization.Translate(level > 0 ? "Rebirth/upgraded" : "Rebirth/not_upgraded")
-                                     : Localization::Localization::Format(localization.Translate("Rebirth/level"), level));
+    _levelText->SetText(
+        maxLevel < 2 ? localization.Translate(level > 0 ? "Rebirth/upgraded" : "Rebirth/not_upgraded")
+                     : Localization::Localization::Format(localization.Translate("Rebirth/level"), level));
     _upgradeButton->SetActive(level < maxLevel && met);
     _upgradeButton->SetInteractable(points > 0);
     _lockInfoText->SetActive(!met);
@@ -110,10 +118,10 @@ void UIRebirthUpgradePanel::UpdateUpgradeInfo() {
     };
     std::string effect = amount(level) + " " + localization.Translate("Rebirth/" + upgrade.Id + "_effect");
     if (level < maxLevel) {
-        effect += "\n" + Localization::Localization::Format(localization.Translate("Rebirth/next_level"),
-                                                             upgrade.FirstSymbol,
-                                                             CaveTexts::TwoDecimalsAtMost(upgrade.Value * static_cast<float>(level + 1)),
-                                                             upgrade.SecondSymbol);
+        effect += "\n" + Localization::Localization::Format(
+                             localization.Translate("Rebirth/next_level"), upgrade.FirstSymbol,
+                             CaveTexts::TwoDecimalsAtMost(upgrade.Value * static_cast<float>(level + 1)),
+                             upgrade.SecondSymbol);
     }
     _effectText->SetText(effect);
     _levelTab->SetActive(maxLevel < 2 || level < maxLevel);
@@ -134,13 +142,14 @@ std::string UIRebirthUpgradePanel::LockInfo(const RebirthUpgrade& upgrade) const
     switch (condition.ConditionType) {
     case RebirthConditionType::UnlockedCave:
         return Localization::Localization::Format(
-            localization.Translate(term), Highlight(localization.Translate("CaveSelection/Cave/" + condition.Value)));
+            localization.Translate(term),
+            Highlight(localization.Translate("CaveSelection/Cave/" + condition.Value)));
     case RebirthConditionType::RebirthUpgradeLevel: {
         const std::size_t split = condition.Value.find(';');
         const std::string id = condition.Value.substr(0, split);
-        return Localization::Localization::Format(localization.Translate(term),
-                                                  Highlight(localization.Translate("Rebirth/" + id + "_name")),
-                                                  Highlight(condition.Value.substr(split + 1)));
+        return Localization::Localization::Format(
+            localization.Translate(term), Highlight(localization.Translate("Rebirth/" + id + "_name")),
+            Highlight(condition.Value.substr(split + 1)));
     }
     case RebirthConditionType::RebirthCount:
         return Localization::Localization::Format(localization.Translate(term, {{"COUNT", condition.Value}}),

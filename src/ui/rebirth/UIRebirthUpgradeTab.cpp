@@ -28,19 +28,21 @@ Engine::Color WithAlpha(Engine::Color color, float a) {
 UIRebirthUpgradeTab::UIRebirthUpgradeTab(const RebirthUpgrade& upgrade, float width)
     : Engine::Button(upgrade.Id), _upgrade(upgrade) {
     Size = {width, HEIGHT};
-    SetSprite(UIArt::RoundedRect(static_cast<int>(width), static_cast<int>(HEIGHT), 18, UIArt::PANEL, UIArt::INSET,
-                                 UIArt::PANEL_BORDER, 2));
+    SetSprite(UIArt::RoundedRect(static_cast<int>(width), static_cast<int>(HEIGHT), 18, UIArt::PANEL,
+                                 UIArt::INSET, UIArt::PANEL_BORDER, 2));
     _icon = &Add<Engine::Image>("Icon");
     _icon->SetSprite(UIRebirthIcons::Icon(upgrade));
     _icon->Size = {84, 84};
     _icon->AnchoredPosition = {-width / 2 + 58, 0};
-    _nameText = &UIBuilder::AddText(*this, "Name", "", {-20, 26}, {width - 280, 40}, 30, UIArt::TEXT_LIGHT, true);
+    _nameText =
+        &UIBuilder::AddText(*this, "Name", "", {-20, 26}, {width - 280, 40}, 30, UIArt::TEXT_LIGHT, true);
     _nameText->SetAlignment(Engine::TextAlign::Left);
     _nameText->SetWrap(false);
     _descriptionText =
         &UIBuilder::AddText(*this, "Description", "", {-20, -18}, {width - 280, 56}, 23, UIArt::TEXT_MUTED);
     _descriptionText->SetAlignment(Engine::TextAlign::Left);
-    _levelText = &UIBuilder::AddText(*this, "Level", "0", {width / 2 - 70, 0}, {120, 50}, 32, UIArt::GOLD, true);
+    _levelText =
+        &UIBuilder::AddText(*this, "Level", "0", {width / 2 - 70, 0}, {120, 50}, 32, UIArt::GOLD, true);
     _levelText->SetWrap(false);
     _lock = &Add<Engine::Image>("Lock");
     _lock->SetSprite(UIArt::LockIcon());

@@ -41,25 +41,29 @@ std::string Build(const Texts& localization, const GameContent& content, const T
                   const TaskState& state) {
     const std::string target = std::to_string(state.TargetValue);
     const std::map<std::string, std::string> count{{"COUNT", target}};
-    const std::string format = localization.Translate("Tasks/Tasks/" + std::string(EnumName(data.TaskType)), count);
+    const std::string format =
+        localization.Translate("Tasks/Tasks/" + std::string(EnumName(data.TaskType)), count);
     const std::string green = TaskNames::GREEN;
     switch (data.TaskType) {
     case TaskType::DestroyBlocks:
         if (content.FindBlock(state.NeedValue) == nullptr) {
             throw std::runtime_error("no block " + state.NeedValue);
         }
-        return Texts::Format(format, green + target, localization.Translate("Blocks/" + state.NeedValue) + "</color>");
-    case TaskType::RecycleFixedResources:
         return Texts::Format(format, green + target,
-                                    localization.Translate("Blocks/" + BlockOfResource(content, state.NeedValue).Id) +
-                                        "</color>");
+                             localization.Translate("Blocks/" + state.NeedValue) + "</color>");
+    case TaskType::RecycleFixedResources:
+        return Texts::Format(
+            format, green + target,
+            localization.Translate("Blocks/" + BlockOfResource(content, state.NeedValue).Id) + "</color>");
     case TaskType::BreakFixedGeode:
-        return Texts::Format(format, green + target, localization.Translate("Items/" + state.NeedValue) + "</color>");
+        return Texts::Format(format, green + target,
+                             localization.Translate("Items/" + state.NeedValue) + "</color>");
     case TaskType::DropKeys:
     case TaskType::OpenChests: {
-        const std::string rarity = ReplaceAll(localization.Translate("RarityType/" + state.NeedValue, count), target, "");
+        const std::string rarity =
+            ReplaceAll(localization.Translate("RarityType/" + state.NeedValue, count), target, "");
         return Texts::Format(ReplaceAll(format, target, "0"),
-                                    Texts::Format(green + "{0} {1}</color>", target, rarity));
+                             Texts::Format(green + "{0} {1}</color>", target, rarity));
     }
     case TaskType::ClickCount:
     case TaskType::RecycleAnyResources:
@@ -78,9 +82,9 @@ std::string TaskNames::GetTaskName(const Localization::Localization& localizatio
     try {
         return Build(localization, content, data, state);
     } catch (const std::exception& error) {
-        Engine::Log::Error(Localization::Localization::Localization::Format("{0} : UIManager.GetTaskName : {1} : {2} : {3} : {4}",
-                                                              error.what(), EnumName(data.TaskType), state.NeedValue,
-                                                              state.Id, state.TargetValue));
+        Engine::Log::Error(Localization::Localization::Localization::Format(
+            "{0} : UIManager.GetTaskName : {1} : {2} : {3} : {4}", error.what(), EnumName(data.TaskType),
+            state.NeedValue, state.Id, state.TargetValue));
         return "MISSING NAME";
     }
 }

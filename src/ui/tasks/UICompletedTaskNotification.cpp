@@ -17,8 +17,10 @@ constexpr Engine::Vec2 PANEL_SIZE{640, 120};
 UICompletedTaskNotification::UICompletedTaskNotification() : Engine::Node("CompletedTaskNotification") {
     _panel = &UIBuilder::AddWindow(*this, "Panel", {0, 0}, PANEL_SIZE);
     _panel->SetRaycastTarget(false);
-    _heading = &UIBuilder::AddText(*_panel, "Heading", "", {0, 30}, {PANEL_SIZE.x - 40, 36}, 26, UIArt::GOLD, true);
-    _title = &UIBuilder::AddText(*_panel, "Title", "", {0, -14}, {PANEL_SIZE.x - 40, 44}, 28, UIArt::TEXT_LIGHT, true);
+    _heading =
+        &UIBuilder::AddText(*_panel, "Heading", "", {0, 30}, {PANEL_SIZE.x - 40, 36}, 26, UIArt::GOLD, true);
+    _title = &UIBuilder::AddText(*_panel, "Title", "", {0, -14}, {PANEL_SIZE.x - 40, 44}, 28,
+                                 UIArt::TEXT_LIGHT, true);
     _title->SetWrap(false);
     _line = &_panel->Add<Engine::Image>("Line");
     _line->SetColor(UIArt::GOLD);

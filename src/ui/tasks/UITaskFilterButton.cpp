@@ -10,7 +10,8 @@ namespace Brannok::UI {
 UITaskFilterButton::UITaskFilterButton(float width) : Engine::Button("FilterButton") {
     Size = {width, HEIGHT};
     SetColor({0.24f, 0.27f, 0.35f, 1});
-    _title = &UIBuilder::AddText(*this, "Text", "", {0, 0}, {width - 20, HEIGHT - 8}, 28, UIArt::TEXT_LIGHT, true);
+    _title =
+        &UIBuilder::AddText(*this, "Text", "", {0, 0}, {width - 20, HEIGHT - 8}, 28, UIArt::TEXT_LIGHT, true);
     _title->SetWrap(false);
     _line = &Add<Engine::Image>("Line");
     _line->SetColor(UIArt::PANEL_BORDER);

@@ -37,7 +37,8 @@ Engine::SpritePtr RewardIcon(const GameContent& content, TaskRewardType type) {
         }
         return UIArt::MoneyIcon();
     default:
-        return UIArt::KeyIcon(static_cast<RarityType>(static_cast<int>(type) - static_cast<int>(TaskRewardType::CommonKey)));
+        return UIArt::KeyIcon(
+            static_cast<RarityType>(static_cast<int>(type) - static_cast<int>(TaskRewardType::CommonKey)));
     }
 }
 
@@ -47,14 +48,14 @@ UITaskTab::UITaskTab(float width) : Engine::Node("TaskTab") {
     Size = {width, HEIGHT};
     auto& background = Add<Engine::Image>("Background");
     background.StretchToParent();
-    background.SetSprite(UIArt::RoundedRect(static_cast<int>(width), static_cast<int>(HEIGHT), 18, UIArt::PANEL,
-                                            UIArt::INSET, UIArt::PANEL_BORDER, 2));
+    background.SetSprite(UIArt::RoundedRect(static_cast<int>(width), static_cast<int>(HEIGHT), 18,
+                                            UIArt::PANEL, UIArt::INSET, UIArt::PANEL_BORDER, 2));
     const float textWidth = width - 190;
-    _filterText = &UIBuilder::AddText(*this, "Filter", "", {-width / 2 + 24 + textWidth / 2, 66}, {textWidth, 32}, 22,
-                                      UIArt::TEXT_MUTED);
+    _filterText = &UIBuilder::AddText(*this, "Filter", "", {-width / 2 + 24 + textWidth / 2, 66},
+                                      {textWidth, 32}, 22, UIArt::TEXT_MUTED);
     _filterText->SetAlignment(Engine::TextAlign::Left);
-    _nameText = &UIBuilder::AddText(*this, "Name", "", {-width / 2 + 24 + textWidth / 2, 14}, {textWidth, 72}, 28,
-                                    UIArt::TEXT_LIGHT, true);
+    _nameText = &UIBuilder::AddText(*this, "Name", "", {-width / 2 + 24 + textWidth / 2, 14}, {textWidth, 72},
+                                    28, UIArt::TEXT_LIGHT, true);
     _nameText->SetAlignment(Engine::TextAlign::Left);
     auto& reward = UIBuilder::AddBox(*this, "Reward", {width / 2 - 84, 30}, {140, 110}, UIArt::INSET);
     _rewardIcon = &reward.Add<Engine::Image>("Icon");
@@ -109,7 +110,8 @@ void UITaskTab::UpdateVisual() {
     const Brannok::TaskState* state = TaskState();
     const TaskData* data = state != nullptr ? _gameManager->Content().FindTask(state->Id) : nullptr;
     if (data != nullptr) {
-        _nameText->SetText(TaskNames::GetTaskName(_uiManager->GetLocalization(), _gameManager->Content(), *data, *state));
+        _nameText->SetText(
+            TaskNames::GetTaskName(_uiManager->GetLocalization(), _gameManager->Content(), *data, *state));
     }
     UpdateProgressBar();
 }
@@ -125,10 +127,11 @@ void UITaskTab::UpdateProgressBar() {
     const bool done = progress >= 1.0f;
     _progressBar->SetInteractable(done);
     _fill->SetFillAmount(std::clamp(progress, 0.0f, 1.0f));
-    _fill->SetSprite(UIArt::RoundedRect(static_cast<int>(Size.x - 48), 46, 12, done ? FILL_GREEN : FILL_YELLOW,
-                                        done ? FILL_GREEN : FILL_YELLOW));
+    _fill->SetSprite(UIArt::RoundedRect(static_cast<int>(Size.x - 48), 46, 12,
+                                        done ? FILL_GREEN : FILL_YELLOW, done ? FILL_GREEN : FILL_YELLOW));
     _progressText->SetText(done ? _uiManager->GetLocalization().Translate("Tasks/take_reward")
-                                : std::to_string(state->CurrentValue) + "/" + std::to_string(state->TargetValue));
+                                : std::to_string(state->CurrentValue) + "/" +
+                                      std::to_string(state->TargetValue));
 }
 
 void UITaskTab::TakeReward() {

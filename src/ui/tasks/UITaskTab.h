@@ -32,7 +32,8 @@ public:
     explicit UITaskTab(float width);
 
     // Remembers the rules and what to run after a reward was collected; all must outlive the tab.
-    void Init(GameManager& gameManager, UIManager& uiManager, CaveTasks& tasks, std::function<void()> onTakeReward);
+    void Init(GameManager& gameManager, UIManager& uiManager, CaveTasks& tasks,
+              std::function<void()> onTakeReward);
     // Shows the record at the position of the player's task list.
     void Set(std::size_t index);
     // Refreshes the name and the bar.

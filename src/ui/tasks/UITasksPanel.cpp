@@ -38,15 +38,16 @@ std::string FilterTitle(const Localization::Localization& localization, TaskFilt
 UITasksPanel::UITasksPanel(CaveTasks& tasks) : UIPanelBase(NAME), _tasks(tasks) {
     Engine::Node& window = BuildWindow({WIDTH, HEIGHT});
     _title = &UIBuilder::AddText(window, "Title", "", {0, HEIGHT / 2 - 60}, {400, 60}, 44, UIArt::GOLD, true);
-    _closeButton = &UIBuilder::AddButton(window, "CloseButton", "X", {WIDTH / 2 - 60, HEIGHT / 2 - 55}, {70, 70},
-                                         UIArt::BUTTON_RED);
+    _closeButton = &UIBuilder::AddButton(window, "CloseButton", "X", {WIDTH / 2 - 60, HEIGHT / 2 - 55},
+                                         {70, 70}, UIArt::BUTTON_RED);
     _filterButton = &UIBuilder::AddButton(window, "FilterButton", "", {0, FILTER_Y}, {FILTER_WIDTH, 66},
                                           UIArt::BUTTON_BLUE);
     _filterTitle = static_cast<Engine::Text*>(_filterButton->Find("Text"));
     _list = &window.Add<Engine::ScrollView>("List");
     _list->Size = {LIST_WIDTH, LIST_HEIGHT};
     _list->AnchoredPosition = {0, LIST_TOP - LIST_HEIGHT / 2};
-    _noTasks = &UIBuilder::AddText(window, "NoTasks", "", {0, 0}, {LIST_WIDTH - 40, 200}, 32, UIArt::TEXT_MUTED);
+    _noTasks =
+        &UIBuilder::AddText(window, "NoTasks", "", {0, 0}, {LIST_WIDTH - 40, 200}, 32, UIArt::TEXT_MUTED);
     _filterList = &window.Add<Engine::ScrollView>("FilterList");
     _filterList->Pivot = {0.5f, 1};
     _filterList->AnchoredPosition = {0, FILTER_Y - 36};
@@ -176,12 +177,14 @@ void UITasksPanel::SwitchFilterPanel() {
     if (_filtersOpen) {
         _filterList->SetActive(true);
         _filterList->SetAsLastSibling();
-        _filterList->Size = {FILTER_WIDTH, std::clamp(_filterList->Content().Size.y, 0.0f, MAX_FILTER_LIST_HEIGHT)};
+        _filterList->Size = {FILTER_WIDTH,
+                             std::clamp(_filterList->Content().Size.y, 0.0f, MAX_FILTER_LIST_HEIGHT)};
         _filterList->Scale = {1, 0};
         _filterAnimation = Tween::ScaleY(*_filterList, 1, FILTER_TIME);
         return;
     }
-    _filterAnimation = Tween::ScaleY(*_filterList, 0, FILTER_TIME)->OnComplete([this] { _filterList->SetActive(false); });
+    _filterAnimation =
+        Tween::ScaleY(*_filterList, 0, FILTER_TIME)->OnComplete([this] { _filterList->SetActive(false); });
 }
 
 void UITasksPanel::CloseFilterListAtOnce() {

@@ -5,7 +5,8 @@
 
 namespace Brannok::UI {
 
-float UIVerticalStack::Stack(Engine::Image& window, std::initializer_list<Part> parts, float margin, float gap) {
+float UIVerticalStack::Stack(Engine::Image& window, std::initializer_list<Part> parts, float margin,
+                             float gap) {
     float height = 2 * margin - gap;
     for (const Part& part : parts) {
         height += part.node->ActiveSelf() ? part.height + gap : 0;

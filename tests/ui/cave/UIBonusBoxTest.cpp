@@ -29,8 +29,8 @@ protected:
 TEST_F(UIBonusBoxTest, NeverCoversTheBlocksTapArea) {
     const Engine::Vec2 half{UI::UIBonusBox::SIZE / 2, UI::UIBonusBox::SIZE / 2};
     const UI::UIBlockTapArea& area = screen->BlockImage();
-    const Engine::Rect tapArea{area.AnchoredPosition.x - area.Size.x / 2, area.AnchoredPosition.y - area.Size.y / 2,
-                               area.Size.x, area.Size.y};
+    const Engine::Rect tapArea{area.AnchoredPosition.x - area.Size.x / 2,
+                               area.AnchoredPosition.y - area.Size.y / 2, area.Size.x, area.Size.y};
     for (int i = 0; i < 500; ++i) {
         const Engine::Vec2 spot = screen->BonusBoxPosition();
         const Engine::Rect box{spot.x - half.x, spot.y - half.y, 2 * half.x, 2 * half.y};

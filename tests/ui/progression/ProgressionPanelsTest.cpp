@@ -73,7 +73,8 @@ TEST_F(ProgressionPanelsTest, OfflineIncomeHandedOverAtStartOpensWithOnlyWhatWas
     EXPECT_EQ(panel.ExperienceText().GetText(), "1.5K Experience");
     EXPECT_FALSE(panel.MineralsText().Parent()->ActiveSelf());
     EXPECT_FALSE(panel.Window().Find("KeysArea")->ActiveSelf());
-    EXPECT_EQ(panel.Info().GetText(), "Time away <color=#F1002E>2/2h</color> Income <color=#FFE272>25%</color>");
+    EXPECT_EQ(panel.Info().GetText(),
+              "Time away <color=#F1002E>2/2h</color> Income <color=#FFE272>25%</color>");
     panel.TakeButton().onClick.Raise();
     Frames();
     EXPECT_FALSE(panel.IsOpened());
@@ -142,7 +143,8 @@ TEST_F(ProgressionPanelsTest, RebirthAtThePriceAsksFirstAndStopsAtTheMaximum) {
     screen.Rebirth();
     auto& confirm = Panel<UI::UIRebirthConfirmPanel>();
     ASSERT_TRUE(confirm.IsOpened());
-    EXPECT_NE(confirm.LoseText().GetText().find("200K experience"), std::string::npos) << confirm.LoseText().GetText();
+    EXPECT_NE(confirm.LoseText().GetText().find("200K experience"), std::string::npos)
+        << confirm.LoseText().GetText();
     EXPECT_EQ(player().Stats.RebirthCount, 0) << "nothing happens before yes";
     confirm.YesButton().onClick.Raise();
     EXPECT_EQ(player().Stats.RebirthCount, 1);
@@ -161,7 +163,8 @@ TEST_F(ProgressionPanelsTest, AnUpgradeShowsItsLockAndCostsOnePoint) {
     EXPECT_EQ(panel.LevelText().GetText(), "Not bought");
     EXPECT_FALSE(panel.EffectText().ActiveSelf()) << "a single-level upgrade has no effect row";
     EXPECT_FALSE(panel.UpgradeButton().ActiveSelf());
-    EXPECT_EQ(panel.LockInfoText().GetText(), "Needs <color=#FFE272>Foreman</color> at level <color=#FFE272>3</color>");
+    EXPECT_EQ(panel.LockInfoText().GetText(),
+              "Needs <color=#FFE272>Foreman</color> at level <color=#FFE272>3</color>");
     const RebirthUpgrade& damage = *manager().Content().FindRebirthUpgrade("pickaxe_speed_multiplier");
     panel.Open(damage);
     EXPECT_FALSE(panel.UpgradeButton().Interactable()) << "no point yet";
@@ -223,7 +226,8 @@ TEST(TaskNames, EachTypeNamesItsTargetAndWhatItCounts) {
         state.Id = c.task;
         state.NeedValue = c.need;
         state.TargetValue = c.target;
-        EXPECT_EQ(UI::TaskNames::GetTaskName(localization, content, *content.FindTask(c.task), state), c.name);
+        EXPECT_EQ(UI::TaskNames::GetTaskName(localization, content, *content.FindTask(c.task), state),
+                  c.name);
     }
 }
 
