@@ -5,6 +5,7 @@
 #include "content/RebirthUpgrade.h"
 #include "content/RuneItemData.h"
 #include "core/GameState.h"
+#include "core/helpers/PlayerRecords.h"
 #include "platform/engine/Log.h"
 
 namespace Brannok {
@@ -18,17 +19,11 @@ float MiningGame::PlacedRune::SecondValue() const {
 }
 
 bool MiningGame::IsTutorialCompleted(std::string_view id) {
-    const auto& completed = State().PlayerState.CompletedTutorialsIds;
-    return std::find(completed.begin(), completed.end(), id) != completed.end();
+    return Helpers::PlayerRecords::IsTutorialCompleted(State().PlayerState, id);
 }
 
 int MiningGame::RebirthUpgradeLevel(std::string_view id) {
-    for (const RebirthUpgradeState& state : State().PlayerState.RebirthUpgradeStates) {
-        if (state.Id == id) {
-            return state.Level;
-        }
-    }
-    return 0;
+    return Helpers::PlayerRecords::RebirthUpgradeLevel(State().PlayerState, id);
 }
 
 float MiningGame::RebirthUpgradeValue(std::string_view id) {

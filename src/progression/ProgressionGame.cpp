@@ -1,24 +1,17 @@
 #include "progression/ProgressionGame.h"
 
-#include <algorithm>
-
 #include "content/GameContent.h"
 #include "core/GameState.h"
+#include "core/helpers/PlayerRecords.h"
 
 namespace Brannok {
 
 bool ProgressionGame::IsTutorialCompleted(std::string_view id) {
-    const auto& completed = State().PlayerState.CompletedTutorialsIds;
-    return std::find(completed.begin(), completed.end(), id) != completed.end();
+    return Helpers::PlayerRecords::IsTutorialCompleted(State().PlayerState, id);
 }
 
 int ProgressionGame::RebirthUpgradeLevel(std::string_view id) {
-    for (const RebirthUpgradeState& state : State().PlayerState.RebirthUpgradeStates) {
-        if (state.Id == id) {
-            return state.Level;
-        }
-    }
-    return 0;
+    return Helpers::PlayerRecords::RebirthUpgradeLevel(State().PlayerState, id);
 }
 
 int ProgressionGame::GetExperienceCountToNextRebirth() {

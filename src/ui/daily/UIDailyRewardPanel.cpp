@@ -13,6 +13,7 @@
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
 #include "ui/daily/UIDailyRewardItem.h"
+#include "ui/panels/UIPanelClose.h"
 #include "ui/widgets/UIRewardFlights.h"
 
 namespace Brannok::UI {
@@ -67,10 +68,7 @@ void UIDailyRewardPanel::Init(GameManager& gameManager, UIManager& uiManager) {
         y -= UIDailyRewardItem::HEIGHT + ROW_GAP;
     }
     _clicks.Clear();
-    _clicks.Add(_closeButton->onClick.Subscribe([this] {
-        _uiManager->ButtonClickSound();
-        Close();
-    }));
+    _clicks.Add(UIPanelClose::OnClick(*_closeButton, *this, *_uiManager));
     _clicks.Add(Backdrop().onClick.Subscribe([this] { Close(); }));
     if (std::exchange(_pending, false)) {
         Open();

@@ -11,6 +11,7 @@
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
+#include "ui/panels/UIPanelClose.h"
 
 namespace Brannok::UI {
 
@@ -45,10 +46,7 @@ void UIGiftPanel::Init(GameManager&, UIManager& uiManager) {
     _clicks.Clear();
     _clicks.Add(_takeButton->onClick.Subscribe([this] { TakeGift(); }));
     for (Engine::Button* button : {_declineButton, _closeButton}) {
-        _clicks.Add(button->onClick.Subscribe([this] {
-            _uiManager->ButtonClickSound();
-            Close();
-        }));
+        _clicks.Add(UIPanelClose::OnClick(*button, *this, uiManager));
     }
     _clicks.Add(Backdrop().onClick.Subscribe([this] { Close(); }));
 }

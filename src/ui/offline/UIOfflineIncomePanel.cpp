@@ -16,6 +16,7 @@
 #include "ui/art/UIBuilder.h"
 #include "ui/caves/CaveTexts.h"
 #include "ui/offline/UIOfflineIncomeDropItem.h"
+#include "ui/panels/UIPanelClose.h"
 #include "ui/widgets/UIVerticalStack.h"
 
 namespace Brannok::UI {
@@ -117,10 +118,7 @@ void UIOfflineIncomePanel::Init(GameManager& gameManager, UIManager& uiManager) 
     _gameManager = &gameManager;
     _uiManager = &uiManager;
     _clicks.Clear();
-    _clicks.Add(_takeButton->onClick.Subscribe([this] {
-        _uiManager->ButtonClickSound();
-        Close();
-    }));
+    _clicks.Add(UIPanelClose::OnClick(*_takeButton, *this, *_uiManager));
     if (_pending) {
         const OfflineIncomeState state = *std::exchange(_pending, std::nullopt);
         Open(state);

@@ -15,6 +15,7 @@
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
 #include "ui/caves/CaveTexts.h"
+#include "ui/panels/UIPanelClose.h"
 #include "ui/rebirth/UIRebirthIcons.h"
 #include "ui/widgets/UIDisabledButtonAlpha.h"
 #include "ui/widgets/UIVerticalStack.h"
@@ -71,10 +72,7 @@ void UIRebirthUpgradePanel::Init(GameManager& gameManager, UIManager& uiManager)
     _gameManager = &gameManager;
     _uiManager = &uiManager;
     _clicks.Clear();
-    _clicks.Add(_closeButton->onClick.Subscribe([this] {
-        _uiManager->ButtonClickSound();
-        Close();
-    }));
+    _clicks.Add(UIPanelClose::OnClick(*_closeButton, *this, *_uiManager));
     _clicks.Add(Backdrop().onClick.Subscribe([this] { Close(); }));
     _clicks.Add(_upgradeButton->onClick.Subscribe([this] { Upgrade(); }));
 }

@@ -12,6 +12,7 @@
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
+#include "ui/panels/UIPanelClose.h"
 #include "ui/tasks/UITaskFilterButton.h"
 #include "ui/tasks/UITaskTab.h"
 
@@ -61,10 +62,7 @@ void UITasksPanel::Init(GameManager& gameManager, UIManager& uiManager) {
     _gameManager = &gameManager;
     _uiManager = &uiManager;
     _clicks.Clear();
-    _clicks.Add(_closeButton->onClick.Subscribe([this] {
-        _uiManager->ButtonClickSound();
-        Close();
-    }));
+    _clicks.Add(UIPanelClose::OnClick(*_closeButton, *this, *_uiManager));
     _clicks.Add(Backdrop().onClick.Subscribe([this] { Close(); }));
     _clicks.Add(_filterButton->onClick.Subscribe([this] {
         _uiManager->ButtonClickSound();
