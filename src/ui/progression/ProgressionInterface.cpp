@@ -69,9 +69,9 @@ void ProgressionInterface::RegisterRebirth() {
 
 void ProgressionInterface::RegisterTasks() {
     _uiManager.AddPanel(std::make_unique<UITasksPanel>(_progression.Tasks()));
-    _taskNotifications = &_uiManager.Add<CompletedTaskNotificationController>();
-    _taskNotifications->SortingOrder = UIManager::OVERLAY_ORDER + UIManager::FLYING_ITEM_LAYERS;
-    _taskNotifications->Init(_gameManager, _uiManager);
+    auto& notifications = _uiManager.Add<CompletedTaskNotificationController>();
+    notifications.SortingOrder = UIManager::OVERLAY_ORDER + UIManager::FLYING_ITEM_LAYERS;
+    notifications.Init(_gameManager, _uiManager);
     _subscriptions.Add(
         _progression.Tasks().onTaskCompleted.Subscribe([this](const TaskData& data, const TaskState& state) {
             _uiManager.TaskCompleted(

@@ -11,7 +11,6 @@ class UIManager;
 
 namespace Brannok::UI {
 
-class CompletedTaskNotificationController;
 class Gift;
 class UIDailyRewardPanel;
 class UIOfflineIncomePanel;
@@ -19,7 +18,8 @@ class UIOfflineIncomePanel;
 // Puts the progression features into the interface: the rebirth screen and its panels, the tasks panel
 // with its completion notices, the daily calendar, the gift reveal, the ad gift panel and the offline
 // income panel, and joins them to the rules (the start-up hands its notices to the panels, which open
-// once the interface is initialised). Build it before UIManager::Init; it must outlive neither.
+// once the interface is initialised). Build it before UIManager::Init; the UI manager, the rules and the
+// game manager must outlive it.
 class ProgressionInterface {
 public:
     // Registers everything on the UI manager and sets the hooks of the manager and the rules; the ads
@@ -46,7 +46,6 @@ private:
     UIOfflineIncomePanel* _offlineIncomePanel = nullptr;
     UIDailyRewardPanel* _dailyRewardPanel = nullptr;
     Gift* _giftReveal = nullptr;
-    CompletedTaskNotificationController* _taskNotifications = nullptr;
     Engine::SubscriptionBag _subscriptions;
 };
 
