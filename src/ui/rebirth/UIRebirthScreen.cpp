@@ -35,7 +35,8 @@ constexpr Engine::Vec2 CATEGORY_SIZE{152, 66};
 constexpr float LIST_FROM_TOP = 362;
 constexpr float SCROLL_IN_FROM = 0.4f;
 constexpr float SCROLL_IN_TIME = 1.0f;
-constexpr Engine::Color WARNING_COLOR{0.95f, 0.4f, 0.38f, 1};
+// Light enough to read on the bar's purple fill as well as on its dark track.
+constexpr Engine::Color WARNING_COLOR{1.0f, 0.72f, 0.5f, 1};
 
 Engine::Text& AddCounter(Engine::Node& parent, const char* name, float x, Engine::Text*& label,
                          Engine::Color color) {

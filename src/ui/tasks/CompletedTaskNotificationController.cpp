@@ -14,7 +14,8 @@ CompletedTaskNotificationController::CompletedTaskNotificationController()
     StretchToParent();
     _notification = &Add<UICompletedTaskNotification>();
     _notification->AnchorMin = _notification->AnchorMax = {0.5f, 1};
-    _notification->AnchoredPosition = {0, -UIManager::TOP_BAR_HEIGHT - 80};
+    // Over the top bar for its two seconds, so it covers none of the cave screen's buttons.
+    _notification->AnchoredPosition = {0, -UIManager::TOP_BAR_HEIGHT / 2};
 }
 
 void CompletedTaskNotificationController::Init(GameManager& gameManager, UIManager& uiManager) {

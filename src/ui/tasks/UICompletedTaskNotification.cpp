@@ -10,7 +10,7 @@ namespace Brannok::UI {
 
 namespace {
 
-constexpr Engine::Vec2 PANEL_SIZE{640, 120};
+constexpr Engine::Vec2 PANEL_SIZE{700, 108};
 
 } // namespace
 
@@ -18,14 +18,14 @@ UICompletedTaskNotification::UICompletedTaskNotification() : Engine::Node("Compl
     _panel = &UIBuilder::AddWindow(*this, "Panel", {0, 0}, PANEL_SIZE);
     _panel->SetRaycastTarget(false);
     _heading =
-        &UIBuilder::AddText(*_panel, "Heading", "", {0, 30}, {PANEL_SIZE.x - 40, 36}, 26, UIArt::GOLD, true);
-    _title = &UIBuilder::AddText(*_panel, "Title", "", {0, -14}, {PANEL_SIZE.x - 40, 44}, 28,
+        &UIBuilder::AddText(*_panel, "Heading", "", {0, 28}, {PANEL_SIZE.x - 40, 36}, 26, UIArt::GOLD, true);
+    _title = &UIBuilder::AddText(*_panel, "Title", "", {0, -12}, {PANEL_SIZE.x - 40, 44}, 28,
                                  UIArt::TEXT_LIGHT, true);
     _title->SetWrap(false);
     _line = &_panel->Add<Engine::Image>("Line");
     _line->SetColor(UIArt::GOLD);
     _line->Size = {PANEL_SIZE.x - 80, 4};
-    _line->AnchoredPosition = {0, -44};
+    _line->AnchoredPosition = {0, -40};
     SetActive(false);
 }
 
