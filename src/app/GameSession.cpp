@@ -12,6 +12,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/SponsorRewardedAds.h"
 #include "ui/ServicesScreenSetup.h"
+#include "progression/ProgressionSystem.h"
 #include "ui/UIManager.h"
 #include "ui/cave/CaveScreenSetup.h"
 #include "ui/cave/UICavePresentation.h"
@@ -20,7 +21,8 @@
 #include "ui/inventory/UIInventoryScreen.h"
 #include "ui/keys/KeysSetup.h"
 #include "ui/runes/RunesSetup.h"
-#include "ui/tutorials/TutorialCommands.h"
+#include "ui/progression/ProgressionInterface.h"
+#include "app/TutorialCommands.h"
 #include "ui/upgrades/UIUpgradesScreen.h"
 #include "ui/widgets/UISaveFailedNotice.h"
 
@@ -30,6 +32,8 @@ GameSession::GameSession(GameScene& scene, Engine::Node& canvas, Engine::Audio& 
     : Engine::Node("GameSession"), _scene(scene), _device(std::make_unique<Device::DeviceServices>()) {
     GameManager& gameManager = scene.Manager();
     _mining = std::make_unique<MiningSystem>(gameManager, scene);
+    _progression = std::make_unique<ProgressionSystem>(gameManager);
+    _progression->ConnectMining(_mining->Controller(), _mining->Game());
     _caveActions = std::make_unique<UI::GameManagerCaveActions>(gameManager);
     _ui = &canvas.Add<UIManager>(UIManager::Services{audio, scene.Texts(), Engine::Random::Shared()});
     _caveScreen = &UI::CaveScreenSetup::Register(*_ui, *_caveActions);
@@ -41,6 +45,8 @@ GameSession::GameSession(GameScene& scene, Engine::Node& canvas, Engine::Audio& 
     scene.Analytics().Route(gameManager, _mining->Analytics(), scene.Backend());
     UI::KeysSetup::Register(*_ui, _device.get());
     UI::RunesSetup::Register(*_ui, _device.get());
+    _progressionInterface =
+        std::make_unique<UI::ProgressionInterface>(*_ui, *_progression, gameManager, scene.Ads());
     if (script != nullptr) {
         TutorialCommands::Register(*script, *_ui);
         MiningCommands::Register(*script);

@@ -17,17 +17,19 @@ namespace Brannok {
 class EconomySystem;
 class GameScene;
 class MiningSystem;
+class ProgressionSystem;
 class ScriptDriver;
 class UIManager;
 namespace UI {
 class GameManagerCaveActions;
+class ProgressionInterface;
 class UICavePresentation;
 class UICaveScreen;
 } // namespace UI
 
-// One running game put together: the game scene's manager, the mining objects and the interface with
-// every feature's screens and panels. Once the scene has loaded the game it initialises the cave
-// controller and the UI manager, spawns the first block and shows the game.
+// One running game put together: the game scene's manager, the mining objects, the progression rules
+// and the interface with every feature's screens and panels. Once the scene has loaded the game it
+// initialises the cave controller and the UI manager, spawns the first block and shows the game.
 class GameSession : public Engine::Node {
 public:
     // Builds the mining objects under the scene and the interface under the canvas; with a script driver
@@ -56,9 +58,11 @@ private:
     std::unique_ptr<Device::DeviceServices> _device;
     std::unique_ptr<MiningSystem> _mining;
     std::unique_ptr<EconomySystem> _economy;
+    std::unique_ptr<ProgressionSystem> _progression;
     std::unique_ptr<UI::GameManagerCaveActions> _caveActions;
     std::unique_ptr<UI::UICavePresentation> _presentation;
     UIManager* _ui = nullptr;
+    std::unique_ptr<UI::ProgressionInterface> _progressionInterface;
     UI::UICaveScreen* _caveScreen = nullptr;
     bool _starting = false;
     bool _ready = false;

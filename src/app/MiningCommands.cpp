@@ -61,9 +61,33 @@ void TapAtRate(Engine::Runtime& runtime, int count, double perSecond) {
     }
 }
 
+// True when the node at the path exists and is shown.
+bool Shown(Engine::Runtime& runtime, const std::string& path) {
+    const Engine::Node* node = runtime.Root().Find(path);
+    return node != nullptr && node->ActiveInHierarchy() && node->EffectiveAlpha() > 0.0f;
+}
+
+// A player's steady six taps a second, until what they wait for shows (a tutorial's bubble, a button).
+constexpr double TAPS_PER_SECOND_UNTIL = 6.0;
+
 } // namespace
 
 void MiningCommands::Register(ScriptDriver& driver) {
+    driver.RegisterCommand("tap-until", [&driver](const ScriptDriver::Command& command) {
+        ScriptDriver::Need(command, 2, "tap-until PATH MAX_TAPS");
+        const int limit = Parse<int>(command.args[1], "tap count");
+        Engine::Runtime& runtime = driver.GetRuntime();
+        for (int taps = 0; taps < limit; ++taps) {
+            if (Shown(runtime, command.args[0])) {
+                return std::to_string(taps) + " taps";
+            }
+            TapAtRate(runtime, 1, TAPS_PER_SECOND_UNTIL);
+        }
+        if (Shown(runtime, command.args[0])) {
+            return std::to_string(limit) + " taps";
+        }
+        throw ScriptDriver::Failure(command.args[0] + " did not show within " + command.args[1] + " taps");
+    });
     driver.RegisterCommand("tap-block", [&driver](const ScriptDriver::Command& command) {
         const int count = command.args.empty() ? 1 : Parse<int>(command.args[0], "tap count");
         Engine::Runtime& runtime = driver.GetRuntime();

@@ -112,6 +112,8 @@ public:
         LoadGameData();
         LoadSoundData();
         LoadScene();
+        LoadAchievements();
+        LoadGifts();
         CheckRequiredIds();
         CheckTuningRanges();
         if (!_problems.empty()) {
@@ -844,6 +846,21 @@ private:
         scene.BonusBoxMinResourceCount = r.Int("BonusBoxMinResourceCount", 1);
         scene.BonusBoxMaxResourceCount = r.Int("BonusBoxMaxResourceCount", scene.BonusBoxMinResourceCount);
         r.RejectUnknownKeys();
+    }
+
+    void LoadAchievements() {
+        if (auto asset = ReadOne("Achievements")) {
+            JsonReader reader(*asset, _problems);
+            _content._achievements = AchievementsData::Read(
+                reader, [this](std::string_view caveId) { return _content.FindCave(caveId) != nullptr; });
+        }
+    }
+
+    void LoadGifts() {
+        if (auto asset = ReadOne("Scene/Gifts")) {
+            JsonReader reader(*asset, _problems);
+            _content._gifts = GiftsData::Read(reader);
+        }
     }
 
     void LoadScene() {

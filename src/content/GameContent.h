@@ -4,10 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "content/AchievementsData.h"
 #include "content/BlockData.h"
 #include "content/CaveData.h"
 #include "content/DailyRewardDataBase.h"
 #include "content/GameData.h"
+#include "content/GiftsData.h"
 #include "content/ItemData.h"
 #include "content/RebirthUpgrade.h"
 #include "content/ResourceItemData.h"
@@ -48,6 +50,10 @@ public:
     const Brannok::SoundData& SoundData() const { return _soundData; }
     // Designer-set values of scene objects (upgrade prices, chests, key offers, timers).
     const SceneData& Scene() const { return _scene; }
+    // The achievement ladders and leaderboard ids.
+    const AchievementsData& Achievements() const { return _achievements; }
+    // The numbers of the ad gift and the daily calendar.
+    const GiftsData& Gifts() const { return _gifts; }
 
     // The first non-resource item with the id (ordinal comparison); nothing when none has it.
     const ItemData* FindItem(std::string_view id) const;
@@ -86,6 +92,8 @@ private:
     Settings::GameData _gameData;
     Brannok::SoundData _soundData;
     SceneData _scene;
+    AchievementsData _achievements;
+    GiftsData _gifts;
 };
 
 } // namespace Brannok

@@ -10,8 +10,8 @@
 #include "core/RejectedSaves.h"
 #include "core/SaveCodec.h"
 #include "core/SaveSelector.h"
-#include "platform/engine/Application.h"
 #include "economy/EconomyMath.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SaturatingCast.h"
 #include "platform/secure/SecurePrefs.h"
@@ -106,8 +106,25 @@ void GameManager::LoadOrCreateNewGame() {
     }
     DropUnknownItemsAndTasks();
     UpdateExperiencePerSecondMultiplier();
+    if (Progression.RepairLoadedState) {
+        Progression.RepairLoadedState();
+    }
+    CalculateOfflineIncome(OfflineTimeSinceLastSave(), true);
+    if (CaveProgression.TryShowDailyReward) {
+        CaveProgression.TryShowDailyReward();
+    }
     StartTask(StorageExperienceRoutine(_gameState->PlayerState.StorageState));
     StartTask(AchievementRoutine());
+    ReportCaveLevel(_gameState->PlayerState.CaveLevel);
+    ReportRebirthCount(_gameState->PlayerState.Stats.RebirthCount);
+    if (Progression.CheckAllAchievements) {
+        Progression.CheckAllAchievements();
+    }
+    // Paid income goes to every copy at once: a cloud copy from before it, with the same play time,
+    // would otherwise win the next load and pay it again.
+    if (HaveOfflineIncome()) {
+        _currentSaveCount = _saveCountToCloudSave - 1;
+    }
     SaveGame();
 }
 
@@ -194,7 +211,7 @@ Brannok::GameState GameManager::NewGameState() const {
 }
 
 void GameManager::SaveGame() {
-    if (_services.antiCheat.IsDetected()) {
+    if (_services.antiCheat.IsDetected() || _saveHolds > 0) {
         return;
     }
     Engine::Log::Info("Game Saved LOCAL");
@@ -232,6 +249,20 @@ void GameManager::SaveBeforeQuitting() {
         Engine::Log::Info("Saving before quitting");
         SaveGame();
     }
+}
+
+void GameManager::SaveOnceAfter(const std::function<void()>& change) {
+    // Released on the way out, thrown or not; only a change that finished is saved.
+    struct Hold {
+        int& holds;
+        explicit Hold(int& h) : holds(h) { ++holds; }
+        ~Hold() { --holds; }
+    };
+    {
+        Hold hold(_saveHolds);
+        change();
+    }
+    SaveGame();
 }
 
 void GameManager::AddMoney(int count) {

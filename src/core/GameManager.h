@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,9 @@
 #include "core/GameManagerServices.h"
 #include "core/GameState.h"
 #include "core/GraphicsQuality.h"
-#include "economy/EconomyCounter.h"
+#include "core/OfflineIncomeState.h"
 #include "core/SaveSelector.h"
+#include "economy/EconomyCounter.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Task.h"
@@ -18,6 +20,7 @@
 namespace Brannok {
 
 class CaveController;
+class MiningGame;
 class Pickaxe;
 class UIManager;
 struct ItemData;
@@ -242,6 +245,45 @@ public:
     // Where milestone analytics events go; unset, none are sent.
     class AnalyticsSink* Analytics = nullptr;
 
+    // Rebirth
+    // Adds rebirth points (negative spends) and raises onRebirthPointsChanged with the new total.
+    void AddRebirthPoints(int count);
+    // Raises the player's level of a rebirth upgrade by one, recomputes ExperiencePerSecondMultiplier
+    // and raises onAddedRebirthUpgradeLevel; an id without a player record changes nothing.
+    void AddRebirthUpgradeLevel(const std::string& rebirthUpgradeId);
+    // Experience the next rebirth costs.
+    int GetExperienceCountToNextRebirth() const;
+    // Hands the rebirth count to its leaderboard when signed in and no cheat is detected.
+    void ReportRebirthCount(int count);
+
+    // Offline income
+    // Pays what the automatic hits and the storage earned in offlineTime seconds (cut to the cap when
+    // asked) and hands the record to the offline income panel; nothing for 120 s or less, for a clock
+    // that went back (logged) or without the mining view. Does not save.
+    void CalculateOfflineIncome(float offlineTime, bool limitMaxOfflineTime);
+    // True when the calculation at start paid something.
+    bool HaveOfflineIncome() const { return _offlineIncome.has_value(); }
+    // What the calculation at start paid.
+    const std::optional<OfflineIncomeState>& LastOfflineIncome() const { return _offlineIncome; }
+    // Seconds since the last save on the trusted clock (negative when the clock went back), or 0 when the
+    // state was never saved.
+    float OfflineTimeSinceLastSave() const;
+
+    // Runs a change made of several steps with saving held (a save asked for meanwhile, by anyone, waits)
+    // and then saves once, so a crash in the middle leaves the copy from before it. When the change
+    // throws nothing is saved.
+    void SaveOnceAfter(const std::function<void()>& change);
+    // Progression features the start-up reaches; unset ones are skipped.
+    struct ProgressionHooks {
+        std::function<void()> RepairLoadedState;    // task and rebirth repairs of the chosen game
+        std::function<void()> CheckAllAchievements; // every achievement check, after loading
+        std::function<void(const OfflineIncomeState&)> OpenOfflineIncomePanel; // shows what was paid
+    };
+    // The hooks of the progression features, set as they join the scene.
+    ProgressionHooks Progression;
+    // The mining rules' view of this manager (pickaxe numbers for offline income); set by the scene.
+    Brannok::MiningGame* Mining = nullptr;
+
 private:
     // Adds 1 to every task of the kind whose NeedValue names the rarity, announcing each that completes.
     void AdvanceRarityTasks(TaskType type, RarityType rarity);
@@ -257,6 +299,7 @@ private:
 
     GameManagerServices _services;
     std::unique_ptr<Brannok::GameState> _gameState;
+    std::optional<OfflineIncomeState> _offlineIncome;
     float _time = 0.0f;
     // The part of the play time too small for the float field to take yet, so play time keeps growing
     // in double precision however long the game has been played.
@@ -264,6 +307,7 @@ private:
     int _currentSaveCount = 0;
     std::string _saveFailure;
     Engine::Subscription _quitSubscription;
+    int _saveHolds = 0;
 };
 
 } // namespace Brannok

@@ -25,15 +25,15 @@ bool BoostSameQuantity(const BoosterItemData& running, const BoosterItemData& ad
            (running.ExperienceMultiplier > 0 && added.ExperienceMultiplier > 0);
 }
 
-// Opens a gift through the gift reveal and takes it; without a reveal the gift
-// is kept.
+// Takes a gift and opens it through the gift reveal, which pays and saves both at once; without a
+// reveal the gift is kept.
 void UseGift(GameManager& game, const ItemData& gift) {
     if (!game.OpenGift) {
         Engine::Log::Warning("Gift " + gift.Id + " can't be opened: no gift reveal in this scene");
         return;
     }
-    game.OpenGift(gift);
     game.RemoveItemFromInventory(gift.Id, 1);
+    game.OpenGift(gift);
 }
 
 // Destroys blocks with one dynamite and takes it; without a cave the dynamite

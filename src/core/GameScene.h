@@ -51,6 +51,8 @@ class GameScene : public Engine::Node {
 public:
     // Builds the scene under the parent (inside the current runtime) and starts it; throws
     // std::runtime_error with a clear message for a bad configuration, time source or content.
+    // The launcher sequence takes a few frames, so features added right after Create attach to the game
+    // manager before it loads the game.
     static GameScene& Create(Engine::Node& parent, const GameSceneOptions& options);
 
     // Builds the services; Create adds the scene to a tree and starts it.

@@ -6,6 +6,7 @@
 #include "content/RuneItemData.h"
 #include "core/GameState.h"
 #include "core/RebirthBonus.h"
+#include "core/helpers/PlayerRecords.h"
 #include "platform/engine/Log.h"
 
 namespace Brannok {
@@ -19,8 +20,7 @@ float MiningGame::PlacedRune::SecondValue() const {
 }
 
 bool MiningGame::IsTutorialCompleted(std::string_view id) {
-    const auto& completed = State().PlayerState.CompletedTutorialsIds;
-    return std::find(completed.begin(), completed.end(), id) != completed.end();
+    return Helpers::PlayerRecords::IsTutorialCompleted(State().PlayerState, id);
 }
 
 int MiningGame::RebirthUpgradeLevel(std::string_view id) {

@@ -14,12 +14,14 @@ MiningSystem::MiningSystem(GameManager& gameManager, Engine::Node& parent)
       _controller(&parent.Add<Brannok::CaveController>()) {
     BlockKinds::RegisterAll(_controller->Blocks());
     gameManager.Pickaxe = &_game->Pickaxe();
+    gameManager.Mining = _game.get();
     gameManager.CaveController = _controller;
     gameManager.Analytics = _analytics.get();
 }
 
 MiningSystem::~MiningSystem() {
     _gameManager.Pickaxe = nullptr;
+    _gameManager.Mining = nullptr;
     _gameManager.CaveController = nullptr;
     _gameManager.Analytics = nullptr;
 }

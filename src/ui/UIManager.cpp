@@ -15,7 +15,6 @@
 #include "ui/panels/UIInfoPanel.h"
 #include "ui/panels/UIQuitPanel.h"
 #include "ui/panels/UISelectCountPanel.h"
-#include "ui/screens/UIRebirthScreen.h"
 #include "ui/screens/UIScreenFrame.h"
 #include "ui/screens/UIShopScreen.h"
 #include "ui/tutorials/TutorialController.h"
@@ -179,8 +178,6 @@ void UIManager::EnsureScreens() {
         }
         if (type == NavigationButtonType::Shop) {
             SetScreen(type, std::make_unique<UI::UIShopScreen>());
-        } else if (type == NavigationButtonType::Rebirth) {
-            SetScreen(type, std::make_unique<UI::UIRebirthScreen>());
         } else {
             SetScreen(type, std::make_unique<UI::UIScreenFrame>(std::string(names[i]) + "Screen",
                                                                 std::string("Navigation/") + names[i]));

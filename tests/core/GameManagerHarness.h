@@ -51,11 +51,12 @@ public:
     static constexpr int NOW = 1'700'000'000;
 
     GameManagerHarness() : GameManagerHarness(std::make_shared<TempDir>()) {}
-    explicit GameManagerHarness(std::shared_ptr<TempDir> dir)
+    // A harness on the folder whose trusted clock starts at now.
+    explicit GameManagerHarness(std::shared_ptr<TempDir> dir, int now = NOW)
         : dir(std::move(dir)), prefs(this->dir->Path()), store(this->dir->Path() / "cloud"),
           services(this->dir->Path() / "gameservices") {
         Toolkit::TamperDetection::Reset();
-        time = &runtime.Root().Add<ServerTimeManager>(TimeSource{TimeSource::Kind::Fixed, NOW, ""}, nullptr);
+        time = &runtime.Root().Add<ServerTimeManager>(TimeSource{TimeSource::Kind::Fixed, now, ""}, nullptr);
         time->SendRequest([] {});
         backend = &runtime.Root().Add<BackendManager>(store, "device1");
         gameServices = &runtime.Root().Add<GameServicesManager>(services);
@@ -71,10 +72,17 @@ public:
         gameServices->OpenSavedGame("game_state", [] {});
     }
 
-    // Creates the manager (after OpenClouds if wanted) and starts it.
-    GameManager& Start() {
+    // Creates the manager without starting it, so features can attach to it first.
+    GameManager& Create() {
         manager = &runtime.Root().Add<GameManager>(
             GameManagerServices{SharedContent(), prefs, *backend, *gameServices, *time, *guard, random});
+        return *manager;
+    }
+    // Creates the manager (after OpenClouds if wanted, unless Create ran already) and starts it.
+    GameManager& Start() {
+        if (manager == nullptr) {
+            Create();
+        }
         manager->Start();
         return *manager;
     }

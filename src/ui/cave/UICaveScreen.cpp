@@ -31,9 +31,12 @@
 #include "ui/caves/CaveActions.h"
 #include "ui/caves/UICaveSelectionPanel.h"
 #include "ui/chests/UIChestsPanel.h"
+#include "ui/gifts/UIBonusBox.h"
+#include "ui/gifts/UIGiftPanel.h"
 #include "ui/keys/UIChangeKeyPanel.h"
 #include "ui/keys/UIKeysPanel.h"
 #include "ui/navigation/UINavigationPanel.h"
+#include "ui/tasks/UITasksPanel.h"
 #include "ui/tutorials/TutorialController.h"
 #include "ui/tutorials/UITutorialTab.h"
 
@@ -112,7 +115,8 @@ void UICaveScreen::BuildHud() {
     auto& hud = Add<Engine::Node>("Hud");
     hud.StretchToParent();
     _cavesBtn = &UIBuilder::AddButton(hud, "CavesButton", "", {255, 440}, {170, 76}, UIArt::BUTTON_BLUE);
-    _giftBtn = &UIBuilder::AddButton(hud, "GiftButton", "", {255, 350}, {150, 70}, UIArt::BUTTON_RED);
+    BuildTasksButton(hud);
+    _giftBtn = &UIBuilder::AddButton(hud, "GiftButton", "", {255, 84}, {150, 70}, UIArt::BUTTON_RED);
     _giftBtn->SetActive(false);
     BuildKeysHud(hud);
     _quickSlotsTab = &hud.Add<UIQuickSlotsTab>();
@@ -120,10 +124,7 @@ void UICaveScreen::BuildHud() {
     _boosterNotificationParent = &hud.Add<Engine::Node>("BoosterNotifications");
     _boosterNotificationParent->AnchoredPosition = {-255, 440};
 
-    _bonusBox = &Add<Engine::Button>("BonusBox");
-    _bonusBox->SetSprite(UIArt::ItemIcon(ItemType::Gift, "bonus_box", RarityType::Epic));
-    _bonusBox->Size = {110, 110};
-    _bonusBox->SetActive(false);
+    _bonusBox = &Add<UIBonusBox>();
 
     _eye = &Add<UIEye>();
     _eye->AnchoredPosition = {300, -380};
@@ -182,12 +183,32 @@ void UICaveScreen::WireChangeKeyButton() {
     }));
 }
 
+void UICaveScreen::BuildTasksButton(Engine::Node& hud) {
+    auto& tab =
+        hud.Add<UITutorialTab>("TasksTab", "tasks_tutorial", Engine::Vec2{255, 355}, Engine::Vec2{560, 355});
+    tab.Size = {170, 76};
+    _tasksBtn = &UIBuilder::AddButton(tab, "TasksButton", "", {0, 0}, {170, 76}, UIArt::BUTTON_BLUE);
+}
+
+void UICaveScreen::WireTasksButton() {
+    static_cast<Engine::Text*>(_tasksBtn->Find("Text"))
+        ->SetText(_uiManager->GetLocalization().Translate("Tasks/button"));
+    _buttonSubscriptions.Add(_tasksBtn->onClick.Subscribe([this] {
+        PlayClick();
+        if (auto* panel = _uiManager->Panel<UITasksPanel>()) {
+            panel->Open();
+        }
+    }));
+}
+
 void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
     _gameManager = &gameManager;
     _uiManager = &uiManager;
     _caveController = uiManager.GetCaveController();
     _keysPanel->Init(gameManager);
+    ApplyGiftTimers();
     _timeToShowBonusBox = uiManager.GetRandom().Range(_timeToShowBonusBoxMin, _timeToShowBonusBoxMax);
+    _bonusBox->Init(gameManager, uiManager);
     _quickSlotsTab->Initialize(gameManager, uiManager);
     TranslateTexts(uiManager.GetLocalization());
 
@@ -230,6 +251,7 @@ void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
     _buttonSubscriptions.Add(_giftBtn->onClick.Subscribe([this] { OnTakeGift(); }));
     WireChestsButton();
     WireChangeKeyButton();
+    WireTasksButton();
 
     if (GetRuntime() != nullptr) {
         _tutorialCompleted = TutorialController::Ensure().onTutorialCompleted.Subscribe(
@@ -280,6 +302,10 @@ void UICaveScreen::Update(float dt) {
 }
 
 void UICaveScreen::OnTakeGift() {
+    PlayClick();
+    if (auto* panel = _uiManager->Panel<UIGiftPanel>()) {
+        panel->Open();
+    }
     _haveGift = false;
     _giftBtn->SetActive(false);
     if (_giftPulse) {
@@ -287,12 +313,39 @@ void UICaveScreen::OnTakeGift() {
     }
 }
 
-void UICaveScreen::ShowBonusBox() {
+void UICaveScreen::ApplyGiftTimers() {
+    const SceneData& scene = _gameManager->Content().Scene();
+    _timeToShowGift = scene.TimeToShowGift;
+    _timeToShowBonusBoxMin = scene.TimeToShowBonusBoxMin;
+    _timeToShowBonusBoxMax = scene.TimeToShowBonusBoxMax;
+}
+
+Engine::Vec2 UICaveScreen::BonusBoxPosition() {
     Engine::Random& random = _uiManager->GetRandom();
-    // The box stays inside the screen, clear of its edges.
-    _bonusBox->AnchoredPosition = {static_cast<float>(random.Range(-275, 275)) * 0.9f,
-                                   static_cast<float>(random.Range(-575, 575)) * 0.75f};
-    _bonusBox->SetActive(true);
+    const float half = UIBonusBox::SIZE / 2;
+    // The block's tap area, the right-hand buttons and the bottom row, each grown by half the box.
+    const Engine::Rect blocked[] = {
+        {BLOCK_CENTRE.x - 190 - half, BLOCK_CENTRE.y - 190 - half, 380 + 2 * half, 380 + 2 * half},
+        {160 - half, 210 - half, 200 + 2 * half, 300 + 2 * half},
+        {-360, -510, 720, 180 + half},
+    };
+    const auto free = [&](Engine::Vec2 p) {
+        return std::none_of(std::begin(blocked), std::end(blocked),
+                            [&](const Engine::Rect& r) { return r.Contains(p); });
+    };
+    for (int attempt = 0; attempt < 32; ++attempt) {
+        const Engine::Vec2 spot{static_cast<float>(random.Range(-275, 275)),
+                                static_cast<float>(random.Range(-430, 430))};
+        if (free(spot)) {
+            return spot;
+        }
+    }
+    return {-230, 330};
+}
+
+void UICaveScreen::ShowBonusBox() {
+    _bonusBox->AnchoredPosition = BonusBoxPosition();
+    _bonusBox->Show();
 }
 
 void UICaveScreen::OnShown() {

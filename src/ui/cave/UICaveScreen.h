@@ -26,6 +26,7 @@ namespace Brannok::UI {
 class CaveActions;
 class UIBlockHealthBar;
 class UIBlockTapArea;
+class UIBonusBox;
 class UIBoosterNotification;
 class UICaveDepthBar;
 class UIEye;
@@ -63,10 +64,12 @@ public:
     // Unsubscribes and hides the bars, the up-cave button and the boosters.
     void OnHidden() override;
 
-    // Opens the gift and hides the gift button.
+    // Opens the gift panel and hides the gift button.
     void OnTakeGift();
-    // Places the bonus box at a random spot and shows it.
+    // Places the bonus box at a random spot clear of the block and the buttons, and shows it.
     void ShowBonusBox();
+    // A random spot for the bonus box that covers neither the block's tap area nor the buttons.
+    Engine::Vec2 BonusBoxPosition();
     // One notification per running booster (two for a combo booster).
     void UpdateBoostersNotifications();
     // The pickaxe picture of the damage level.
@@ -94,6 +97,8 @@ public:
     Engine::Button& UpCaveButton() const { return *_upCaveBtn; }
     // The cave list button.
     Engine::Button& CavesButton() const { return *_cavesBtn; }
+    // The tasks button (revealed by the tasks tutorial).
+    Engine::Button& TasksButton() const { return *_tasksBtn; }
     // The gift button.
     Engine::Button& GiftButton() const { return *_giftBtn; }
     // The key counter strip.
@@ -103,7 +108,7 @@ public:
     // The button that opens the key exchange panel.
     Engine::Button& ChangeKeyButton() const { return *_changeKeyBtn; }
     // The bonus box.
-    Engine::Button& BonusBox() const { return *_bonusBox; }
+    UIBonusBox& BonusBox() const { return *_bonusBox; }
     // The notifications made so far.
     const std::vector<UIBoosterNotification*>& BoosterNotifications() const { return _boosterNotifications; }
     // The quick-use slots.
@@ -127,6 +132,12 @@ private:
     void WireChangeKeyButton();
     // Puts the translated texts on the labels and buttons.
     void TranslateTexts(const Localization::Localization& localization);
+    // Adds the tasks button, revealed by its tutorial.
+    void BuildTasksButton(Engine::Node& hud);
+    // The tasks button opens the tasks panel; without that panel the button is not shown.
+    void WireTasksButton();
+    // Takes the gift and bonus-box timers from the content.
+    void ApplyGiftTimers();
     void ShowUpCaveButton(bool show, bool animate);
     void EnsureNotification(std::size_t index);
     // One pass of UpdateBoostersNotifications over the boosters running now.
@@ -147,11 +158,12 @@ private:
     std::vector<UIBoosterNotification*> _boosterNotifications;
     Engine::Button* _upCaveBtn = nullptr;
     Engine::Button* _cavesBtn = nullptr;
+    Engine::Button* _tasksBtn = nullptr;
     Engine::Button* _giftBtn = nullptr;
     UIKeysPanel* _keysPanel = nullptr;
     Engine::Button* _chestsBtn = nullptr;
     Engine::Button* _changeKeyBtn = nullptr;
-    Engine::Button* _bonusBox = nullptr;
+    UIBonusBox* _bonusBox = nullptr;
     Engine::Text* _tapTutorialText = nullptr;
     UIEye* _eye = nullptr;
     UINextLevelAnimation* _nextLevelAnimation = nullptr;

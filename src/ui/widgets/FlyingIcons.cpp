@@ -15,7 +15,8 @@ void FlyingIcons::Fly(Engine::Node& layer, Engine::SpritePtr sprite, Engine::Vec
     const Engine::Vec2 origin = layer.WorldPivot();
     const Engine::Vec2 start = from - origin;
     item.AnchoredPosition = start;
-    const Engine::Vec2 burst = start + Engine::Vec2{random.Range(-120.0f, 120.0f), random.Range(-60.0f, 140.0f)};
+    const Engine::Vec2 burst =
+        start + Engine::Vec2{random.Range(-120.0f, 120.0f), random.Range(-60.0f, 140.0f)};
     item.Rotation = random.Range(-90.0f, 90.0f);
     auto sequence = Tween::NewSequence();
     sequence->Append(Tween::AnchorMove(item, burst, BURST_TIME)->SetEase(Tween::Ease::OutQuad));

@@ -1,4 +1,4 @@
-#include "ui/tutorials/TutorialCommands.h"
+#include "app/TutorialCommands.h"
 
 #include "app/ScriptDriver.h"
 #include "core/GameManager.h"
@@ -30,6 +30,11 @@ void TutorialCommands::Register(ScriptDriver& driver, UIManager& uiManager) {
             throw ScriptDriver::Failure("the game has not started yet");
         }
         TutorialController& controller = TutorialController::Ensure();
+        // Every listed id is recorded first, so finishing one never starts another of the list (a chain
+        // like the first key's), whatever order they are given in.
+        for (const std::string& id : command.args) {
+            gameManager->OnTutorialCompleted(id);
+        }
         for (const std::string& id : command.args) {
             if (controller.TutorialPlaying) {
                 throw ScriptDriver::Failure("a tutorial is playing; wait for it before completing " + id);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "core/OfflineIncomeState.h"
+
+namespace Brannok {
+
+class MiningGame;
+
+// What the pickaxe's automatic hits and the storage earned while the game was closed: a closed formula
+// over averages of the current cave (no block is simulated), with key rarities drawn at random. The
+// rebirth upgrades "max_offline_time", "offline_income_multiplier", "offline_pickaxe_speed_multiplier"
+// and "offline_can_drop_key" raise the cap, the income, the offline damage and allow keys.
+class OfflineIncome {
+public:
+    // Offline periods up to this many seconds earn nothing.
+    static constexpr float MIN_OFFLINE_TIME = 120.0f;
+
+    // The income multiplier M: the tuning's default plus the "offline_income_multiplier" bonus / 100.
+    static float IncomeMultiplier(MiningGame& game);
+    // The cap Tmax in seconds: the tuning's default plus the "max_offline_time" bonus in minutes.
+    static float MaxOfflineTime(MiningGame& game);
+
+    // Works out the income of offlineTime seconds (cut to the cap when limitMaxOfflineTime), pays it
+    // (keys, money, experience, resources, in that order), counts the blocks as destroyed and returns
+    // the record; nothing (and nothing paid) for 120 s or less, for a negative time (logged: the clock
+    // went back) or when nothing was earned. experiencePerSecondMultiplier is the storage upgrade's.
+    static std::optional<OfflineIncomeState> Calculate(MiningGame& game, float offlineTime,
+                                                       bool limitMaxOfflineTime,
+                                                       float experiencePerSecondMultiplier);
+};
+
+} // namespace Brannok
