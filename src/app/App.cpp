@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "app/SaveCommands.h"
 #include "app/ScriptDriver.h"
 #include "app/SdlInputBridge.h"
 #include "content/ContentCheck.h"
@@ -95,6 +96,9 @@ int App::Run() {
     }
     if (_impl->options.checkContent) {
         return _impl->CheckContentAndExit();
+    }
+    if (_impl->options.RunsSaveTool()) {
+        return SaveCommands::Run(_impl->options, std::cin, _impl->out, _impl->err);
     }
     if (!_impl->options.headless && !HasDisplay()) {
         _impl->out << "no display found (DISPLAY and WAYLAND_DISPLAY are not set): to open the window run "

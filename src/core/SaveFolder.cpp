@@ -82,8 +82,9 @@ std::optional<std::filesystem::path> SaveFolder::Replace(const GameState& replac
     }
     std::filesystem::path kept;
     if (current) {
+        const std::string currentText = SaveCodec::Encode(*current, _key).Base64;
         const std::optional<std::filesystem::path> backup =
-            _backups.Keep(SaveCodec::Encode(*current, _key).Base64, now, error);
+            currentText.empty() ? std::nullopt : _backups.Keep(currentText, now, error);
         if (!backup) {
             error = "the current save could not be backed up first: " + error;
             return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <string>
 
 namespace Brannok {
 
@@ -37,12 +38,16 @@ Bound BoundOf(const std::string& pattern) {
     return {"", 0, NO_MAX};
 }
 
+// Bounds are whole numbers.
+std::string Whole(double value) {
+    return std::to_string(static_cast<long long>(value));
+}
+
 std::string Expected(const Bound& bound) {
-    const Json min = bound.min;
     if (bound.max == NO_MAX) {
-        return "expected " + min.dump() + " or more";
+        return "expected " + Whole(bound.min) + " or more";
     }
-    return "expected " + min.dump() + " to " + Json(bound.max).dump();
+    return "expected " + Whole(bound.min) + " to " + Whole(bound.max);
 }
 
 std::string Join(const std::string& path, const std::string& key) {
