@@ -16,7 +16,6 @@
 #include "platform/net/HttpClient.h"
 #include "platform/secure/AtomicFile.h"
 #include "services/ServerTimeManager.h"
-#include "services/UnixTime.h"
 
 namespace Brannok {
 
@@ -144,44 +143,25 @@ struct Tool {
             out << "no backups in " << folder.Backups().Dir().string() << '\n';
         }
         for (const SaveBackups::Listed& listed : backups) {
-            out << listed.Backup.File.filename().string() << "  " << UnixTime::ToUtcText(listed.Backup.Time) << "  "
-                << LayerName(listed.Layer) << "  "
-                << (listed.Preview ? listed.Preview->Describe() : "unreadable: " + listed.Problem) << '\n';
+            out << SaveBackups::Describe(listed) << '\n';
         }
         return 0;
     }
 
     int RestoreBackup() const {
         SaveFolder folder = OpenExistingFolder();
-        const std::string name = fs::path(options.restoreBackup).filename().string();
-        for (const SaveBackups::Backup& backup : folder.Backups().Entries()) {
-            if (backup.File.filename() == name) {
-                std::string error;
-                const std::optional<GameState> state = folder.Backups().Read(backup, config.Hash, error);
-                if (!state) {
-                    throw Refused("the backup " + name + " cannot be restored: " + error);
-                }
-                Replace(folder, *state, "restored " + name);
-                return 0;
-            }
+        const std::optional<SaveBackups::Backup> backup = folder.Backups().Find(options.restoreBackup);
+        if (!backup) {
+            throw Refused("there is no backup named " + options.restoreBackup + " in " +
+                          folder.Backups().Dir().string() + " (--list-backups prints them)");
         }
-        throw Refused("there is no backup named " + name + " in " + folder.Backups().Dir().string() +
-                      " (--list-backups prints them)");
-    }
-
-    static const char* LayerName(const std::optional<BackupPolicy::Layer>& layer) {
-        if (!layer) {
-            return "pruned next";
+        std::string error;
+        const std::optional<GameState> state = folder.Backups().Read(*backup, config.Hash, error);
+        if (!state) {
+            throw Refused("the backup cannot be restored: " + error);
         }
-        switch (*layer) {
-        case BackupPolicy::Layer::Recent:
-            return "recent";
-        case BackupPolicy::Layer::Daily:
-            return "daily";
-        case BackupPolicy::Layer::Weekly:
-            return "weekly";
-        }
-        return "";
+        Replace(folder, *state, "restored " + backup->File.filename().string());
+        return 0;
     }
 };
 

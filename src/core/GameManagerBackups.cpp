@@ -108,6 +108,8 @@ void GameManager::ClearReplacedMark() {
 }
 
 void GameManager::RaiseStateNotifications() {
+    // The cave first: the mining controller then looks up its cave again before anything reads it.
+    onCaveChanged.Raise();
     const PlayerState& player = _gameState->PlayerState;
     onMoneyChanged.Raise(player.Money);
     onExperienceChanged.Raise(player.Experience);
@@ -125,7 +127,6 @@ void GameManager::RaiseStateNotifications() {
     for (const std::string& id : caves) {
         onCaveLevelChanged.Raise(id);
     }
-    onCaveChanged.Raise();
     if (Pickaxe != nullptr) {
         Pickaxe->onSpeedChanged.Raise();
         Pickaxe->onWealthChanged.Raise();

@@ -38,7 +38,7 @@ std::vector<std::int64_t> TimesOf(const std::vector<SaveBackups::Backup>& entrie
     return times;
 }
 
-std::string Describe(const SaveBackups::Backup& backup) {
+std::string Named(const SaveBackups::Backup& backup) {
     return backup.File.filename().string() + " (" + UnixTime::ToUtcText(backup.Time) + ")";
 }
 
@@ -80,6 +80,29 @@ std::vector<SaveBackups::Backup> SaveBackups::Entries() const {
     }
     std::sort(entries.begin(), entries.end(), Older);
     return entries;
+}
+
+std::optional<SaveBackups::Backup> SaveBackups::Find(const std::string& name) const {
+    const std::filesystem::path fileName = std::filesystem::path(name).filename();
+    for (const Backup& backup : Entries()) {
+        if (backup.File.filename() == fileName) {
+            return backup;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string SaveBackups::Describe(const Listed& listed) {
+    const char* layer = "pruned next";
+    if (listed.Layer == BackupPolicy::Layer::Recent) {
+        layer = "recent";
+    } else if (listed.Layer == BackupPolicy::Layer::Daily) {
+        layer = "daily";
+    } else if (listed.Layer == BackupPolicy::Layer::Weekly) {
+        layer = "weekly";
+    }
+    return listed.Backup.File.filename().string() + "  " + UnixTime::ToUtcText(listed.Backup.Time) + "  " + layer +
+           "  " + (listed.Preview ? listed.Preview->Describe() : "unreadable: " + listed.Problem);
 }
 
 std::vector<SaveBackups::Listed> SaveBackups::List(const std::string& key, std::int64_t now) const {
@@ -134,7 +157,7 @@ bool SaveBackups::Prune(std::int64_t now) const {
     std::error_code code;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!layers[i] && !std::filesystem::remove(entries[i].File, code) && code) {
-            Engine::Log::Warning("Backup " + Describe(entries[i]) + " not pruned: " + code.message());
+            Engine::Log::Warning("Backup " + Named(entries[i]) + " not pruned: " + code.message());
             ok = false;
         }
     }
@@ -178,7 +201,7 @@ std::optional<std::pair<SaveBackups::Backup, GameState>> SaveBackups::ReadNewest
         if (std::optional<GameState> state = Read(*it, key, error)) {
             return std::make_pair(*it, std::move(*state));
         }
-        Engine::Log::Warning("Backup " + Describe(*it) + " cannot be loaded: " + error);
+        Engine::Log::Warning("Backup " + Named(*it) + " cannot be loaded: " + error);
     }
     return std::nullopt;
 }

@@ -48,6 +48,8 @@ public:
     const std::filesystem::path& Dir() const { return _dir; }
     // The backup files found now, oldest first (read from their names; nothing is opened).
     std::vector<Backup> Entries() const;
+    // The backup with that file name (a path is reduced to its file name); nothing when there is none.
+    std::optional<Backup> Find(const std::string& name) const;
     // Every backup with what it holds, newest first, each marked with the layer that keeps it at `now`.
     std::vector<Listed> List(const std::string& key, std::int64_t now) const;
 
@@ -68,6 +70,9 @@ public:
     // The newest backup that reads, with its state; nothing when none does (each failure is logged).
     std::optional<std::pair<Backup, GameState>> ReadNewest(const std::string& key) const;
 
+    // One line for a list: "game_state-1700000000.bak  2023-11-14 22:13:20 UTC  recent  play time 0 h 05
+    // min, cave level 1, money 10" ("daily", "weekly", "pruned next"; "unreadable: why" for the preview).
+    static std::string Describe(const Listed& listed);
     // The file name of a backup: "game_state-<time>.bak", or "game_state-<time>-<sequence>.bak".
     static std::string FileName(std::int64_t time, int sequence);
     // The backup a file name stands for; nothing for any other name.

@@ -85,6 +85,9 @@ std::optional<std::filesystem::path> SaveFolder::Replace(const GameState& replac
         const std::string currentText = SaveCodec::Encode(*current, _key).Base64;
         const std::optional<std::filesystem::path> backup =
             currentText.empty() ? std::nullopt : _backups.Keep(currentText, now, error);
+        if (currentText.empty()) {
+            error = "it could not be compressed";
+        }
         if (!backup) {
             error = "the current save could not be backed up first: " + error;
             return std::nullopt;
