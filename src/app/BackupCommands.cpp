@@ -54,7 +54,8 @@ void BackupCommands::Register(ScriptDriver& driver, GameManager& manager) {
     driver.RegisterCommand("backups", [&manager](const ScriptDriver::Command&) {
         std::string lines;
         const auto now = manager.Services().serverTime.ServerTime();
-        for (const SaveBackups::Listed& listed : manager.Backups().List(Secure::AntiCheatManager::Hash(), now)) {
+        for (const SaveBackups::Listed& listed :
+             manager.Backups().List(Secure::AntiCheatManager::Hash(), now)) {
             lines += "\n" + SaveBackups::Describe(listed);
         }
         return lines;

@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <istream>
-#include <ostream>
 #include <iterator>
+#include <ostream>
 #include <stdexcept>
 #include <thread>
 
@@ -42,7 +42,8 @@ struct Tool {
     // The trusted time now, waiting for a time service as the launcher does.
     std::int64_t TrustedNow() const {
         std::string error;
-        const std::optional<TimeSource> source = TimeSource::Choose(options.timeSource, config.TimeServiceUrl, error);
+        const std::optional<TimeSource> source =
+            TimeSource::Choose(options.timeSource, config.TimeServiceUrl, error);
         if (!source) {
             throw Refused(error);
         }
@@ -120,9 +121,9 @@ struct Tool {
         } else if (!Toolkit::AtomicFile::Write(options.exportSave, text + "\n", error)) {
             throw Refused(error);
         }
-        (toStandardOutput ? err : out) << "exported the save (" << SavePreview::Of(*state).Describe()
-                                             << ") to " << (toStandardOutput ? "standard output" : options.exportSave)
-                                             << '\n';
+        (toStandardOutput ? err : out)
+            << "exported the save (" << SavePreview::Of(*state).Describe() << ") to "
+            << (toStandardOutput ? "standard output" : options.exportSave) << '\n';
         return 0;
     }
 
@@ -194,15 +195,16 @@ int SaveCommands::Run(const AppOptions& options, std::istream& in, std::ostream&
     const QuietLog quiet;
     const bool changes = !options.importSave.empty() || !options.restoreBackup.empty();
     try {
-        const Tool tool{options, in, out, err,
-                        Config::Load(options.configFile.empty() ? options.dataDir / "config.json" : options.configFile)};
-        return !options.exportSave.empty() ? tool.Export()
+        const Tool tool{
+            options, in, out, err,
+            Config::Load(options.configFile.empty() ? options.dataDir / "config.json" : options.configFile)};
+        return !options.exportSave.empty()   ? tool.Export()
                : !options.importSave.empty() ? tool.Import()
                : options.listBackups         ? tool.ListBackups()
                                              : tool.RestoreBackup();
     } catch (const std::exception& e) {
-        err << "brannok: " << Doing(options) << ": " << e.what() << (changes ? "; the save was not changed" : "")
-            << '\n';
+        err << "brannok: " << Doing(options) << ": " << e.what()
+            << (changes ? "; the save was not changed" : "") << '\n';
     }
     return 1;
 }

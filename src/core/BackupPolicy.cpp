@@ -45,8 +45,8 @@ bool BackupPolicy::IsDue(const std::vector<std::int64_t>& times, std::int64_t no
                         [now](std::int64_t t) { return t <= now && now - t < SPACING_SECONDS; });
 }
 
-std::vector<std::optional<BackupPolicy::Layer>> BackupPolicy::Layers(const std::vector<std::int64_t>& ascending,
-                                                                     std::int64_t now) {
+std::vector<std::optional<BackupPolicy::Layer>>
+BackupPolicy::Layers(const std::vector<std::int64_t>& ascending, std::int64_t now) {
     std::vector<std::optional<Layer>> layers(ascending.size());
     const std::size_t recentStart = ascending.size() > RECENT_COUNT ? ascending.size() - RECENT_COUNT : 0;
     for (std::size_t i = recentStart; i < ascending.size(); ++i) {

@@ -29,7 +29,8 @@ public:
     static bool IsDue(const std::vector<std::int64_t>& times, std::int64_t now);
     // For each backup time (in ascending order; equal times allowed), the layer that keeps it at `now`,
     // or nothing when it is to be pruned. The recent layer is named first, then daily, then weekly.
-    static std::vector<std::optional<Layer>> Layers(const std::vector<std::int64_t>& ascending, std::int64_t now);
+    static std::vector<std::optional<Layer>> Layers(const std::vector<std::int64_t>& ascending,
+                                                    std::int64_t now);
 };
 
 } // namespace Brannok

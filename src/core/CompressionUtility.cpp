@@ -159,7 +159,7 @@ std::vector<std::uint8_t> CompressionUtility::CompressString(const std::string& 
 }
 
 std::string CompressionUtility::DecompressString(const std::vector<std::uint8_t>& compressedData,
-                                                std::size_t maxSize) {
+                                                 std::size_t maxSize) {
     try {
         return Inflate(compressedData, maxSize);
     } catch (const ZlibError& e) {

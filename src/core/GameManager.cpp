@@ -133,9 +133,9 @@ std::optional<Brannok::GameState> GameManager::LoadNewestBackup() const {
         return std::nullopt;
     }
     const auto& [backup, state] = *newest;
-    Engine::Log::Warning("No saved copy could be loaded: loaded the backup " + backup.File.filename().string() +
-                         " made " + UnixTime::ToUtcText(backup.Time) + " (" +
-                         SavePreview::Of(state).Describe() + ")");
+    Engine::Log::Warning("No saved copy could be loaded: loaded the backup " +
+                         backup.File.filename().string() + " made " + UnixTime::ToUtcText(backup.Time) +
+                         " (" + SavePreview::Of(state).Describe() + ")");
     return std::move(newest->second);
 }
 

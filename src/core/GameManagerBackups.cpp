@@ -1,6 +1,5 @@
-#include "core/GameManager.h"
-
 #include "core/AntiCheatManager.h"
+#include "core/GameManager.h"
 #include "core/SaveCodec.h"
 #include "mining/Pickaxe.h"
 #include "platform/engine/Log.h"

@@ -64,7 +64,8 @@ std::optional<SaveBackups::Backup> SaveBackups::Parse(const std::filesystem::pat
     const std::optional<std::int64_t> time = Digits(middle.substr(0, dash));
     const std::optional<std::int64_t> sequence =
         dash == std::string_view::npos ? std::optional<std::int64_t>(1) : Digits(middle.substr(dash + 1));
-    if (!time || !sequence || *sequence < 1 || *sequence > 1'000'000 || FileName(*time, static_cast<int>(*sequence)) != name) {
+    if (!time || !sequence || *sequence < 1 || *sequence > 1'000'000 ||
+        FileName(*time, static_cast<int>(*sequence)) != name) {
         return std::nullopt;
     }
     return Backup{file, *time, static_cast<int>(*sequence)};
@@ -101,8 +102,8 @@ std::string SaveBackups::Describe(const Listed& listed) {
     } else if (listed.Layer == BackupPolicy::Layer::Weekly) {
         layer = "weekly";
     }
-    return listed.Backup.File.filename().string() + "  " + UnixTime::ToUtcText(listed.Backup.Time) + "  " + layer +
-           "  " + (listed.Preview ? listed.Preview->Describe() : "unreadable: " + listed.Problem);
+    return listed.Backup.File.filename().string() + "  " + UnixTime::ToUtcText(listed.Backup.Time) + "  " +
+           layer + "  " + (listed.Preview ? listed.Preview->Describe() : "unreadable: " + listed.Problem);
 }
 
 std::vector<SaveBackups::Listed> SaveBackups::List(const std::string& key, std::int64_t now) const {
@@ -194,7 +195,8 @@ std::optional<GameState> SaveBackups::Read(const Backup& backup, const std::stri
     return std::nullopt;
 }
 
-std::optional<std::pair<SaveBackups::Backup, GameState>> SaveBackups::ReadNewest(const std::string& key) const {
+std::optional<std::pair<SaveBackups::Backup, GameState>>
+SaveBackups::ReadNewest(const std::string& key) const {
     const std::vector<Backup> entries = Entries();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         std::string error;

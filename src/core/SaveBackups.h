@@ -34,10 +34,10 @@ public:
     };
     // A backup with what it holds, as a list shows it.
     struct Listed {
-        SaveBackups::Backup Backup;                 // the file
-        std::optional<SavePreview> Preview;         // what it holds; nothing when it cannot be read
-        std::string Problem;                        // why it cannot be read (empty when it can)
-        std::optional<BackupPolicy::Layer> Layer;   // the layer keeping it (nothing: pruned at the next backup)
+        SaveBackups::Backup Backup;               // the file
+        std::optional<SavePreview> Preview;       // what it holds; nothing when it cannot be read
+        std::string Problem;                      // why it cannot be read (empty when it can)
+        std::optional<BackupPolicy::Layer> Layer; // the layer keeping it (nothing: pruned at the next backup)
     };
 
     // Backups in `dir`, sealed with the store's key; the store must outlive this object. Nothing is

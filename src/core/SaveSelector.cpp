@@ -81,7 +81,8 @@ std::optional<GameState> SaveSelector::Select(const Copies& copies, const std::s
     }
     if (local && copies.localReplacedByPlayer) {
         Log::Info("Loaded local save");
-        Log::Info("The local save was put in place by an import or a restore, so it wins over the cloud copies");
+        Log::Info(
+            "The local save was put in place by an import or a restore, so it wins over the cloud copies");
         return local;
     }
     if (cloud && (!local || cloud->PlayerState.PlaytimeSeconds >= local->PlayerState.PlaytimeSeconds)) {

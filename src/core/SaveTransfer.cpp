@@ -47,8 +47,8 @@ SaveTransfer::Result RefuseFormat(const std::string& text) {
                                                 text.substr(0, colon) + "); this version reads " +
                                                 SaveTransfer::PREFIX);
     }
-    return Refuse(Problem::NotASave,
-                  std::string("the text is not a Brannok save: it does not start with ") + SaveTransfer::PREFIX);
+    return Refuse(Problem::NotASave, std::string("the text is not a Brannok save: it does not start with ") +
+                                         SaveTransfer::PREFIX);
 }
 
 } // namespace
@@ -88,14 +88,16 @@ SaveTransfer::Result SaveTransfer::Read(const std::string& text, const std::stri
     // another key.
     const std::string json = Toolkit::SecureString::DecryptFromString(masked, key);
     if (!Json::accept(json)) {
-        return Refuse(Problem::OtherKey,
-                      "the save was made with another masking key (the \"hash\" setting) and cannot be read here");
+        return Refuse(
+            Problem::OtherKey,
+            "the save was made with another masking key (the \"hash\" setting) and cannot be read here");
     }
     Result result;
     try {
         result.state = SaveCodec::FromText(json);
     } catch (const std::exception& e) {
-        return Refuse(Problem::BadRecord, std::string("the save holds a record that cannot be read: ") + e.what());
+        return Refuse(Problem::BadRecord,
+                      std::string("the save holds a record that cannot be read: ") + e.what());
     }
     if (const std::optional<std::string> problem = SaveValidator::FindProblem(*result.state)) {
         return Refuse(Problem::OutOfRange, "the save holds a value out of range: " + *problem);

@@ -38,10 +38,10 @@ public:
 
     // The outcome of reading a text.
     struct Result {
-        Problem problem = Problem::None;  // None when it can be imported
-        std::string message;              // an English sentence naming the problem (empty when none)
-        std::optional<GameState> state;   // the state to put in place, when it can be imported
-        SavePreview preview;              // what it holds, when it can be imported
+        Problem problem = Problem::None; // None when it can be imported
+        std::string message;             // an English sentence naming the problem (empty when none)
+        std::optional<GameState> state;  // the state to put in place, when it can be imported
+        SavePreview preview;             // what it holds, when it can be imported
         bool Ok() const { return problem == Problem::None; }
     };
 

@@ -61,7 +61,8 @@ std::string UnixTime::ToUtcText(std::int64_t time) {
     char text[40];
     std::snprintf(text, sizeof text, "%04d-%02u-%02u %02lld:%02lld:%02lld UTC", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<long long>(clock.hours().count()), static_cast<long long>(clock.minutes().count()),
+                  static_cast<long long>(clock.hours().count()),
+                  static_cast<long long>(clock.minutes().count()),
                   static_cast<long long>(clock.seconds().count()));
     return text;
 }

@@ -11,6 +11,7 @@
 #include "core/CompressionUtility.h"
 #include "core/Config.h"
 #include "core/GameManagerHarness.h"
+#include "core/PlayableState.h"
 #include "core/SaveCodec.h"
 #include "core/SaveTransfer.h"
 #include "platform/secure/SecureString.h"
@@ -56,27 +57,18 @@ ToolRun RunTool(const fs::path& dataDir, std::vector<std::string> args, const st
     return run;
 }
 
-// A played game in its own folder, its local copy saved.
+// A game at cave level 2 with 1234 money after an hour of play.
 GameState PlayedState() {
-    GameState state;
-    state.PlayerState.CurrentCave = "C001";
+    GameState state = Testing::PlayableState(1234, 3725.0f);
     state.PlayerState.CaveLevel = 2;
-    state.PlayerState.Money = 1234;
-    state.PlayerState.PlaytimeSeconds = 3725.0f;
-    state.PlayerState.PickaxeState = PickaxeState();
     state.PlayerState.PickaxeState->DamageLevel = 3;
-    state.PlayerState.PickaxeState->WealthLevel = 1;
-    state.PlayerState.PickaxeState->ExperienceLevel = 1;
-    CaveState cave;
-    cave.Id = "C001";
-    cave.Level = 2;
-    state.PlayerState.CaveStates.push_back(cave);
     return state;
 }
 
 // Masks, compresses and encodes a JSON text the way an export does, whatever the text holds.
 std::string Wrap(const std::string& json, const std::string& key) {
-    const auto compressed = CompressionUtility::CompressString(Toolkit::SecureString::EncryptToString(json, key));
+    const auto compressed =
+        CompressionUtility::CompressString(Toolkit::SecureString::EncryptToString(json, key));
     return SaveTransfer::PREFIX + Base64::Encode(compressed);
 }
 
@@ -93,14 +85,15 @@ TEST(SaveCommandsTest, ExportThenImportOnAFreshDataFolderLoadsTheSameGame) {
 
     const ToolRun exported = RunTool(played.dir->Path(), {"--export-save", file.string()});
     ASSERT_EQ(exported.status, 0) << exported.err;
-    EXPECT_EQ(exported.out,
-              "exported the save (play time 1 h 02 min, cave level 1, money 1234) to " + file.string() + "\n");
+    EXPECT_EQ(exported.out, "exported the save (play time 1 h 02 min, cave level 1, money 1234) to " +
+                                file.string() + "\n");
 
     const auto freshDir = std::make_shared<Testing::TempDir>();
     const ToolRun imported = RunTool(freshDir->Path(), {"--import-save", file.string()});
     ASSERT_EQ(imported.status, 0) << imported.err;
-    EXPECT_EQ(imported.out, "imported " + file.string() +
-                                " (play time 1 h 02 min, cave level 1, money 1234); there was no save to replace\n");
+    EXPECT_EQ(imported.out,
+              "imported " + file.string() +
+                  " (play time 1 h 02 min, cave level 1, money 1234); there was no save to replace\n");
     GameManagerHarness fresh(freshDir);
     EXPECT_EQ(fresh.Start().GameState().ToJson(JsonForm::Plain).dump(),
               manager.GameState().ToJson(JsonForm::Plain).dump());
@@ -118,7 +111,8 @@ TEST(SaveCommandsTest, RefusedImportsSayWhyAndLeaveEveryFileAsItWas) {
         std::string message;
     } cases[] = {
         {"empty", " \n", "the text is empty"},
-        {"wrong prefix", "BANNOK1:" + text.substr(9), "the text is not a Brannok save: it does not start with BRANNOK1:"},
+        {"wrong prefix", "BANNOK1:" + text.substr(9),
+         "the text is not a Brannok save: it does not start with BRANNOK1:"},
         {"newer format", "BRANNOK2:" + text.substr(9),
          "the save was made by another version of the game (format BRANNOK2); this version reads BRANNOK1:"},
         {"truncated", text.substr(0, text.size() / 2 / 4 * 4), "the save text is cut short or damaged"},
@@ -159,12 +153,14 @@ TEST(SaveCommandsTest, RestoringABackupKeepsTheReplacedSaveAndUnknownNamesAreRef
 
     const ToolRun missing = RunTool(h.dir->Path(), {"--restore-backup", "game_state-1.bak"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("there is no backup named game_state-1.bak"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("there is no backup named game_state-1.bak"), std::string::npos)
+        << missing.err;
 
     const ToolRun restored = RunTool(h.dir->Path(), {"--restore-backup", "game_state-1700000050.bak"});
     ASSERT_EQ(restored.status, 0) << restored.err;
-    EXPECT_EQ(restored.out, "restored game_state-1700000050.bak (play time 1 h 02 min, cave level 2, money 1234); "
-                            "the replaced save was kept as game_state-1700000100.bak\n");
+    EXPECT_EQ(restored.out,
+              "restored game_state-1700000050.bak (play time 1 h 02 min, cave level 2, money 1234); "
+              "the replaced save was kept as game_state-1700000100.bak\n");
     const Toolkit::SecurePrefs store(h.dir->Path());
     EXPECT_EQ(SaveCodec::DecodeBase64(store.GetString(GameManager::SAVE_KEY), KEY), PlayedState());
     const auto kept = backups.Read(backups.Entries().back(), KEY, error);

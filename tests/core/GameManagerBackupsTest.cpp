@@ -5,6 +5,7 @@
 
 #include "core/Config.h"
 #include "core/GameManagerHarness.h"
+#include "core/PlayableState.h"
 #include "core/SaveCodec.h"
 #include "core/SaveFolder.h"
 #include "platform/engine/Log.h"
@@ -17,25 +18,6 @@ using Testing::GameManagerHarness;
 using Testing::TempDir;
 
 const std::string KEY = Config::DEFAULT_HASH;
-
-// Another player's game: cave C001, a little money, a short play time.
-GameState OtherGame(int money, float playtime) {
-    GameState state;
-    PlayerState& player = state.PlayerState;
-    player.CurrentCave = "C001";
-    player.CaveLevel = 1;
-    player.Money = money;
-    player.PlaytimeSeconds = playtime;
-    player.PickaxeState = PickaxeState();
-    player.PickaxeState->DamageLevel = 2;
-    player.PickaxeState->WealthLevel = 1;
-    player.PickaxeState->ExperienceLevel = 1;
-    CaveState cave;
-    cave.Id = "C001";
-    cave.Level = 1;
-    player.CaveStates.push_back(cave);
-    return state;
-}
 
 void WriteFile(const fs::path& file, const std::string& bytes) {
     fs::create_directories(file.parent_path());
@@ -72,9 +54,8 @@ TEST(GameManagerBackupsTest, WhenAllThreeCopiesAreBrokenTheNewestBackupThatReads
     }
     WriteFile(dir->Path() / "cloud" / "Users" / "device1.json", R"({"PlayerState": 7})");
     WriteFile(dir->Path() / "gameservices" / "game_state.bin", "garbage");
-    const SaveBackups::Backup newest = SaveBackups(dir->Path() / SaveBackups::FOLDER, Toolkit::SecurePrefs(dir->Path()))
-                                           .Entries()
-                                           .back();
+    const SaveBackups::Backup newest =
+        SaveBackups(dir->Path() / SaveBackups::FOLDER, Toolkit::SecurePrefs(dir->Path())).Entries().back();
     const std::string sealed = ReadFile(newest.File);
     WriteFile(newest.File, sealed.substr(0, sealed.size() / 2));
 
@@ -85,8 +66,9 @@ TEST(GameManagerBackupsTest, WhenAllThreeCopiesAreBrokenTheNewestBackupThatReads
     EXPECT_EQ(Money(manager.GameState()), 10);
     EXPECT_TRUE(log.ContainsFragment("Backup " + newest.File.filename().string() +
                                      " (2023-11-14 22:23:20 UTC) cannot be loaded: it cannot be opened"));
-    EXPECT_TRUE(log.Contains("No saved copy could be loaded: loaded the backup game_state-1700000300.bak made "
-                             "2023-11-14 22:18:20 UTC (play time 0 h 05 min, cave level 1, money 10)"));
+    EXPECT_TRUE(
+        log.Contains("No saved copy could be loaded: loaded the backup game_state-1700000300.bak made "
+                     "2023-11-14 22:18:20 UTC (play time 0 h 05 min, cave level 1, money 10)"));
     EXPECT_FALSE(log.Contains("New save"));
 }
 
@@ -98,9 +80,11 @@ TEST(GameManagerBackupsTest, AnImportInTheRunningGameKeepsTheLiveSaveAndReachesT
         GameManager& manager = h.Start();
         manager.AddMoney(77);
         int shownMoney = -1, replaced = 0;
-        const auto moneySubscription = manager.onMoneyChanged.Subscribe([&](int money) { shownMoney = money; });
+        const auto moneySubscription =
+            manager.onMoneyChanged.Subscribe([&](int money) { shownMoney = money; });
         const auto replacedSubscription = manager.onGameStateReplaced.Subscribe([&] { ++replaced; });
-        const SaveTransfer::Result checked = SaveTransfer::Read(SaveTransfer::Export(OtherGame(5, 1), KEY), KEY);
+        const SaveTransfer::Result checked =
+            SaveTransfer::Read(SaveTransfer::Export(Testing::PlayableState(5, 1), KEY), KEY);
         std::string error;
         ASSERT_TRUE(manager.ImportSave(checked, error)) << error;
 
@@ -131,7 +115,7 @@ TEST(GameManagerBackupsTest, AnOfflineImportWinsOverLongerCloudCopiesUntilTheyHa
     {
         SaveFolder folder(dir->Path(), KEY);
         std::string error;
-        ASSERT_TRUE(folder.Replace(OtherGame(5, 10), GameManagerHarness::NOW, error)) << error;
+        ASSERT_TRUE(folder.Replace(Testing::PlayableState(5, 10), GameManagerHarness::NOW, error)) << error;
     }
     {
         GameManagerHarness h(dir);

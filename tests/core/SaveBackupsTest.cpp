@@ -123,7 +123,8 @@ TEST(SaveBackupsTest, ABackupThatCannotBeWrittenPrunesNothing) {
     const auto before = Times(backups);
     ASSERT_EQ(before.size(), 10u);
     // The next backup's temporary file cannot be created.
-    fs::create_directories(dir.Path() / SaveBackups::FOLDER / (SaveBackups::FileName(At(0, 10, 50), 1) + ".tmp"));
+    fs::create_directories(dir.Path() / SaveBackups::FOLDER /
+                           (SaveBackups::FileName(At(0, 10, 50), 1) + ".tmp"));
     Engine::LogCapture log;
     backups.OnSaved(SaveText(10), At(0, 10, 50));
     EXPECT_EQ(Times(backups), before);

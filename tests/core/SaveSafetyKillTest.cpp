@@ -1,16 +1,13 @@
-#include <chrono>
-#include <csignal>
 #include <functional>
 #include <random>
 #include <set>
-#include <thread>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "core/Config.h"
 #include "core/GameManagerHarness.h"
+#include "core/KillDuring.h"
+#include "core/PlayableState.h"
 #include "core/SaveCodec.h"
 #include "core/SaveFolder.h"
 
@@ -22,67 +19,17 @@ constexpr std::int64_t T0 = 1'700'000'000;
 
 // A big state, so each operation spends real time encoding and writing.
 GameState BigState(int money) {
-    GameState state;
+    GameState state = Testing::PlayableState(money);
     PlayerState& player = state.PlayerState;
-    player.CurrentCave = "C001";
-    player.CaveLevel = 1;
-    player.Money = money;
-    player.PickaxeState = PickaxeState();
-    player.PickaxeState->DamageLevel = 1;
-    player.PickaxeState->WealthLevel = 1;
-    player.PickaxeState->ExperienceLevel = 1;
-    CaveState cave;
-    cave.Id = "C001";
-    cave.Level = 1;
-    player.CaveStates.push_back(cave);
     for (int i = 0; i < 2000; ++i) {
         player.Items.push_back(ItemState{"I" + std::to_string(i), i, ""});
     }
     return state;
 }
 
-// Runs `step(i)` for i = 0, 1, 2 … until killed, writing a byte to the pipe after each one.
-[[noreturn]] void RunForever(const std::function<void(int)>& step, int done) {
-    for (int i = 0;; ++i) {
-        step(i);
-        const char byte = 1;
-        if (write(done, &byte, 1) != 1) {
-            _exit(1);
-        }
-    }
-}
-
-// Waits for the child's next finished step.
-void AwaitStep(int done) {
-    char byte = 0;
-    ASSERT_EQ(read(done, &byte, 1), 1);
-}
-
-// Starts the operation in a child, kills it the given fraction of one step after a step ended.
-void KillDuring(const std::function<void(int)>& step, double fraction) {
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeEnds[0]);
-        RunForever(step, pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
-    AwaitStep(pipeEnds[0]);
-    const auto start = std::chrono::steady_clock::now();
-    AwaitStep(pipeEnds[0]);
-    const auto oneStep = std::chrono::steady_clock::now() - start;
-    std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(oneStep * fraction));
-    ASSERT_EQ(kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    close(pipeEnds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status));
-}
-
 // After a kill: the store opens, every backup reads, and the game loads one of the allowed saves.
-void ExpectLoadable(const std::shared_ptr<Testing::TempDir>& dir, const std::set<int>& allowed, double fraction) {
+void ExpectLoadable(const std::shared_ptr<Testing::TempDir>& dir, const std::set<int>& allowed,
+                    double fraction) {
     {
         const Toolkit::SecurePrefs store(dir->Path());
         ASSERT_FALSE(store.LoadFailed()) << "killed at " << fraction;
@@ -159,7 +106,7 @@ TEST(SaveSafetyKillTest, KillingAnImportARestoreOrAPruneAnywhereLosesNoSave) {
         SCOPED_TRACE(operation.name);
         const auto dir = PreparedFolder();
         for (const double fraction : RandomFractions()) {
-            KillDuring(operation.operation(dir->Path()), fraction);
+            Testing::KillDuring(operation.operation(dir->Path()), fraction);
             ExpectLoadable(dir, operation.allowed, fraction);
         }
     }
