@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include "app/KeyCommands.h"
+#include "app/SaveCommands.h"
 #include "app/ScriptDriver.h"
 #include "app/SdlInputBridge.h"
 #include "content/ContentCheck.h"
@@ -134,6 +135,9 @@ int App::Run() {
     }
     if (_impl->options.checkContent) {
         return _impl->CheckContentAndExit();
+    }
+    if (_impl->options.RunsSaveTool()) {
+        return SaveCommands::Run(_impl->options, std::cin, _impl->out, _impl->err);
     }
     // A script that cannot run stops here, before any game (and any save) exists.
     if (!_impl->ReadScript()) {

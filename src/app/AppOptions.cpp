@@ -77,6 +77,17 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--config",
          {true, "a configuration file",
           [](AppOptions& o, const std::string& v) { return !v.empty() && (o.configFile = v, true); }}},
+        {"--export-save",
+         {true, "a file to write, or - for standard output",
+          [](AppOptions& o, const std::string& v) { return !v.empty() && (o.exportSave = v, true); }}},
+        {"--import-save",
+         {true, "a file to read, or - for standard input",
+          [](AppOptions& o, const std::string& v) { return !v.empty() && (o.importSave = v, true); }}},
+        {"--list-backups",
+         {false, "", [](AppOptions& o, const std::string&) { return SetFlag(&AppOptions::listBackups, o); }}},
+        {"--restore-backup",
+         {true, "a backup file name as --list-backups prints it",
+          [](AppOptions& o, const std::string& v) { return !v.empty() && (o.restoreBackup = v, true); }}},
     };
     return specs;
 }
@@ -121,6 +132,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         error = "--frames and --seconds cannot be used together";
         return std::nullopt;
     }
+    const int saveTools = !options.exportSave.empty() + !options.importSave.empty() + options.listBackups +
+                          !options.restoreBackup.empty();
+    if (saveTools > 1) {
+        error = "--export-save, --import-save, --list-backups and --restore-backup cannot be used together";
+        return std::nullopt;
+    }
     if (options.dataDir.empty()) {
         options.dataDir = DefaultDataDir();
     }
@@ -142,7 +159,16 @@ std::string AppOptions::Usage() {
            "  --script FILE         run driver commands from FILE (- for standard input)\n"
            "  --time-source SRC     trusted clock: local, fixed:UNIXTIME or a time-service address\n"
            "  --config FILE         settings file (default <data-dir>/config.json)\n"
+           "  --export-save FILE    write the save as one line of text to FILE (- for standard output)\n"
+           "  --import-save FILE    check the text in FILE (- for standard input) and make it the save;\n"
+           "                        the replaced save is kept as a backup\n"
+           "  --list-backups        print the save's automatic backups\n"
+           "  --restore-backup NAME make the backup NAME (as --list-backups prints it) the save\n"
            "  --help                print this text\n";
+}
+
+bool AppOptions::RunsSaveTool() const {
+    return !exportSave.empty() || !importSave.empty() || listBackups || !restoreBackup.empty();
 }
 
 std::filesystem::path AppOptions::DefaultDataDir() {

@@ -22,6 +22,13 @@ struct AppOptions {
     std::string script;                        // --script FILE, "-" for standard input
     std::string timeSource;                    // --time-source local|fixed:UNIXTIME|URL (trusted clock)
     std::filesystem::path configFile;          // --config FILE (default <data-dir>/config.json)
+    std::string exportSave;                    // --export-save FILE ("-": standard output), no window
+    std::string importSave;                    // --import-save FILE ("-": standard input), no window
+    bool listBackups = false;                  // --list-backups: print the save's backups and exit
+    std::string restoreBackup;                 // --restore-backup NAME: a backup file name from the list
+
+    // True when one of the save tools (export, import, backups) runs instead of the game.
+    bool RunsSaveTool() const;
 
     // Parses the arguments after the program name; on bad input returns nothing and sets error to a
     // sentence naming the option and what was expected.

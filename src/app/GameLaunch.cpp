@@ -1,6 +1,7 @@
 #include "app/GameLaunch.h"
 
 #include "app/AppContext.h"
+#include "app/BackupCommands.h"
 #include "app/GameCommands.h"
 #include "app/GameSession.h"
 #include "app/ScriptDriver.h"
@@ -22,6 +23,7 @@ void GameLaunch::Start(AppContext& context) {
     GameScene& scene = GameScene::Create(context.canvas, sceneOptions);
     if (context.script != nullptr) {
         GameCommands::Register(*context.script, scene.Manager());
+        BackupCommands::Register(*context.script, scene.Manager());
     }
     auto& session = scene.Add<GameSession>(scene, context.canvas, context.audio, context.script);
     scene.SetLoadedCheck([&session] { return session.IsReady(); });

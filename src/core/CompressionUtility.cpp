@@ -91,7 +91,12 @@ std::size_t FirstBufferSize(const std::vector<std::uint8_t>& data) {
     return std::clamp<std::size_t>(stated, 1, std::min(MAX_FIRST_BUFFER, n * MAX_EXPANSION));
 }
 
-std::string Inflate(const std::vector<std::uint8_t>& data) {
+ZlibError TooLong(std::size_t maxSize) {
+    return ZlibError("the text is longer than " + std::to_string(maxSize) + " bytes",
+                     "CompressionUtility::DecompressString inflate");
+}
+
+std::string Inflate(const std::vector<std::uint8_t>& data, std::size_t maxSize) {
     if (data.empty()) {
         throw ZlibError("no data", "CompressionUtility::DecompressString input");
     }
@@ -102,11 +107,17 @@ std::string Inflate(const std::vector<std::uint8_t>& data) {
     }
     stream.next_in = const_cast<Bytef*>(data.data());
     stream.avail_in = static_cast<uInt>(data.size());
-    // Inflate straight into the result, doubling it whenever zlib fills it before the stream ends.
-    std::string text(FirstBufferSize(data), '\0');
+    // Inflate straight into the result, doubling it whenever zlib fills it before the stream ends; one
+    // byte past the bound is room enough to notice a text that is too long.
+    const std::size_t room = maxSize == CompressionUtility::NO_LIMIT ? maxSize : maxSize + 1;
+    std::string text(std::min(FirstBufferSize(data), room), '\0');
     do {
         if (stream.total_out == text.size()) {
-            text.resize(text.size() * 2);
+            if (text.size() == room) {
+                inflateEnd(&stream);
+                throw TooLong(maxSize);
+            }
+            text.resize(text.size() > room / 2 ? room : text.size() * 2);
         }
         stream.next_out = reinterpret_cast<Bytef*>(text.data() + stream.total_out);
         stream.avail_out = static_cast<uInt>(std::min(MAX_STEP, text.size() - stream.total_out));
@@ -120,6 +131,9 @@ std::string Inflate(const std::vector<std::uint8_t>& data) {
     text.resize(stream.total_out);
     const bool trailing = stream.avail_in != 0;
     inflateEnd(&stream);
+    if (text.size() > maxSize) {
+        throw TooLong(maxSize);
+    }
     if (trailing) {
         throw ZlibError("data after the end of the gzip stream",
                         "CompressionUtility::DecompressString inflate");
@@ -144,9 +158,10 @@ std::vector<std::uint8_t> CompressionUtility::CompressString(const std::string& 
     return {};
 }
 
-std::string CompressionUtility::DecompressString(const std::vector<std::uint8_t>& compressedData) {
+std::string CompressionUtility::DecompressString(const std::vector<std::uint8_t>& compressedData,
+                                                 std::size_t maxSize) {
     try {
-        return Inflate(compressedData);
+        return Inflate(compressedData, maxSize);
     } catch (const ZlibError& e) {
         Warn("Can't DecompressString: ", e, e.Context);
     } catch (const std::exception& e) {

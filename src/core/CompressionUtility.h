@@ -14,8 +14,12 @@ public:
     // The text's UTF-8 bytes as one gzip stream; empty (and a warning) on failure.
     static std::vector<std::uint8_t> CompressString(const std::string& text);
     // The text inside a whole gzip stream; empty (and a warning) when the input is not gzip, truncated
-    // or corrupt.
-    static std::string DecompressString(const std::vector<std::uint8_t>& compressedData);
+    // or corrupt, or when the text would be longer than maxSize bytes (a bound for input from outside).
+    static std::string DecompressString(const std::vector<std::uint8_t>& compressedData,
+                                        std::size_t maxSize = NO_LIMIT);
+
+    // DecompressString's default: no bound on the text.
+    static constexpr std::size_t NO_LIMIT = static_cast<std::size_t>(-1);
 
     // Makes the next CompressString fail as a broken compressor would; only tests call this.
     static void FailNextCompression_ForTests();

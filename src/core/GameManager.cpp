@@ -9,6 +9,7 @@
 #include "core/AntiCheatManager.h"
 #include "core/RejectedSaves.h"
 #include "core/SaveCodec.h"
+#include "core/SaveFolder.h"
 #include "core/SaveSelector.h"
 #include "economy/EconomyMath.h"
 #include "platform/engine/Application.h"
@@ -46,6 +47,8 @@ int WholeSeconds(float seconds) {
 
 GameManager::GameManager(GameManagerServices services)
     : Engine::Node("GameManager"), _services(services),
+      _backups(std::make_unique<SaveBackups>(services.prefs.DataPath().parent_path() / SaveBackups::FOLDER,
+                                             services.prefs)),
       _quitSubscription(Engine::Application::OnQuit([this] { SaveBeforeQuitting(); })) {}
 
 GameManager::~GameManager() = default;
@@ -87,12 +90,16 @@ void GameManager::LoadOrCreateNewGame() {
     copies.gameServicesData = _services.gameServices.Data();
     copies.backendAuthenticated = _services.backend.IsAuthenticated();
     copies.backendData = _services.backend.Data();
-    copies.localKeyExists = _services.prefs.HasKey(SAVE_KEY);
-    copies.localText = _services.prefs.GetString(SAVE_KEY);
+    SaveFolder::ReadLocalCopy(_services.prefs, copies);
+    // A save the player put in place goes to the clouds at once, so they cannot outvote it later.
+    _cloudTurnDue = copies.localReplacedByPlayer;
     std::vector<SaveSelector::RejectedCopy> rejected;
     std::optional<Brannok::GameState> chosen =
         SaveSelector::Select(copies, Secure::AntiCheatManager::Hash(), &rejected);
     KeepRejectedCopies(rejected);
+    if (!chosen || chosen->PlayerState.CurrentCave.empty()) {
+        chosen = LoadNewestBackup();
+    }
     if (chosen) {
         RepairLoadedState(*chosen);
     }
@@ -138,6 +145,18 @@ void GameManager::KeepRejectedCopies(const std::vector<SaveSelector::RejectedCop
             Engine::Log::Error("Can't keep the unreadable save (" + copy.copy + "): " + error);
         }
     }
+}
+
+std::optional<Brannok::GameState> GameManager::LoadNewestBackup() const {
+    auto newest = _backups->ReadNewest(Secure::AntiCheatManager::Hash());
+    if (!newest) {
+        return std::nullopt;
+    }
+    const auto& [backup, state] = *newest;
+    Engine::Log::Warning("No saved copy could be loaded: loaded the backup " +
+                         backup.File.filename().string() + " made " + UnixTime::ToUtcText(backup.Time) +
+                         " (" + SavePreview::Of(state).Describe() + ")");
+    return std::move(newest->second);
 }
 
 void GameManager::RepairLoadedState(Brannok::GameState& state) const {
@@ -219,8 +238,10 @@ void GameManager::SaveGame() {
     PlayerState& player = _gameState->PlayerState;
     player.LastSaveTimestamp = UnixTime::ToSaved(_services.serverTime.ServerTime());
     const SaveCodec::Encoded encoded = SaveCodec::Encode(*_gameState, Secure::AntiCheatManager::Hash());
-    WriteLocalCopy(encoded.Base64);
-    if (++_currentSaveCount < _saveCountToCloudSave) {
+    if (WriteLocalCopy(encoded.Base64)) {
+        _backups->OnSaved(encoded.Base64, _services.serverTime.ServerTime());
+    }
+    if (++_currentSaveCount < _saveCountToCloudSave && !_cloudTurnDue) {
         return;
     }
     _currentSaveCount = 0;
@@ -228,20 +249,25 @@ void GameManager::SaveGame() {
         _services.gameServices.SaveGame(encoded.Compressed, WholeSeconds(player.PlaytimeSeconds));
     }
     _services.backend.SaveGame(encoded.Json);
+    if (_cloudTurnDue) {
+        _cloudTurnDue = false;
+        ClearReplacedMark();
+    }
 }
 
-void GameManager::WriteLocalCopy(const std::string& base64) {
+bool GameManager::WriteLocalCopy(const std::string& base64) {
     // A failed compression leaves the previous local copy in place rather than an empty one.
     if (!base64.empty()) {
         _services.prefs.SetString(SAVE_KEY, base64);
         if (_services.prefs.Save()) {
             _saveFailure.clear();
-            return;
+            return true;
         }
     }
     _saveFailure = base64.empty() ? "the save could not be compressed" : _services.prefs.LastError();
     Engine::Log::Warning("Game not saved: " + _saveFailure);
     onSaveFailed.Raise(_saveFailure);
+    return false;
 }
 
 void GameManager::SaveBeforeQuitting() {

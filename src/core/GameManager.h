@@ -11,7 +11,9 @@
 #include "core/GameState.h"
 #include "core/GraphicsQuality.h"
 #include "core/OfflineIncomeState.h"
+#include "core/SaveBackups.h"
 #include "core/SaveSelector.h"
+#include "core/SaveTransfer.h"
 #include "economy/EconomyCounter.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Node.h"
@@ -284,13 +286,40 @@ public:
     // The mining rules' view of this manager (pickaxe numbers for offline income); set by the scene.
     Brannok::MiningGame* Mining = nullptr;
 
+    // Backups, export, import and restore
+    // The local store's mark that an import or a restore put the local copy in place: the next load plays
+    // it whatever the clouds hold, and the mark goes once the clouds have been given it.
+    static constexpr const char* REPLACED_KEY = "game_state_replaced";
+    // The automatic backups of the save (listed and read by the settings panel).
+    const SaveBackups& Backups() const { return *_backups; }
+    // The live state as a one-line export text (SaveTransfer); nothing, with the reason in `error`, while
+    // a cheat is detected (nothing may be saved then) or when it cannot be compressed.
+    std::optional<std::string> ExportSave(std::string& error) const;
+    // Makes the state of an import text that SaveTransfer::Read accepted the game (ReplaceGameState).
+    bool ImportSave(const SaveTransfer::Result& checked, std::string& error);
+    // Makes a backup's state the game (ReplaceGameState); false when the backup does not read.
+    bool RestoreBackup(const SaveBackups::Backup& backup, std::string& error);
+    // Puts another save in place of the live one: the live state is kept as a backup and the new one is
+    // written to the local store (marked as put in place by the player) before anything changes; then
+    // the live state takes the new values in place, the load's repairs run, the game saves to the local
+    // store and both clouds, every change notification fires and onGameStateReplaced is raised. False,
+    // with the reason in `error` and nothing changed, while a cheat is detected or when the backup or the
+    // store cannot be written.
+    bool ReplaceGameState(Brannok::GameState state, std::string& error);
+    // Raised after ReplaceGameState, for views that read the state only when they are shown.
+    Engine::Event<> onGameStateReplaced;
+
 private:
     // Adds 1 to every task of the kind whose NeedValue names the rarity, announcing each that completes.
     void AdvanceRarityTasks(TaskType type, RarityType rarity);
     void RepairLoadedState(Brannok::GameState& state) const;
     void RepairCurrentCave(Brannok::PlayerState& player) const;
     void KeepRejectedCopies(const std::vector<SaveSelector::RejectedCopy>& rejected) const;
-    void WriteLocalCopy(const std::string& base64);
+    std::optional<Brannok::GameState> LoadNewestBackup() const;
+    bool WriteLocalCopy(const std::string& base64);
+    bool WriteReplacement(const Brannok::GameState& state, std::string& error);
+    void ClearReplacedMark();
+    void RaiseStateNotifications();
     void SaveBeforeQuitting();
     void DropUnknownItemsAndTasks();
     void UpdateExperiencePerSecondMultiplier();
@@ -305,6 +334,9 @@ private:
     // in double precision however long the game has been played.
     double _playtimeCarry = 0.0;
     int _currentSaveCount = 0;
+    // The next save also goes to both clouds, to hand them a save the player put in place.
+    bool _cloudTurnDue = false;
+    std::unique_ptr<SaveBackups> _backups;
     std::string _saveFailure;
     Engine::Subscription _quitSubscription;
     int _saveHolds = 0;

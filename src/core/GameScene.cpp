@@ -39,11 +39,8 @@ constexpr Net::HttpTransfer::Limits BACKEND_LIMITS{std::chrono::milliseconds(300
                                                    std::chrono::milliseconds(8000)};
 
 TimeSource ChooseTimeSource(const GameSceneOptions& options, const Brannok::Config& config) {
-    const std::string text = !options.timeSource.empty()      ? options.timeSource
-                             : !config.TimeServiceUrl.empty() ? config.TimeServiceUrl
-                                                              : "local";
     std::string error;
-    std::optional<TimeSource> source = TimeSource::Parse(text, error);
+    std::optional<TimeSource> source = TimeSource::Choose(options.timeSource, config.TimeServiceUrl, error);
     if (!source) {
         throw std::runtime_error(error);
     }

@@ -79,6 +79,12 @@ std::optional<GameState> SaveSelector::Select(const Copies& copies, const std::s
             reject("Local", copies.localText);
         }
     }
+    if (local && copies.localReplacedByPlayer) {
+        Log::Info("Loaded local save");
+        Log::Info(
+            "The local save was put in place by an import or a restore, so it wins over the cloud copies");
+        return local;
+    }
     if (cloud && (!local || cloud->PlayerState.PlaytimeSeconds >= local->PlayerState.PlaytimeSeconds)) {
         Log::Info("Loaded cloud save");
         return cloud;

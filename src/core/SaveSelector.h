@@ -11,7 +11,8 @@ namespace Brannok {
 
 // Chooses the saved copy to play among the game-services bytes, the backend text and the local text,
 // trying every accepted form of each and logging each failure; the longer play time wins, a tie goes to
-// the cloud.
+// the cloud. A local copy the player put in place (an import or a restore) wins whenever it reads, until
+// the clouds have been given it.
 class SaveSelector {
 public:
     // The three copies as found at start-up.
@@ -21,6 +22,7 @@ public:
         std::optional<std::string> backendData;                    // BackendManager.Data
         bool localKeyExists = false;                               // "game_state" is in the local store
         std::string localText;                                     // its text (empty when missing)
+        bool localReplacedByPlayer = false; // an import or a restore put the local copy in place
     };
 
     // A stored copy that was there but could not be read in any accepted form.

@@ -48,4 +48,10 @@ std::optional<TimeSource> TimeSource::Parse(const std::string& text, std::string
     return std::nullopt;
 }
 
+std::optional<TimeSource> TimeSource::Choose(const std::string& option, const std::string& configuredUrl,
+                                             std::string& error) {
+    const std::string text = !option.empty() ? option : !configuredUrl.empty() ? configuredUrl : "local";
+    return Parse(text, error);
+}
+
 } // namespace Brannok

@@ -23,6 +23,10 @@ struct TimeSource {
     // address without a path gets "/api/ip". On bad text returns nothing and sets error to a sentence
     // saying what was expected.
     static std::optional<TimeSource> Parse(const std::string& text, std::string& error);
+    // The source in use: the command line's choice, else the configured time service, else the local
+    // clock; nothing, with the reason in `error`, when the chosen text does not parse.
+    static std::optional<TimeSource> Choose(const std::string& option, const std::string& configuredUrl,
+                                            std::string& error);
 };
 
 } // namespace Brannok

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cstdio>
 
 namespace Brannok {
 
@@ -49,6 +51,20 @@ std::optional<std::int64_t> UnixTime::FromJson(const nlohmann::json& value, std:
 
 std::int32_t UnixTime::ToSaved(std::int64_t time) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(time, 0, MAX));
+}
+
+std::string UnixTime::ToUtcText(std::int64_t time) {
+    const std::chrono::sys_seconds moment{std::chrono::seconds(time)};
+    const auto day = std::chrono::floor<std::chrono::days>(moment);
+    const std::chrono::year_month_day date{day};
+    const std::chrono::hh_mm_ss clock{moment - day};
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02lld:%02lld:%02lld UTC", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<long long>(clock.hours().count()),
+                  static_cast<long long>(clock.minutes().count()),
+                  static_cast<long long>(clock.seconds().count()));
+    return text;
 }
 
 } // namespace Brannok

@@ -25,6 +25,8 @@ public:
     static std::optional<std::int64_t> FromJson(const nlohmann::json& value, std::string& error);
     // The value a saved 32-bit timestamp keeps of a time: saturated to 0 .. MAX, never wrapped.
     static std::int32_t ToSaved(std::int64_t time);
+    // The time as people read it, in UTC: "2023-11-14 22:13:20 UTC".
+    static std::string ToUtcText(std::int64_t time);
 
 private:
     static std::optional<std::int64_t> InRange(std::int64_t time, const std::string& shown,

@@ -41,6 +41,11 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_TRUE(s->checkContent);
     EXPECT_TRUE(s->help);
     EXPECT_EQ(s->contentDir, "data");
+
+    EXPECT_EQ(Parse({"--export-save", "-"})->exportSave, "-");
+    EXPECT_EQ(Parse({"--import-save=save.txt"})->importSave, "save.txt");
+    EXPECT_TRUE(Parse({"--list-backups"})->listBackups);
+    EXPECT_EQ(Parse({"--restore-backup", "game_state-1.bak"})->restoreBackup, "game_state-1.bak");
 }
 
 TEST(AppOptions, RejectsBadInputWithAReason) {
@@ -60,6 +65,8 @@ TEST(AppOptions, RejectsBadInputWithAReason) {
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--frames", "2", "--seconds", "1"}, "--frames and --seconds cannot be used together"},
         {{"headless"}, "unknown option headless"},
+        {{"--export-save", "a.txt", "--import-save", "a.txt"},
+         "--export-save, --import-save, --list-backups and --restore-backup cannot be used together"},
     };
     for (const auto& c : cases) {
         std::string error;

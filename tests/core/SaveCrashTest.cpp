@@ -1,13 +1,10 @@
-#include <chrono>
-#include <csignal>
-#include <thread>
+#include <memory>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "core/Config.h"
 #include "core/GameManagerHarness.h"
+#include "core/KillDuring.h"
 #include "core/SaveCodec.h"
 
 namespace Brannok {
@@ -26,26 +23,6 @@ GameState BigState(int money) {
     return state;
 }
 
-// Saves states with money 1, 2, 3 ... into the local store until killed, writing a byte to the pipe
-// after each completed save.
-[[noreturn]] void SaveForever(const std::filesystem::path& dir, int done) {
-    Toolkit::SecurePrefs prefs(dir);
-    for (int money = 1;; ++money) {
-        prefs.SetString("game_state", SaveCodec::Encode(BigState(money), KEY).Base64);
-        prefs.Save();
-        const char byte = 1;
-        if (write(done, &byte, 1) != 1) {
-            _exit(1);
-        }
-    }
-}
-
-// Waits for the child's next completed save.
-void AwaitSave(int done) {
-    char byte = 0;
-    ASSERT_EQ(read(done, &byte, 1), 1);
-}
-
 TEST(SaveCrashTest, KillingTheProcessMidSaveLeavesALoadableLocalCopy) {
     Testing::TempDir dir;
     {
@@ -53,28 +30,19 @@ TEST(SaveCrashTest, KillingTheProcessMidSaveLeavesALoadableLocalCopy) {
         prefs.SetString("game_state", SaveCodec::Encode(BigState(0), KEY).Base64);
         ASSERT_TRUE(prefs.Save());
     }
-    // Kill at several points spread over one save: encoding, writing, renaming.
+    // Kill at several points spread over one save: encoding, writing, renaming. The child saves states
+    // with money 1, 2, 3 …
     for (const double fraction : {0.05, 0.3, 0.55, 0.8, 0.95}) {
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            SaveForever(dir.Path(), pipeEnds[1]);
-        }
-        close(pipeEnds[1]);
-        AwaitSave(pipeEnds[0]);
-        const auto start = std::chrono::steady_clock::now();
-        AwaitSave(pipeEnds[0]);
-        const auto oneSave = std::chrono::steady_clock::now() - start;
-        std::this_thread::sleep_for(
-            std::chrono::duration_cast<std::chrono::microseconds>(oneSave * fraction));
-        ASSERT_EQ(kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        close(pipeEnds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        std::unique_ptr<Toolkit::SecurePrefs> prefs; // opened once, by the child
+        Testing::KillDuring(
+            [&](int i) {
+                if (!prefs) {
+                    prefs = std::make_unique<Toolkit::SecurePrefs>(dir.Path());
+                }
+                prefs->SetString("game_state", SaveCodec::Encode(BigState(i + 1), KEY).Base64);
+                prefs->Save();
+            },
+            fraction);
 
         Toolkit::SecurePrefs reopened(dir.Path());
         ASSERT_FALSE(reopened.LoadFailed()) << "killed at " << fraction << " of a save";

@@ -94,7 +94,7 @@ void SecurePrefs::Load() {
     _values = std::move(*values);
 }
 
-std::optional<nlohmann::json> SecurePrefs::Open(const std::string& sealed) const {
+std::optional<std::string> SecurePrefs::Unseal(const std::string& sealed) const {
     constexpr std::size_t header = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
     if (sealed.size() < header) {
         return std::nullopt;
@@ -107,7 +107,15 @@ std::optional<nlohmann::json> SecurePrefs::Open(const std::string& sealed) const
                                    _key.data()) != 0) {
         return std::nullopt;
     }
-    auto values = nlohmann::json::parse(plain, nullptr, false);
+    return plain;
+}
+
+std::optional<nlohmann::json> SecurePrefs::Open(const std::string& sealed) const {
+    const std::optional<std::string> plain = Unseal(sealed);
+    if (!plain) {
+        return std::nullopt;
+    }
+    auto values = nlohmann::json::parse(*plain, nullptr, false);
     if (values.is_discarded() || !values.is_object()) {
         return std::nullopt;
     }

@@ -37,13 +37,19 @@ public:
     // Path of the key file.
     const std::filesystem::path& KeyPath() const { return _keyPath; }
 
+    // Seals bytes with this installation's key the way the store is sealed (a fresh nonce each time), so
+    // other files of the installation (save backups) are never plain text on disk.
+    std::string Seal(const std::string& plain) const;
+    // Opens bytes made by Seal with this installation's key; nothing when they are damaged or were
+    // sealed with another key.
+    std::optional<std::string> Unseal(const std::string& sealed) const;
+
 private:
     using Key = std::array<unsigned char, 32>;
 
     void LoadKey();
     void Load();
     std::optional<nlohmann::json> Open(const std::string& sealed) const;
-    std::string Seal(const std::string& plain) const;
     bool KeepCorruptCopy();
     bool Fail(const std::string& reason, const std::string& consequence);
 
