@@ -77,6 +77,16 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--config",
          {true, "a configuration file",
           [](AppOptions& o, const std::string& v) { return !v.empty() && (o.configFile = v, true); }}},
+        {"--renderer",
+         {true, "auto, accelerated or software",
+          [](AppOptions& o, const std::string& v) {
+              static const std::map<std::string, Engine::RendererChoice> choices = {
+                  {"auto", Engine::RendererChoice::Auto},
+                  {"accelerated", Engine::RendererChoice::Accelerated},
+                  {"software", Engine::RendererChoice::Software}};
+              const auto choice = choices.find(v);
+              return choice != choices.end() && (o.renderer = choice->second, true);
+          }}},
     };
     return specs;
 }
@@ -142,6 +152,7 @@ std::string AppOptions::Usage() {
            "  --script FILE         run driver commands from FILE (- for standard input)\n"
            "  --time-source SRC     trusted clock: local, fixed:UNIXTIME or a time-service address\n"
            "  --config FILE         settings file (default <data-dir>/config.json)\n"
+           "  --renderer R          how the window draws: auto, accelerated or software (default auto)\n"
            "  --help                print this text\n";
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/RendererChoice.h"
+
 namespace Brannok {
 
 // The command line of the brannok executable, parsed and checked.
@@ -22,6 +24,7 @@ struct AppOptions {
     std::string script;                        // --script FILE, "-" for standard input
     std::string timeSource;                    // --time-source local|fixed:UNIXTIME|URL (trusted clock)
     std::filesystem::path configFile;          // --config FILE (default <data-dir>/config.json)
+    Engine::RendererChoice renderer = Engine::RendererChoice::Auto; // --renderer auto|accelerated|software
 
     // Parses the arguments after the program name; on bad input returns nothing and sets error to a
     // sentence naming the option and what was expected.

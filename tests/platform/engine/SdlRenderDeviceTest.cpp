@@ -89,6 +89,45 @@ TEST_F(SdlRenderDeviceTest, RotatesFilledRectsCounterClockwiseAroundThePivot) {
     EXPECT_EQ(At(360 + 150, 640), 0x000000u);
 }
 
+// Turned sprites are drawn straight into the software canvas: they must land where SDL would put them,
+// blend by their alpha and tint, and keep to the clip.
+TEST_F(SdlRenderDeviceTest, TurnsSpritesCounterClockwiseBlendedAndClipped) {
+    auto sprite = std::make_shared<Engine::Sprite>(2, 1, "bar");
+    sprite->SetPixel(0, 0, 0xFF0000FFu); // opaque red
+    sprite->SetPixel(1, 0, 0x00FF0080u); // half-transparent green
+    device->BeginFrame(BLACK);
+    // A 200 x 20 bar pointing right from its pivot, turned 90 degrees, points up.
+    device->DrawSprite(*sprite, {0, -10, 200, 20}, {1, 1, 1, 1}, 90, {0, 0}, 0, 0, 1, 1);
+    device->SetClip({-360, 0, 720, 100}); // only the lower half of the next bar shows
+    device->DrawSprite(*sprite, {200, -10, 200, 20}, {1, 1, 1, 0.5f}, 90, {200, 0}, 0, 0, 1, 1);
+    device->SetClip({});
+    // Turned off the top of the canvas: the part still inside is drawn.
+    device->DrawSprite(*sprite, {-200, 600, 200, 20}, {1, 1, 1, 1}, 90, {-200, 610}, 0, 0, 1, 1);
+    device->EndFrame();
+    Shoot();
+    struct Case {
+        const char* what;
+        int x, y;
+        Uint32 rgb;
+    };
+    const Case cases[] = {
+        {"opaque half, above the pivot", 360, 640 - 50, 0xFF0000u},
+        {"see-through half", 360, 640 - 150, 0x008000u},
+        {"below the pivot", 360, 640 + 50, 0x000000u},
+        {"right of the bar", 360 + 30, 640 - 50, 0x000000u},
+        {"faded copy inside the clip", 560, 640 - 50, 0x800000u},
+        {"faded copy outside the clip", 560, 640 - 150, 0x000000u},
+        {"the part left on the canvas", 160, 15, 0xFF0000u},
+    };
+    for (const Case& c : cases) {
+        const Uint32 got = At(c.x, c.y);
+        for (int shift : {0, 8, 16}) {
+            EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((c.rgb >> shift) & 0xFF), 2)
+                << c.what << ": got " << std::hex << got;
+        }
+    }
+}
+
 TEST_F(SdlRenderDeviceTest, DrawsSpritePartsTintedAndBlended) {
     auto sprite = std::make_shared<Engine::Sprite>(2, 1, "halves");
     sprite->SetPixel(0, 0, 0xFFFFFFFFu); // left: opaque white
