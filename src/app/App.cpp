@@ -177,9 +177,9 @@ int App::Impl::RunGame() {
     SdlSession sdl;
     std::unique_ptr<Engine::SdlRenderDevice> device;
     try {
-        device = options.headless
-                     ? Engine::SdlRenderDevice::CreateHeadless()
-                     : Engine::SdlRenderDevice::CreateWindowed("Brannok", WINDOW_WIDTH, WINDOW_HEIGHT);
+        device = options.headless ? Engine::SdlRenderDevice::CreateHeadless()
+                                  : Engine::SdlRenderDevice::CreateWindowed("Brannok", WINDOW_WIDTH,
+                                                                            WINDOW_HEIGHT, options.renderer);
     } catch (const std::exception& e) {
         err << "cannot start the renderer: " << e.what() << '\n';
         return 1;

@@ -88,6 +88,16 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--restore-backup",
          {true, "a backup file name as --list-backups prints it",
           [](AppOptions& o, const std::string& v) { return !v.empty() && (o.restoreBackup = v, true); }}},
+        {"--renderer",
+         {true, "auto, accelerated or software",
+          [](AppOptions& o, const std::string& v) {
+              static const std::map<std::string, Engine::RendererChoice> choices = {
+                  {"auto", Engine::RendererChoice::Auto},
+                  {"accelerated", Engine::RendererChoice::Accelerated},
+                  {"software", Engine::RendererChoice::Software}};
+              const auto choice = choices.find(v);
+              return choice != choices.end() && (o.renderer = choice->second, true);
+          }}},
     };
     return specs;
 }
@@ -164,6 +174,7 @@ std::string AppOptions::Usage() {
            "                        the replaced save is kept as a backup\n"
            "  --list-backups        print the save's automatic backups\n"
            "  --restore-backup NAME make the backup NAME (as --list-backups prints it) the save\n"
+           "  --renderer R          how the window draws: auto, accelerated or software (default auto)\n"
            "  --help                print this text\n";
 }
 

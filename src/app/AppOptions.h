@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/RendererChoice.h"
+
 namespace Brannok {
 
 // The command line of the brannok executable, parsed and checked.
@@ -22,10 +24,11 @@ struct AppOptions {
     std::string script;                        // --script FILE, "-" for standard input
     std::string timeSource;                    // --time-source local|fixed:UNIXTIME|URL (trusted clock)
     std::filesystem::path configFile;          // --config FILE (default <data-dir>/config.json)
-    std::string exportSave;                    // --export-save FILE ("-": standard output), no window
-    std::string importSave;                    // --import-save FILE ("-": standard input), no window
-    bool listBackups = false;                  // --list-backups: print the save's backups and exit
-    std::string restoreBackup;                 // --restore-backup NAME: a backup file name from the list
+    Engine::RendererChoice renderer = Engine::RendererChoice::Auto; // --renderer auto|accelerated|software
+    std::string exportSave;    // --export-save FILE ("-": standard output), no window
+    std::string importSave;    // --import-save FILE ("-": standard input), no window
+    bool listBackups = false;  // --list-backups: print the save's backups and exit
+    std::string restoreBackup; // --restore-backup NAME: a backup file name from the list
 
     // True when one of the save tools (export, import, backups) runs instead of the game.
     bool RunsSaveTool() const;

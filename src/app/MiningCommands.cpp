@@ -27,6 +27,7 @@ Engine::Vec2 TapPoint(Engine::Runtime& runtime) {
         throw ScriptDriver::Failure("the cave screen is not shown");
     }
     // Like a player's finger, the tap lands on whatever is on top there (a tutorial's overlay takes it).
+    runtime.LayoutTree();
     return area->WorldPivot();
 }
 

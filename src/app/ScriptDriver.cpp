@@ -165,6 +165,8 @@ Engine::Vec2 ScriptDriver::CheckClickable(Engine::Node& node) const {
     if (!node.ReceivesPointer()) {
         throw Failure(path + " does not take pointer input");
     }
+    // Headless frames lay nothing out unless they are drawn: place the nodes as a drawn frame would.
+    _runtime.LayoutTree();
     const Engine::Vec2 centre = node.WorldRect().Center();
     const Engine::Node* top = Engine::Input::TopmostAt(_runtime.Root(), centre);
     if (top != &node) {
@@ -229,7 +231,9 @@ void ScriptDriver::RegisterBuiltins() {
     });
     RegisterCommand("release", [this](const Command& c) {
         Need(c, 1, "release PATH");
-        PointerUp(Resolve(c.args[0]).WorldRect().Center());
+        Engine::Node& node = Resolve(c.args[0]);
+        _runtime.LayoutTree();
+        PointerUp(node.WorldRect().Center());
         return std::string{};
     });
     RegisterCommand("text", [this](const Command& c) {

@@ -1,5 +1,9 @@
 #include "app/TutorialCommands.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/ScriptDriver.h"
 #include "core/GameManager.h"
 #include "ui/UIManager.h"
@@ -32,8 +36,11 @@ void TutorialCommands::Register(ScriptDriver& driver, UIManager& uiManager) {
         TutorialController& controller = TutorialController::Ensure();
         // Every listed id is recorded first, so finishing one never starts another of the list (a chain
         // like the first key's), whatever order they are given in.
+        std::vector<std::string>& completed = gameManager->GameState().PlayerState.CompletedTutorialsIds;
         for (const std::string& id : command.args) {
-            gameManager->OnTutorialCompleted(id);
+            if (std::find(completed.begin(), completed.end(), id) == completed.end()) {
+                completed.push_back(id);
+            }
         }
         for (const std::string& id : command.args) {
             if (controller.TutorialPlaying) {
@@ -42,6 +49,7 @@ void TutorialCommands::Register(ScriptDriver& driver, UIManager& uiManager) {
             controller.OnTutorialCompleted(id);
         }
         PlaceTabs(uiManager, *gameManager);
+        gameManager->SaveGame();
         return std::string{};
     });
     driver.RegisterCommand("start-tutorial", [](const ScriptDriver::Command& command) {

@@ -35,12 +35,16 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o->script, "-");
     EXPECT_FALSE(o->checkContent);
 
-    auto s = Parse({"--seconds=2.5", "--check-content", "--help"});
+    EXPECT_EQ(o->renderer, Engine::RendererChoice::Auto);
+
+    auto s = Parse({"--seconds=2.5", "--check-content", "--help", "--renderer", "software"});
     ASSERT_TRUE(s);
     EXPECT_DOUBLE_EQ(*s->seconds, 2.5);
     EXPECT_TRUE(s->checkContent);
     EXPECT_TRUE(s->help);
     EXPECT_EQ(s->contentDir, "data");
+    EXPECT_EQ(s->renderer, Engine::RendererChoice::Software);
+    EXPECT_EQ(Parse({"--renderer=accelerated"})->renderer, Engine::RendererChoice::Accelerated);
 
     EXPECT_EQ(Parse({"--export-save", "-"})->exportSave, "-");
     EXPECT_EQ(Parse({"--import-save=save.txt"})->importSave, "save.txt");
@@ -65,6 +69,7 @@ TEST(AppOptions, RejectsBadInputWithAReason) {
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--frames", "2", "--seconds", "1"}, "--frames and --seconds cannot be used together"},
         {{"headless"}, "unknown option headless"},
+        {{"--renderer", "gpu"}, "--renderer needs auto, accelerated or software, not \"gpu\""},
         {{"--export-save", "a.txt", "--import-save", "a.txt"},
          "--export-save, --import-save, --list-backups and --restore-backup cannot be used together"},
     };

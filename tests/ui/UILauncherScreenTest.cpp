@@ -44,7 +44,10 @@ struct Shot {
     SDL_Surface* pixels = nullptr;
 
     explicit Shot(Engine::RenderDevice& device) {
-        const auto path = std::filesystem::temp_directory_path() / "brannok-launcher-test.png";
+        // One file per test: ctest runs the tests of this file at the same time.
+        const auto path = std::filesystem::temp_directory_path() /
+                          (std::string("brannok-launcher-") +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
         EXPECT_TRUE(device.SaveScreenshot(path.string()));
         SDL_Surface* loaded = IMG_Load(path.string().c_str());
         pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);

@@ -91,7 +91,7 @@ TEST_F(UIManagerTest, EscapeWithNothingOpenAsksBeforeQuitting) {
     ASSERT_TRUE(TutorialController::Ensure().StartTutorial("top_panel_tutorial"));
     Press(Engine::Key::Escape);
     ASSERT_TRUE(question.IsOpened());
-    EXPECT_GT(question.Parent()->SortingOrder, h.ui->Tutorials().SortingOrder);
+    EXPECT_GT(*question.Parent()->SortingOrder, *h.ui->Tutorials().SortingOrder);
     question.QuitButton().onClick.Raise();
     EXPECT_TRUE(Engine::Application::QuitRequested());
     Engine::Application::ResetQuit();

@@ -12,11 +12,12 @@ namespace Brannok {
 namespace {
 
 constexpr int N = BlockArt::PICTURE_PIXELS;
+constexpr int D = BlockArt::DESIGN_PIXELS;
 // The art was designed on a 128-pixel block; every length scales with the picture.
-constexpr float K = N / 128.0f;
-constexpr float MARGIN = 3.0f * K;
-constexpr float CORNER = 16.0f * K;
+constexpr float K = static_cast<float>(N) / D;
 constexpr float BEVEL = 9.0f * K;
+// Half the width of the dark seam between neighbouring shards: one design pixel on each side.
+constexpr int SEAM = static_cast<int>(K + 0.5f);
 
 // A small deterministic generator, so a block looks the same on every run and machine.
 class Dice {
@@ -63,15 +64,37 @@ std::uint32_t Pack(Rgba c) {
     return (byte(c.r) << 24) | (byte(c.g) << 16) | (byte(c.b) << 8) | byte(c.a);
 }
 
-// Signed distance to the rounded square the block fills (negative inside).
-float SquareDistance(float x, float y) {
-    const float half = N / 2.0f - MARGIN - CORNER;
-    const float dx = std::max(std::abs(x - N / 2.0f) - half, 0.0f);
-    const float dy = std::max(std::abs(y - N / 2.0f) - half, 0.0f);
+// Signed distance to the rounded square the block fills (negative inside), on a picture of `side` pixels.
+float SquareDistance(float x, float y, int side = N) {
+    const float k = static_cast<float>(side) / D;
+    const float margin = 3.0f * k;
+    const float corner = 16.0f * k;
+    const float centre = static_cast<float>(side) / 2.0f;
+    const float half = centre - margin - corner;
+    const float dx = std::max(std::abs(x - centre) - half, 0.0f);
+    const float dy = std::max(std::abs(y - centre) - half, 0.0f);
     const float outside = std::sqrt(dx * dx + dy * dy);
-    const float inside =
-        std::min(std::max(std::abs(x - N / 2.0f) - half, std::abs(y - N / 2.0f) - half), 0.0f);
-    return outside + inside - CORNER;
+    const float inside = std::min(std::max(std::abs(x - centre) - half, std::abs(y - centre) - half), 0.0f);
+    return outside + inside - corner;
+}
+
+// The design pixel a picture pixel lies in.
+int DesignIndex(int x, int y) {
+    return (y * D / N) * D + x * D / N;
+}
+
+// Which design pixels of a sand block sparkle: one roll per design pixel inside the block, in the order
+// the design rolls them, so every later draw (the shards' cut) comes out as designed.
+std::vector<bool> SandSparkles(Dice& dice) {
+    std::vector<bool> sparkles(D * D, false);
+    for (int y = 0; y < D; ++y) {
+        for (int x = 0; x < D; ++x) {
+            if (SquareDistance(x + 0.5f, y + 0.5f, D) <= 0.5f) {
+                sparkles[y * D + x] = dice.Next() % 9 == 0;
+            }
+        }
+    }
+    return sparkles;
 }
 
 // Smooth value noise on an 8-pixel lattice, 0..1.
@@ -133,6 +156,8 @@ std::vector<Rgba> DrawPicture(const BlockData& block, Dice& dice) {
         specks.push_back(
             {dice.Range(22 * K, N - 22 * K), dice.Range(22 * K, N - 22 * K), dice.Range(4 * K, 8 * K)});
     }
+    const std::vector<bool> sparkles =
+        block.Surface == BlockSurface::Sand ? SandSparkles(dice) : std::vector<bool>{};
     const float grassLine = N * 0.3f;
     std::vector<Rgba> pixels(N * N);
     for (int y = 0; y < N; ++y) {
@@ -149,12 +174,12 @@ std::vector<Rgba> DrawPicture(const BlockData& block, Dice& dice) {
                 if (static_cast<int>((py + noise.At(px, 0, 12 * K) * 8 * K) / K) % 22 < 2) {
                     c = Scaled(base, 0.78f);
                 }
-                if (dice.Next() % 9 == 0) {
+                if (sparkles[DesignIndex(x, y)]) {
                     c = Mix(c, Scaled(accent, 1), 0.6f);
                 }
                 break;
             case BlockSurface::Grass:
-                if (py < grassLine + noise.At(px, 4, 6 * K) * 14 * K) {
+                if (py < grassLine + noise.At(px, 4 * K, 6 * K) * 14 * K) {
                     c = Scaled(accent, 0.8f + grain * 0.4f);
                 }
                 break;
@@ -205,26 +230,43 @@ Engine::SpritePtr ToSprite(const std::vector<Rgba>& pixels, int x0, int y0, int 
     return sprite;
 }
 
-// Voronoi cells of jittered seeds, one per shard.
-std::vector<int> CellsOf(int pieceCount, Dice& dice) {
-    const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(pieceCount)))));
-    const int rows = (pieceCount + columns - 1) / columns;
-    std::vector<Engine::Vec2> seeds;
+// The jittered seeds of the shards' Voronoi cells, one per shard, as offsets inside a grid of cells.
+struct CellSeeds {
+    int columns = 1;
+    int rows = 1;
+    std::vector<Engine::Vec2> jitter;
+};
+
+CellSeeds DrawSeeds(int pieceCount, Dice& dice) {
+    CellSeeds seeds;
+    seeds.columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(pieceCount)))));
+    seeds.rows = (pieceCount + seeds.columns - 1) / seeds.columns;
     for (int i = 0; i < pieceCount; ++i) {
-        const float cw = static_cast<float>(N) / columns, ch = static_cast<float>(N) / rows;
-        seeds.push_back(
-            {(i % columns + dice.Range(0.2f, 0.8f)) * cw, (i / columns + dice.Range(0.2f, 0.8f)) * ch});
+        const float x = dice.Range(0.2f, 0.8f);
+        seeds.jitter.push_back({x, dice.Range(0.2f, 0.8f)});
     }
-    std::vector<int> cells(N * N);
-    for (int y = 0; y < N; ++y) {
-        for (int x = 0; x < N; ++x) {
+    return seeds;
+}
+
+// The cell of every pixel of a picture of `side` pixels.
+std::vector<int> CellsOf(const CellSeeds& seeds, int side) {
+    const int count = static_cast<int>(seeds.jitter.size());
+    const float cw = static_cast<float>(side) / seeds.columns, ch = static_cast<float>(side) / seeds.rows;
+    std::vector<Engine::Vec2> at;
+    for (int i = 0; i < count; ++i) {
+        at.push_back(
+            {(i % seeds.columns + seeds.jitter[i].x) * cw, (i / seeds.columns + seeds.jitter[i].y) * ch});
+    }
+    std::vector<int> cells(static_cast<std::size_t>(side) * side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
             float best = 1e9f;
-            for (int i = 0; i < pieceCount; ++i) {
-                const float dx = seeds[i].x - x, dy = seeds[i].y - y;
+            for (int i = 0; i < count; ++i) {
+                const float dx = at[i].x - x, dy = at[i].y - y;
                 const float dist = dx * dx + dy * dy;
                 if (dist < best) {
                     best = dist;
-                    cells[y * N + x] = i;
+                    cells[y * side + x] = i;
                 }
             }
         }
@@ -232,12 +274,53 @@ std::vector<int> CellsOf(int pieceCount, Dice& dice) {
     return cells;
 }
 
+// How far from the block's centre each shard sits on the design grid, which sets the breaking order (outer
+// shards first) just as the design has it.
+std::vector<float> DesignDistances(const CellSeeds& seeds) {
+    const std::vector<int> cells = CellsOf(seeds, D);
+    const std::size_t count = seeds.jitter.size();
+    std::vector<int> x0(count, D), y0(count, D), x1(count, 0), y1(count, 0);
+    for (int y = 0; y < D; ++y) {
+        for (int x = 0; x < D; ++x) {
+            if (SquareDistance(x + 0.5f, y + 0.5f, D) >= 0.5f) {
+                continue;
+            }
+            const auto i = static_cast<std::size_t>(cells[y * D + x]);
+            x0[i] = std::min(x0[i], x), y0[i] = std::min(y0[i], y);
+            x1[i] = std::max(x1[i], x + 1), y1[i] = std::max(y1[i], y + 1);
+        }
+    }
+    const float scale = BlockArt::BLOCK_SIDE / D;
+    std::vector<float> distances(count, 0.0f);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (x1[i] > x0[i]) {
+            distances[i] = std::hypot(((x0[i] + x1[i]) / 2.0f - D / 2.0f) * scale,
+                                      (D / 2.0f - (y0[i] + y1[i]) / 2.0f) * scale);
+        }
+    }
+    return distances;
+}
+
+// True when a pixel of cell `cell` lies within the seam's width of another cell.
+bool OnSeam(const std::vector<int>& cells, int x, int y, int cell) {
+    for (int d = 1; d <= SEAM; ++d) {
+        if ((x + d < N && cells[y * N + x + d] != cell) || (y + d < N && cells[(y + d) * N + x] != cell) ||
+            (x >= d && cells[y * N + x - d] != cell) || (y >= d && cells[(y - d) * N + x] != cell)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::shared_ptr<BlockArt::Cut> MakeCut(const BlockData& block, int pieceCount) {
     Dice dice(Fnv(block.Sprite.empty() ? block.Id : block.Sprite));
     const std::vector<Rgba> picture = DrawPicture(block, dice);
     auto cut = std::make_shared<BlockArt::Cut>();
     cut->whole = ToSprite(picture, 0, 0, N, N, block.Sprite);
-    const std::vector<int> cells = CellsOf(pieceCount, dice);
+    const CellSeeds seeds = DrawSeeds(pieceCount, dice);
+    const std::vector<int> cells = CellsOf(seeds, N);
+    const std::vector<float> distances = DesignDistances(seeds);
+    std::vector<Rgba> intact(N * N);
     const float scale = BlockArt::BLOCK_SIDE / N;
     struct Shard {
         BlockArt::Piece piece;
@@ -253,13 +336,11 @@ std::shared_ptr<BlockArt::Cut> MakeCut(const BlockData& block, int pieceCount) {
                     continue;
                 }
                 Rgba c = picture[y * N + x];
-                const bool seam =
-                    (x + 1 < N && cells[y * N + x + 1] != i) || (y + 1 < N && cells[(y + 1) * N + x] != i) ||
-                    (x > 0 && cells[y * N + x - 1] != i) || (y > 0 && cells[(y - 1) * N + x] != i);
-                if (seam) {
+                if (OnSeam(cells, x, y, i)) {
                     c = Mix(c, Rgba{0, 0, 0, c.a}, 0.45f);
                 }
                 own[y * N + x] = c;
+                intact[y * N + x] = c;
                 x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1),
                 y1 = std::max(y1, y + 1);
             }
@@ -271,8 +352,9 @@ std::shared_ptr<BlockArt::Cut> MakeCut(const BlockData& block, int pieceCount) {
         piece.sprite = ToSprite(own, x0, y0, x1, y1, block.Sprite + "_part" + std::to_string(i));
         piece.position = {((x0 + x1) / 2.0f - N / 2.0f) * scale, (N / 2.0f - (y0 + y1) / 2.0f) * scale};
         piece.size = {(x1 - x0) * scale, (y1 - y0) * scale};
-        shards.push_back({piece, std::hypot(piece.position.x, piece.position.y)});
+        shards.push_back({piece, distances[static_cast<std::size_t>(i)]});
     }
+    cut->intact = ToSprite(intact, 0, 0, N, N, block.Sprite + "_intact");
     std::stable_sort(shards.begin(), shards.end(),
                      [](const Shard& a, const Shard& b) { return a.distance > b.distance; });
     for (const Shard& shard : shards) {
@@ -281,26 +363,40 @@ std::shared_ptr<BlockArt::Cut> MakeCut(const BlockData& block, int pieceCount) {
     return cut;
 }
 
+// A crack walked on the design grid (`pixels` is D x D).
 void CrackLine(std::vector<Rgba>& pixels, Engine::Vec2 from, float angle, float length, Dice& dice) {
+    constexpr int WIDTH = 2;
     Engine::Vec2 p = from;
     for (float walked = 0; walked < length; walked += 1.0f) {
-        angle += dice.Range(-0.25f, 0.25f) / K;
+        angle += dice.Range(-0.25f, 0.25f);
         p = {p.x + std::cos(angle), p.y + std::sin(angle)};
         const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
-        const int width = static_cast<int>(2 * K);
-        for (int oy = 0; oy < width; ++oy) {
-            for (int ox = 0; ox < width; ++ox) {
+        for (int oy = 0; oy < WIDTH; ++oy) {
+            for (int ox = 0; ox < WIDTH; ++ox) {
                 const int px = x + ox, py = y + oy;
-                if (px >= 0 && py >= 0 && px < N && py < N && SquareDistance(px + 0.5f, py + 0.5f) < -2.5f) {
-                    pixels[py * N + px] = {0.06f, 0.05f, 0.05f, 0.92f};
+                if (px >= 0 && py >= 0 && px < D && py < D &&
+                    SquareDistance(px + 0.5f, py + 0.5f, D) < -2.5f) {
+                    pixels[py * D + px] = {0.06f, 0.05f, 0.05f, 0.92f};
                 }
             }
         }
-        const int hx = x + width + 1, hy = y + width + 1;
-        if (hx < N && hy < N && SquareDistance(hx + 0.5f, hy + 0.5f) < -2.5f && pixels[hy * N + hx].a == 0) {
-            pixels[hy * N + hx] = {1, 1, 1, 0.25f};
+        const int hx = x + WIDTH + 1, hy = y + WIDTH + 1;
+        if (hx < D && hy < D && SquareDistance(hx + 0.5f, hy + 0.5f, D) < -2.5f &&
+            pixels[hy * D + hx].a == 0) {
+            pixels[hy * D + hx] = {1, 1, 1, 0.25f};
         }
     }
+}
+
+// A design-grid picture drawn at picture size, each design pixel a block of picture pixels.
+std::vector<Rgba> FromDesign(const std::vector<Rgba>& design) {
+    std::vector<Rgba> pixels(N * N);
+    for (int y = 0; y < N; ++y) {
+        for (int x = 0; x < N; ++x) {
+            pixels[y * N + x] = design[DesignIndex(x, y)];
+        }
+    }
+    return pixels;
 }
 
 } // namespace
@@ -326,13 +422,14 @@ std::shared_ptr<const std::vector<Engine::SpritePtr>> BlockArt::Cracks(const Blo
     Dice dice(Fnv(block.Sprite + "/cracks"));
     auto stages = std::make_shared<std::vector<Engine::SpritePtr>>();
     for (int stage = 0; stage < stageCount; ++stage) {
-        std::vector<Rgba> pixels(N * N);
+        std::vector<Rgba> design(D * D);
         const int lines = 2 + stage;
         for (int i = 0; i < lines; ++i) {
-            const Engine::Vec2 from{N / 2.0f + dice.Range(-20, 20) * K, N / 2.0f + dice.Range(-20, 20) * K};
-            CrackLine(pixels, from, dice.Range(0, 6.283f), (dice.Range(24, 34) + 10.0f * stage) * K, dice);
+            const Engine::Vec2 from{D / 2.0f + dice.Range(-20, 20), D / 2.0f + dice.Range(-20, 20)};
+            CrackLine(design, from, dice.Range(0, 6.283f), dice.Range(24, 34) + 10.0f * stage, dice);
         }
-        stages->push_back(ToSprite(pixels, 0, 0, N, N, block.Sprite + "_crack" + std::to_string(stage)));
+        stages->push_back(
+            ToSprite(FromDesign(design), 0, 0, N, N, block.Sprite + "_crack" + std::to_string(stage)));
     }
     entry = stages;
     return entry;

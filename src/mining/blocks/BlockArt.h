@@ -12,14 +12,18 @@ namespace Brannok {
 struct BlockData;
 
 // Draws the picture of a block from its definition (sprite name, break colour, surface) and cuts it into
-// the shards that break off as the block loses health. Every picture is drawn once per block sprite and
+// the shards that break off as the block loses health. Pictures are made at the size they are shown, one
+// pixel per canvas unit, so shards are copied unscaled. Every picture is drawn once per block sprite and
 // part count and then shared, so the pools can create objects freely.
 class BlockArt {
 public:
     // Side of a block object on the canvas, in canvas units.
     static constexpr float BLOCK_SIDE = 300.0f;
     // Side of the drawn picture in pixels: one pixel per canvas unit, so shards are drawn unscaled.
-    static constexpr int PICTURE_PIXELS = 128;
+    static constexpr int PICTURE_PIXELS = 300;
+    // Side in pixels of the grid the art was designed on; its few per-pixel details (sand grains,
+    // cracks) keep that grid, drawn larger, so a block looks as designed.
+    static constexpr int DESIGN_PIXELS = 128;
 
     // One shard of the picture: its own cropped sprite and where it rests inside the block.
     struct Piece {
@@ -30,7 +34,8 @@ public:
 
     // The whole picture cut into shards, in breaking order (outer shards first, the core last).
     struct Cut {
-        Engine::SpritePtr whole;
+        Engine::SpritePtr whole;  // the picture without the cut
+        Engine::SpritePtr intact; // every shard in its place, seams included: the unbroken block in one copy
         std::vector<Piece> pieces;
     };
 

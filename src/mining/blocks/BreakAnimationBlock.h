@@ -28,6 +28,8 @@ public:
     void SetDestroy(float value, bool explosion) override;
     // Hides every crack stage and puts every fragment back at rest.
     void ResetVisual() override;
+    // Cracks are drawn over the unbroken picture: the picture stays whole until destruction.
+    bool IsWhole() const override { return !IsDestroyed(); }
 
     // The crack stage images, in showing order.
     const std::vector<Engine::Image*>& CrackStages() const { return _cracks; }

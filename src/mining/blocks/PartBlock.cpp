@@ -13,7 +13,13 @@ namespace Brannok {
 
 PartBlock::PartBlock(const BlockData& block, const PartBlockKind& kind) : BlockBase(block.Id), _kind(kind) {
     Size = {BlockArt::BLOCK_SIDE, BlockArt::BLOCK_SIDE};
-    AddShards(*this, *BlockArt::Pieces(block, kind.partCount));
+    const auto cut = BlockArt::Pieces(block, kind.partCount);
+    _intact = &Add<Engine::Image>("Intact");
+    _intact->SetSprite(cut->intact);
+    _intact->Size = Size;
+    _intact->SetRaycastTarget(false);
+    _intact->SetCulled(true);
+    AddShards(*this, *cut);
     _newPartsFromIndex =
         std::clamp(static_cast<int>(std::lround(kind.newPartsShare * PartCount())), 0, PartCount());
 }
@@ -66,8 +72,55 @@ void PartBlock::Update(float dt) {
         body.velocity.y -= GRAVITY * dt;
         _parts[i]->AnchoredPosition = _parts[i]->AnchoredPosition + body.velocity * dt;
         _parts[i]->Rotation += body.spin * dt;
+        if (LeftTheCanvas(*_parts[i], body)) {
+            body.simulated = false;
+            _parts[i]->SetActive(false);
+        }
     }
     BlockBase::Update(dt);
+}
+
+bool PartBlock::LeftTheCanvas(const Engine::Image& part, const Body& body) const {
+    const Engine::Rect rect = part.WorldRect();
+    // A turned part reaches out to its rect's half diagonal from its centre.
+    const Engine::Vec2 centre = rect.Center();
+    const float reach = 0.5f * std::hypot(rect.width, rect.height);
+    const Engine::Rect canvas = Engine::Node::CANVAS_RECT;
+    return (centre.y + reach < canvas.y && body.velocity.y <= 0) ||
+           (centre.x + reach < canvas.x && body.velocity.x <= 0) ||
+           (centre.x - reach > canvas.x + canvas.width && body.velocity.x >= 0);
+}
+
+bool PartBlock::IsWhole() const {
+    return !IsDestroyed() && CurrentIndex() == 0;
+}
+
+void PartBlock::Layout() {
+    const bool whole = IsWhole();
+    _intact->SetCulled(!whole);
+    for (Engine::Image* part : _parts) {
+        part->SetCulled(whole);
+    }
+    SetCulled(whole && CoveredBySibling());
+}
+
+bool PartBlock::CoveredBySibling() const {
+    if (Parent() == nullptr) {
+        return false;
+    }
+    for (const auto& child : Parent()->Children()) {
+        const auto* other = dynamic_cast<const PartBlock*>(child.get());
+        if (other == nullptr || other == this || !other->ActiveSelf() || !other->IsWhole() ||
+            other->DrawingOrder() <= DrawingOrder()) {
+            continue;
+        }
+        if (other->AnchorMin == AnchorMin && other->AnchorMax == AnchorMax && other->Pivot == Pivot &&
+            other->AnchoredPosition == AnchoredPosition && other->Size == Size && other->Scale == Scale &&
+            other->Rotation == Rotation && other->EffectiveAlpha() >= 1.0f) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void PartBlock::BreakPart(int index, bool explosion) {

@@ -18,7 +18,11 @@ struct BlockData;
 
 // A block object whose picture is cut into shards that leave one by one with the effects of its kind
 // (slide, throw, shake, fade ...). Thrown shards fly under a simple gravity of their own, run every
-// frame while the object is shown.
+// frame while the object is shown, and are switched off once they have left the canvas for good.
+//
+// Drawing: while nothing has come off, the block is drawn as one picture of all its shards instead of
+// shard by shard, and a whole block drawn above another whole block at the same place hides it (the
+// next block waiting behind the current one). Both are settled before each drawn frame (Layout).
 class PartBlock : public BlockBase {
 public:
     // Downward pull on thrown shards, canvas units per second squared.
@@ -41,8 +45,14 @@ public:
     // Puts every part from the current index back at rest: position, no turn, full size and opacity,
     // not thrown; running part animations are killed first.
     void ResetVisual() override;
-    // Moves thrown shards, then counts down a destroyed object's delay.
+    // Moves thrown shards, switches off those that left the canvas, then counts down a destroyed
+    // object's delay.
     void Update(float dt) override;
+    // Draws the unbroken picture in one copy while the block is whole, and hides the block while a whole
+    // block above it covers it.
+    void Layout() override;
+    // True while the picture is unbroken: not destroyed and no part broken off.
+    virtual bool IsWhole() const;
 
     // The kind the object was built with.
     const PartBlockKind& Kind() const { return _kind; }
@@ -50,6 +60,8 @@ public:
     int NewPartsFromIndex() const { return _newPartsFromIndex; }
     // The part images in breaking order.
     const std::vector<Engine::Image*>& Parts() const { return _parts; }
+    // The unbroken picture, drawn instead of the parts while the block is whole.
+    const Engine::Image& IntactImage() const { return *_intact; }
     // Each part's resting position.
     const std::vector<Engine::Vec2>& Positions() const { return _positions; }
     // Each part's throw state.
@@ -73,8 +85,14 @@ protected:
 private:
     void Track(const Tween::TweenHandle& tween);
     void Throw(int index, bool explosion);
+    // True when a thrown part is off the canvas and moving away from it (gravity brings back only what
+    // flew off the top).
+    bool LeftTheCanvas(const Engine::Image& part, const Body& body) const;
+    // True when a whole sibling block drawn above this one sits exactly where it does.
+    bool CoveredBySibling() const;
 
     PartBlockKind _kind;
+    Engine::Image* _intact = nullptr;
     std::vector<Engine::Image*> _parts;
     std::vector<Engine::Vec2> _positions;
     std::vector<Body> _bodies;

@@ -29,6 +29,8 @@ public:
     Vec2 MeasureText(std::string_view utf8, float fontSize, bool bold) override;
     // Saves what the wrapped device last drew (whatever the gate).
     bool SaveScreenshot(const std::string& path) override;
+    // Only while the gate is open.
+    bool WantsFrames() const override { return _drawing; }
 
 private:
     RenderDevice& _inner;

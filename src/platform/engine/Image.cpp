@@ -3,10 +3,27 @@
 #include <algorithm>
 
 #include "platform/engine/RenderDevice.h"
+#include "platform/engine/TreeVersion.h"
 
 namespace Engine {
 
 Image::Image(std::string name) : Node(std::move(name)) {}
+
+void Image::SetRaycastTarget(bool target) {
+    if (_raycastTarget != target) {
+        _raycastTarget = target;
+        TreeVersion::Bump(); // the nodes that take pointers changed
+    }
+}
+
+bool Image::IsOpaqueOver(const Rect& area) const {
+    if (_sprite || _fillAmount < 1 || DrawColor().a < 1 || WorldRotation() != 0.0f) {
+        return false;
+    }
+    const Rect rect = WorldRect();
+    return rect.x <= area.x && rect.y <= area.y && rect.x + rect.width >= area.x + area.width &&
+           rect.y + rect.height >= area.y + area.height;
+}
 
 void Image::SetFillAmount(float amount) {
     _fillAmount = std::clamp(amount, 0.0f, 1.0f);

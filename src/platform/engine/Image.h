@@ -41,7 +41,7 @@ public:
     // True when the image catches pointers (so it blocks what lies below, like a panel's backdrop).
     bool RaycastTarget() const { return _raycastTarget; }
     // Makes the image catch (true) or ignore (false) pointers.
-    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    void SetRaycastTarget(bool target);
 
     // The colour actually drawn: tint with its alpha multiplied by the CanvasGroup alpha.
     Color DrawColor() const;
@@ -50,6 +50,8 @@ public:
 
     // Draws the filled part of the sprite or rectangle.
     void Draw(RenderDevice& device) const override;
+    // True for a plain opaque rectangle, fully filled and unturned, that covers the area.
+    bool IsOpaqueOver(const Rect& area) const override;
     // Catches pointers only when it is a raycast target.
     bool ReceivesPointer() const override { return _raycastTarget; }
 

@@ -280,6 +280,10 @@ void Input::Dispatch() {
     s.queue.insert(s.queue.begin(), events.begin() + static_cast<std::ptrdiff_t>(i), events.end());
 }
 
+bool Input::HasQueuedEvents() const {
+    return !_impl->queue.empty();
+}
+
 int Input::TouchCount() const {
     return static_cast<int>(_impl->pointers.size());
 }
@@ -310,17 +314,22 @@ Node* Input::PressedNode(int id) const {
 }
 
 Node* Input::TopmostAt(Node& root, Vec2 canvasPoint) {
-    const std::vector<DrawList::Item> items = DrawList::Collect(root);
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const Node* node = it->node;
-        if (!node->ReceivesPointer() || !DrawList::ClipContains(*it, canvasPoint)) {
+    DrawList& list = DrawList::Of(root);
+    const Node::GeometryPass pass;
+    list.ResolveClips();
+    const auto& items = list.Items();
+    const auto& inputs = list.InputItems();
+    for (auto it = inputs.rbegin(); it != inputs.rend(); ++it) {
+        const DrawList::Item& item = items[*it];
+        const Node* node = item.node;
+        if (!list.ClipContains(item, canvasPoint)) {
             continue;
         }
         if (!node->EffectiveInteractable() || !node->EffectiveBlocksInput()) {
             continue;
         }
         if (node->HitTest(canvasPoint)) {
-            return it->node;
+            return item.node;
         }
     }
     return nullptr;

@@ -54,6 +54,8 @@ public:
 
     // Delivers the queued events to nodes; called by the runtime once per frame.
     void Dispatch();
+    // True when events wait for the next Dispatch().
+    bool HasQueuedEvents() const;
 
     // Number of pointers down this frame, including those released in it (the mouse counts while pressed).
     int TouchCount() const;
@@ -68,7 +70,8 @@ public:
     // Node a pointer pressed and still holds, null when it is up or the node is gone.
     Node* PressedNode(int id) const;
 
-    // The node a press at the canvas point would reach under root (see the class comment), or null.
+    // The node a press at the canvas point would reach under root (see the class comment), or null. Uses
+    // the tree's kept drawing order and tests only the nodes that take pointers.
     static Node* TopmostAt(Node& root, Vec2 canvasPoint);
 
 private:

@@ -1,11 +1,15 @@
 #include "platform/engine/Node.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
+#include "platform/engine/DrawList.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Task.h"
+#include "platform/engine/TreeVersion.h"
+#include "platform/engine/UpdateList.h"
 
 namespace Engine {
 namespace {
@@ -23,11 +27,29 @@ Vec2 ScaleAround(Vec2 point, Vec2 pivot, Vec2 scale) {
     return {pivot.x + (point.x - pivot.x) * scale.x, pivot.y + (point.y - pivot.y) * scale.y};
 }
 
+// The geometry pass in force (0: none), the last pass handed out, and the last geometry stamp.
+std::uint64_t g_geometryPass = 0;
+std::uint64_t g_lastGeometryPass = 0;
+std::uint64_t g_lastGeometryStamp = 0;
+
 } // namespace
+
+Node::GeometryPass::GeometryPass() : _previous(g_geometryPass) {
+    if (g_geometryPass == 0) {
+        g_geometryPass = ++g_lastGeometryPass;
+    }
+}
+
+Node::GeometryPass::~GeometryPass() {
+    g_geometryPass = _previous;
+}
 
 Node::Node(std::string name) : _name(std::move(name)) {}
 
 Node::~Node() {
+    if (_updateList != nullptr) {
+        _updateList->Forget(*this);
+    }
     if (_destroyNotified) {
         return;
     }
@@ -45,6 +67,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     Node& ref = *child;
     ref._parent = this;
     _children.push_back(std::move(child));
+    TreeVersion::Bump();
     ref.RefreshShown(_shown);
     return ref;
 }
@@ -60,6 +83,7 @@ std::unique_ptr<Node> Node::RemoveChild(Node& child) {
     std::unique_ptr<Node> owned = std::move(_children[static_cast<std::size_t>(index)]);
     _children.erase(_children.begin() + index);
     owned->_parent = nullptr;
+    TreeVersion::Bump();
     owned->RefreshShown(false);
     return owned;
 }
@@ -73,6 +97,7 @@ void Node::Destroy() {
         return;
     }
     _destroyed = true;
+    TreeVersion::Bump();
     if (Runtime* runtime = GetRuntime()) {
         runtime->QueueDestroy(*this);
     } else if (_parent != nullptr) {
@@ -100,6 +125,7 @@ void Node::NotifyDestroyed(Runtime* runtime) {
     if (!_destroyNotified) {
         _destroyNotified = true;
         _destroyed = true;
+        TreeVersion::Bump();
         StopAllTasks();
         if (_shown) {
             _shown = false;
@@ -129,6 +155,7 @@ void Node::DeleteChildNow(Node& child) {
     std::unique_ptr<Node> owned = std::move(_children[static_cast<std::size_t>(index)]);
     _children.erase(_children.begin() + index);
     owned->_parent = nullptr;
+    TreeVersion::Bump();
 }
 
 int Node::IndexOf(const Node& child) const {
@@ -154,6 +181,7 @@ void Node::SetLocalDepth(int index) {
     std::unique_ptr<Node> self = std::move(siblings[static_cast<std::size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
+    TreeVersion::Bump();
 }
 
 void Node::SetAsLastSibling() {
@@ -206,7 +234,15 @@ void Node::SetActive(bool active) {
         return;
     }
     _activeSelf = active;
+    TreeVersion::Bump();
     RefreshShown(ParentShown());
+}
+
+void Node::SetCulled(bool culled) {
+    if (_culled != culled) {
+        _culled = culled;
+        TreeVersion::Bump();
+    }
 }
 
 bool Node::ActiveInHierarchy() const {
@@ -252,37 +288,68 @@ void Node::StretchToParent() {
     AnchoredPosition = {0, 0};
 }
 
-Rect Node::ParentRect() const {
-    return _parent != nullptr ? _parent->LocalRect() : CANVAS_RECT;
+bool Node::GeometryMatches(const Node* parent, std::uint64_t parentStamp) const {
+    const Geometry& g = _geometry;
+    return g.stamp != 0 && g.parent == parent && g.parentStamp == parentStamp && g.anchorMin == AnchorMin &&
+           g.anchorMax == AnchorMax && g.pivot == Pivot && g.anchoredPosition == AnchoredPosition &&
+           g.size == Size && g.scale == Scale;
+}
+
+const Node::Geometry& Node::CurrentGeometry() const {
+    Geometry& g = _geometry;
+    if (g_geometryPass != 0 && g.pass == g_geometryPass) {
+        return g;
+    }
+    const Geometry* parent = _parent != nullptr ? &_parent->CurrentGeometry() : nullptr;
+    const std::uint64_t parentStamp = parent != nullptr ? parent->stamp : 0;
+    if (!GeometryMatches(_parent, parentStamp)) {
+        g.parent = _parent;
+        g.parentStamp = parentStamp;
+        g.anchorMin = AnchorMin;
+        g.anchorMax = AnchorMax;
+        g.pivot = Pivot;
+        g.anchoredPosition = AnchoredPosition;
+        g.size = Size;
+        g.scale = Scale;
+        const Rect outer = parent != nullptr ? parent->localRect : CANVAS_RECT;
+        Rect& rect = g.localRect;
+        PlaceAxis(outer.x, outer.width, AnchorMin.x, AnchorMax.x, Pivot.x, AnchoredPosition.x, Size.x, rect.x,
+                  rect.width);
+        PlaceAxis(outer.y, outer.height, AnchorMin.y, AnchorMax.y, Pivot.y, AnchoredPosition.y, Size.y,
+                  rect.y, rect.height);
+        g.pivotPoint = {rect.x + Pivot.x * rect.width, rect.y + Pivot.y * rect.height};
+        g.stamp = ++g_lastGeometryStamp;
+        const Vec2 a = MapToCanvas({rect.x, rect.y});
+        const Vec2 b = MapToCanvas({rect.x + rect.width, rect.y + rect.height});
+        g.worldRect = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        g.worldPivot = MapToCanvas(g.pivotPoint);
+    }
+    g.pass = g_geometryPass;
+    return g;
+}
+
+Vec2 Node::MapToCanvas(Vec2 point) const {
+    for (const Node* node = this; node != nullptr; node = node->_parent) {
+        point = ScaleAround(point, node->_geometry.pivotPoint, node->_geometry.scale);
+    }
+    return point;
 }
 
 Rect Node::LocalRect() const {
-    const Rect parent = ParentRect();
-    Rect rect;
-    PlaceAxis(parent.x, parent.width, AnchorMin.x, AnchorMax.x, Pivot.x, AnchoredPosition.x, Size.x, rect.x,
-              rect.width);
-    PlaceAxis(parent.y, parent.height, AnchorMin.y, AnchorMax.y, Pivot.y, AnchoredPosition.y, Size.y, rect.y,
-              rect.height);
-    return rect;
+    return CurrentGeometry().localRect;
 }
 
 Vec2 Node::LocalToWorld(Vec2 point) const {
-    const Rect rect = LocalRect();
-    const Vec2 pivot{rect.x + Pivot.x * rect.width, rect.y + Pivot.y * rect.height};
-    const Vec2 scaled = ScaleAround(point, pivot, Scale);
-    return _parent != nullptr ? _parent->LocalToWorld(scaled) : scaled;
+    CurrentGeometry();
+    return MapToCanvas(point);
 }
 
 Rect Node::WorldRect() const {
-    const Rect rect = LocalRect();
-    const Vec2 a = LocalToWorld({rect.x, rect.y});
-    const Vec2 b = LocalToWorld({rect.x + rect.width, rect.y + rect.height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    return CurrentGeometry().worldRect;
 }
 
 Vec2 Node::WorldPivot() const {
-    const Rect rect = LocalRect();
-    return LocalToWorld({rect.x + Pivot.x * rect.width, rect.y + Pivot.y * rect.height});
+    return CurrentGeometry().worldPivot;
 }
 
 Vec2 Node::WorldScale() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,13 +11,16 @@
 
 #include "platform/engine/CanvasGroup.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/OrderOverride.h"
 
 namespace Engine {
 
+class DrawList;
 class Task;
 class RenderDevice;
 class Runtime;
 class TaskScheduler;
+class UpdateList;
 struct PointerEvent;
 
 // One object of the scene tree, laid out like a UI rect on the 720 x 1280 portrait canvas.
@@ -33,6 +37,12 @@ struct PointerEvent;
 //
 // Drawing order: children draw after (above) their parent, in sibling order (LocalDepth); subtrees with
 // a SortingOrder are drawn after everything else, in layers sorted by order (equal orders in tree order).
+// A culled subtree (SetCulled) is left out of drawing and hit testing but keeps running.
+//
+// Geometry: each node keeps its last computed rects and checks them against its own layout fields and its
+// parent's on every read, so a changed field takes effect at once while unchanged trees cost no new
+// computation; while a frame is drawn or a pointer is hit tested nothing moves, and each node is checked
+// once for the whole pass.
 //
 // Destruction: Destroy() in a runtime's tree detaches and deletes the node at the end of the frame;
 // first every node of the subtree has its tasks stopped, gets OnHidden (if shown), then OnDestroyed.
@@ -90,7 +100,7 @@ public:
     // Moves the node to the first sibling index.
     void SetAsFirstSibling();
     // Optional drawing-layer override for this subtree (higher draws later).
-    std::optional<int> SortingOrder;
+    OrderOverride SortingOrder;
 
     // Finds a descendant by a slash-separated path of names ("CaveScreen/UpCaveButton"); null if none.
     Node* Find(std::string_view path) const;
@@ -105,6 +115,11 @@ public:
     bool ActiveSelf() const { return _activeSelf; }
     // True when this node and all ancestors are active.
     bool ActiveInHierarchy() const;
+    // Leaves the node and its subtree out of drawing and hit testing (true) while it keeps running: its
+    // updates, tasks and tweens go on. For what is covered by something else or out of sight.
+    void SetCulled(bool culled);
+    // True while the subtree is left out of drawing and hit testing.
+    bool IsCulled() const { return _culled; }
 
     // Layout fields (see the class comment).
     Vec2 AnchorMin{0.5f, 0.5f};
@@ -142,9 +157,13 @@ public:
     virtual void OnDestroyed() {}
     // Draws this node only (not its children); widgets override.
     virtual void Draw(RenderDevice& device) const;
+    // True when Draw() paints every pixel of the canvas area opaquely, so nothing drawn before it shows
+    // there (the renderer then skips what lies below).
+    virtual bool IsOpaqueOver(const Rect&) const { return false; }
     // True when a pointer at the canvas point hits this node for input; widgets that take input override.
     virtual bool HitTest(Vec2 canvasPoint) const;
-    // True for nodes that receive pointer events (buttons, sliders, scroll views, tap areas).
+    // True for nodes that receive pointer events (buttons, sliders, scroll views, tap areas). It is read
+    // when the drawing order is collected: a widget whose answer changes counts a TreeVersion change.
     virtual bool ReceivesPointer() const { return false; }
     // A pointer pressed on this node (see Input for which node is hit).
     virtual void OnPointerDown(const PointerEvent&) {}
@@ -197,10 +216,46 @@ public:
     // This node's own CanvasGroup, null if none.
     CanvasGroup* GetCanvasGroup() const { return _canvasGroup.get(); }
 
+    // Keeps every node's geometry as it is checked for as long as it lives: drawing and hit testing
+    // change no layout field, so each node is checked once per pass.
+    class GeometryPass {
+    public:
+        // Starts a pass (passes may nest; the outermost one counts).
+        GeometryPass();
+        // Ends the pass.
+        ~GeometryPass();
+        GeometryPass(const GeometryPass&) = delete;
+        GeometryPass& operator=(const GeometryPass&) = delete;
+
+    private:
+        std::uint64_t _previous;
+    };
+
 private:
     friend class Runtime;
-    // The parent's layout rect, or the canvas for a node without a parent.
-    Rect ParentRect() const;
+    friend class UpdateList;
+    friend class DrawList;
+
+    // The layout fields a geometry was computed from and what came out, in canvas space.
+    struct Geometry {
+        std::uint64_t stamp = 0; // unique per computation, 0 before the first
+        const Node* parent = nullptr;
+        std::uint64_t parentStamp = 0;
+        std::uint64_t pass = 0; // the geometry pass it was last checked in
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, size, scale;
+        Rect localRect;
+        Vec2 pivotPoint; // the pivot in layout space
+        Rect worldRect;
+        Vec2 worldPivot;
+    };
+
+    // This node's geometry, recomputed when a layout field of it or of an ancestor changed.
+    const Geometry& CurrentGeometry() const;
+    // True when the geometry was computed from the fields the node and its parent hold now.
+    bool GeometryMatches(const Node* parent, std::uint64_t parentStamp) const;
+    // Maps a point of the layout space to canvas space with the geometries of the node and its
+    // ancestors as they stand (CurrentGeometry() must have been called first).
+    Vec2 MapToCanvas(Vec2 point) const;
     // Brings the subtree's shown state in line with its activity (OnShown/OnHidden, tasks stopped when
     // hidden); parentShown tells whether the parent is shown (or, for a root, whether a runtime owns it).
     void RefreshShown(bool parentShown);
@@ -222,7 +277,12 @@ private:
     bool _destroyed = false;
     bool _destroyNotified = false;
     bool _shown = false;
-    Runtime* _ownerRuntime = nullptr; // set on a runtime's root only
+    bool _culled = false;
+    Runtime* _ownerRuntime = nullptr;            // set on a runtime's root only
+    UpdateList* _updateList = nullptr;           // the update list holding this node, if any
+    std::size_t _updateSlot = 0;                 // its place in that list
+    mutable std::unique_ptr<DrawList> _drawList; // drawing order of the tree below, when asked as a root
+    mutable Geometry _geometry;
     std::unique_ptr<CanvasGroup> _canvasGroup;
     std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
     std::map<std::string, std::function<void()>, std::less<>> _triggers;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,14 @@ enum class TextVAlign { Top, Middle, Bottom };
 // software on a surface when headless) and a null device for unit tests.
 class RenderDevice {
 public:
+    RenderDevice() : _id(++_lastId) {}
     virtual ~RenderDevice() = default;
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    // A number no other device of the process has, so what was measured with one device is not taken
+    // for another's measurement.
+    std::uint64_t Id() const { return _id; }
 
     // Starts a frame, filling the whole target with the colour.
     virtual void BeginFrame(Color clear) = 0;
@@ -37,6 +45,12 @@ public:
     virtual void SetClip(const Rect& rect) = 0;
     // Saves what is currently drawn as a PNG file; false with a logged error on failure.
     virtual bool SaveScreenshot(const std::string& path) = 0;
+    // False while drawing a frame would show nobody anything, so the runtime lays out and draws nothing.
+    virtual bool WantsFrames() const { return true; }
+
+private:
+    static inline std::uint64_t _lastId = 0;
+    std::uint64_t _id;
 };
 
 } // namespace Engine

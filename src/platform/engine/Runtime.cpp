@@ -8,6 +8,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/RenderDevice.h"
 #include "platform/engine/Task.h"
+#include "platform/engine/UpdateList.h"
 
 namespace Engine {
 namespace {
@@ -31,17 +32,6 @@ void LayoutSubtree(Node& node) {
     node.Layout();
 }
 
-// Active nodes in tree order, each with a token telling whether it still exists when its turn comes.
-void CollectUpdates(Node& node, std::vector<std::pair<Node*, std::weak_ptr<const void>>>& out) {
-    if (!node.ActiveSelf() || node.IsDestroyed()) {
-        return;
-    }
-    out.emplace_back(&node, node.Lifetime());
-    for (const auto& child : node.Children()) {
-        CollectUpdates(*child, out);
-    }
-}
-
 } // namespace
 
 struct Runtime::Impl {
@@ -62,7 +52,23 @@ struct Runtime::Impl {
     RenderDevice* device = nullptr;
     Color clearColor{0, 0, 0, 1};
     std::vector<Node*> queuedDestroys;
+    UpdateList updates;
 };
+
+namespace {
+
+// The last item of the list that paints the whole canvas opaquely: nothing drawn before it shows.
+std::size_t FirstShownItem(const DrawList& list) {
+    const auto& items = list.Items();
+    for (std::size_t i = items.size(); i-- > 0;) {
+        if (!list.Clipped(items[i]) && items[i].node->IsOpaqueOver(Node::CANVAS_RECT)) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+} // namespace
 
 Runtime::Runtime(bool manualClock) : _impl(std::make_unique<Impl>()) {
     _impl->manual = manualClock;
@@ -76,6 +82,7 @@ Runtime::Runtime(bool manualClock) : _impl(std::make_unique<Impl>()) {
 Runtime::~Runtime() {
     _impl->tasks.StopAll();
     _impl->queuedDestroys.clear();
+    _impl->updates.Clear();
     _impl->input.reset();
     _impl->root.reset();
     std::erase(LiveRuntimes(), this);
@@ -141,16 +148,12 @@ void Runtime::Frame(float realSeconds) {
     s.time += s.deltaTime;
 
     DrainPosted();
-    LayoutTree();
-    s.input->Dispatch();
-
-    std::vector<std::pair<Node*, std::weak_ptr<const void>>> updates;
-    CollectUpdates(*s.root, updates);
-    for (const auto& [node, alive] : updates) {
-        if (!alive.expired() && !node->IsDestroyed() && node->ActiveInHierarchy()) {
-            node->Update(s.deltaTime);
-        }
+    // Layout is only needed where positions are used: hit testing queued pointers, and drawing.
+    if (s.input->HasQueuedEvents()) {
+        LayoutTree();
     }
+    s.input->Dispatch();
+    s.updates.Run(*s.root, s.deltaTime);
 
     s.tasks.StepFrame(s.frames, s.time, s.realtime);
     onLateUpdate.Raise(s.deltaTime);
@@ -219,20 +222,26 @@ void Runtime::LayoutTree() {
 
 void Runtime::Render() {
     RenderDevice* device = _impl->device;
-    if (device == nullptr) {
-        return;
+    if (device == nullptr || !device->WantsFrames()) {
+        return; // nobody sees this frame: nothing is laid out or drawn
     }
     LayoutTree();
+    DrawList& list = DrawList::Of(*_impl->root);
+    const Node::GeometryPass pass;
+    list.ResolveClips();
     device->BeginFrame(_impl->clearColor);
     bool clipping = false;
     Rect clip;
-    for (const DrawList::Item& item : DrawList::Collect(*_impl->root)) {
-        if (item.clipped && (item.clip.width <= 0 || item.clip.height <= 0)) {
+    const auto& items = list.Items();
+    for (std::size_t i = FirstShownItem(list); i < items.size(); ++i) {
+        const DrawList::Item& item = items[i];
+        const bool clipped = list.Clipped(item);
+        if (clipped && (list.ClipOf(item).width <= 0 || list.ClipOf(item).height <= 0)) {
             continue; // clipped away entirely
         }
-        if (item.clipped != clipping || (item.clipped && !(item.clip == clip))) {
-            clipping = item.clipped;
-            clip = item.clipped ? item.clip : Rect{};
+        if (clipped != clipping || (clipped && !(list.ClipOf(item) == clip))) {
+            clipping = clipped;
+            clip = clipped ? list.ClipOf(item) : Rect{};
             device->SetClip(clip);
         }
         item.node->Draw(*device);

@@ -21,11 +21,13 @@ class TaskScheduler;
 // deterministic. One Runtime is "current" at a time (the most recently created that still lives);
 // nodes, tasks and tweens reach it through Current().
 //
-// One frame, in order: work posted from other threads -> layout and input dispatch -> Update of active
-// nodes in tree order (nodes added during the pass wait for the next frame) -> coroutines -> late update
-// (tweens) -> fixed steps of 0.02 s of game time -> end-of-frame tasks and onEndOfFrame -> deferred
-// destroys -> layout and render. On the real clock a frame counts at most MAX_FRAME seconds of game time
-// (a stall does not replay seconds of fixed steps); real time always counts in full.
+// One frame, in order: work posted from other threads -> layout (when input is queued) and input dispatch
+// -> Update of active nodes in tree order (nodes added during the pass wait for the next frame) ->
+// coroutines -> late update (tweens) -> fixed steps of 0.02 s of game time -> end-of-frame tasks and
+// onEndOfFrame -> deferred destroys -> layout and render (only when the device wants the frame, so a
+// headless run with no screenshot pending lays out and draws nothing). On the real clock a frame counts
+// at most MAX_FRAME seconds of game time (a stall does not replay seconds of fixed steps); real time
+// always counts in full.
 class Runtime {
 public:
     // Length of one fixed (physics) step in game seconds.
@@ -84,7 +86,8 @@ public:
     void SetRenderDevice(RenderDevice* device);
     // The render device in use, possibly null.
     RenderDevice* GetRenderDevice() const;
-    // Draws the node tree once to the render device (called at the end of every frame).
+    // Draws the node tree once to the render device (called at the end of every frame); does nothing
+    // while the device wants no frames (headless with no screenshot pending).
     void Render();
     // Colour the frame is cleared to before the tree is drawn.
     void SetClearColor(Color color);

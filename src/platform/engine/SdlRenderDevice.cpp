@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -10,7 +12,9 @@
 #include <SDL_ttf.h>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/OpenGlProbe.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/TurnedSpriteBlit.h"
 
 namespace Engine {
 namespace {
@@ -30,6 +34,22 @@ SDL_FRect ToPixels(const Rect& rect) {
 
 SDL_FPoint ToPixels(Vec2 p) {
     return {p.x + SdlRenderDevice::CANVAS_WIDTH * 0.5f, SdlRenderDevice::CANVAS_HEIGHT * 0.5f - p.y};
+}
+
+// True when a canvas rect turned by degrees around the pivot lies wholly outside the canvas, so drawing
+// it would change no pixel.
+bool OutsideCanvas(const Rect& rect, float rotationDeg, Vec2 pivot) {
+    float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.width, y1 = rect.y + rect.height;
+    if (rotationDeg != 0.0f) {
+        // The turned rect stays within the circle around the pivot through its farthest corner.
+        const float dx = std::max(std::abs(x0 - pivot.x), std::abs(x1 - pivot.x));
+        const float dy = std::max(std::abs(y0 - pivot.y), std::abs(y1 - pivot.y));
+        const float reach = std::hypot(dx, dy);
+        x0 = pivot.x - reach, x1 = pivot.x + reach, y0 = pivot.y - reach, y1 = pivot.y + reach;
+    }
+    const float halfWidth = SdlRenderDevice::CANVAS_WIDTH * 0.5f;
+    const float halfHeight = SdlRenderDevice::CANVAS_HEIGHT * 0.5f;
+    return x1 <= -halfWidth || x0 >= halfWidth || y1 <= -halfHeight || y0 >= halfHeight;
 }
 
 int PixelSize(float fontSize) {
@@ -52,13 +72,40 @@ bool AllOpaque(const std::vector<Uint32>& argb) {
     return std::all_of(argb.begin(), argb.end(), [](Uint32 p) { return (p >> 24) == 0xFFu; });
 }
 
+// True when SDL was asked to stretch textures smoothly.
+bool SmoothScaling() {
+    const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    return quality != nullptr &&
+           (SDL_strcasecmp(quality, "linear") == 0 || SDL_strcasecmp(quality, "best") == 0 ||
+            SDL_strcmp(quality, "1") == 0 || SDL_strcmp(quality, "2") == 0);
+}
+
+// Which renderer auto picks on this machine, and why (for the log).
+RendererChoice Resolve(RendererChoice choice, std::string& why) {
+    if (choice != RendererChoice::Auto) {
+        why = "as asked";
+        return choice;
+    }
+    const std::optional<std::string> name = OpenGlProbe::RendererName();
+    if (!name) {
+        why = "no OpenGL renderer found";
+        return RendererChoice::Software;
+    }
+    if (OpenGlProbe::IsSoftwareRasteriser(*name)) {
+        why = "the only OpenGL renderer is the software rasteriser " + *name;
+        return RendererChoice::Software;
+    }
+    why = "OpenGL renderer " + *name;
+    return RendererChoice::Accelerated;
+}
+
 SDL_Texture* MakeWhiteTexture(SDL_Renderer* renderer) {
     SDL_Texture* white =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (white == nullptr) {
         Fail("cannot create a texture");
     }
-    const Uint32 pixel = 0xFFFFFFFFu;
+    const Uint32 pixel = 0xFFFFFFFFu; // every channel full: the same in any 32-bit layout
     SDL_UpdateTexture(white, nullptr, &pixel, 4);
     SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
     return white;
@@ -67,7 +114,14 @@ SDL_Texture* MakeWhiteTexture(SDL_Renderer* renderer) {
 } // namespace
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindowed(const std::string& title, int width,
-                                                                 int height) {
+                                                                 int height, RendererChoice choice) {
+    // Decided before video starts: the probe runs OpenGL in a child process, never in this one.
+    std::string why;
+    const RendererChoice use = Resolve(choice, why);
+    if (use == RendererChoice::Software) {
+        // The window's pixels are plain memory, not an OpenGL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("SDL video failed to start");
     }
@@ -77,28 +131,42 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindowed(const std::stri
     if (window == nullptr) {
         Fail("cannot open the window");
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;
+    if (use == RendererChoice::Accelerated) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (renderer == nullptr) {
+            why = std::string("no accelerated renderer: ") + SDL_GetError();
+        }
     }
-    if (renderer == nullptr) {
+    if (renderer == nullptr && !CreateSoftwareCanvas(surface, renderer)) {
         SDL_DestroyWindow(window);
         Fail("cannot create a renderer for the window");
     }
-    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(window, renderer, nullptr));
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const std::string description =
+        surface != nullptr ? "software"
+                           : std::string("accelerated (") + (info.name != nullptr ? info.name : "?") + ")";
+    Log::Info("Renderer: " + description + ", " + why);
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(window, renderer, surface));
+}
+
+bool SdlRenderDevice::CreateSoftwareCanvas(SDL_Surface*& surface, SDL_Renderer*& renderer) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, CANVAS_WIDTH, CANVAS_HEIGHT, 32, SDL_PIXELFORMAT_RGB888);
+    renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (renderer == nullptr && surface != nullptr) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    return renderer != nullptr;
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless() {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, CANVAS_WIDTH, CANVAS_HEIGHT, 32, SDL_PIXELFORMAT_RGB888);
-    if (surface == nullptr) {
-        Fail("cannot create the canvas surface");
-    }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (renderer == nullptr) {
-        SDL_FreeSurface(surface);
-        Fail("cannot create the software renderer");
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (!CreateSoftwareCanvas(surface, renderer)) {
+        Fail("cannot create the software canvas");
     }
     return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(nullptr, renderer, surface));
 }
@@ -109,7 +177,9 @@ SdlRenderDevice::SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, SDL
       _texts(MAX_TEXT_TEXTURES, [](TextTextureEntry& e) { SDL_DestroyTexture(e.texture); }) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _white = MakeWhiteTexture(_renderer);
-    if (_window != nullptr) {
+    _whitePixel.SetPixel(0, 0, 0xFFFFFFFFu);
+    _smooth = SmoothScaling();
+    if (_surface == nullptr) {
         _canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, CANVAS_WIDTH,
                                     CANVAS_HEIGHT);
         if (_canvas == nullptr) {
@@ -139,14 +209,18 @@ void SdlRenderDevice::BeginFrame(Color clear) {
         SDL_SetRenderTarget(_renderer, _canvas);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _clip = {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
     SDL_SetRenderDrawColor(_renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
     SDL_RenderClear(_renderer);
 }
 
 void SdlRenderDevice::EndFrame() {
     SDL_RenderSetClipRect(_renderer, nullptr);
-    if (_window == nullptr) {
+    if (_surface != nullptr) {
         SDL_RenderFlush(_renderer);
+        if (_window != nullptr) {
+            PresentSurface();
+        }
         return;
     }
     SDL_SetRenderTarget(_renderer, nullptr);
@@ -161,6 +235,9 @@ void SdlRenderDevice::EndFrame() {
 }
 
 void SdlRenderDevice::FillRect(const Rect& rect, Color color, float rotationDeg, Vec2 pivot) {
+    if (OutsideCanvas(rect, rotationDeg, pivot)) {
+        return;
+    }
     if (rotationDeg == 0.0f) {
         const SDL_FRect r = ToPixels(rect);
         const Uint8 alpha = Channel(color.a);
@@ -170,20 +247,31 @@ void SdlRenderDevice::FillRect(const Rect& rect, Color color, float rotationDeg,
         SDL_RenderFillRectF(_renderer, &r);
         return;
     }
+    if (_surface != nullptr) {
+        BlendTurned(_whitePixel, SDL_Rect{0, 0, 1, 1}, rect, color, rotationDeg, pivot);
+        return;
+    }
     DrawTexture(_white, rect, color, rotationDeg, pivot, nullptr);
 }
 
 void SdlRenderDevice::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float rotationDeg,
                                  Vec2 pivot, float u0, float v0, float u1, float v1) {
-    const SpriteTextureEntry* entry = SpriteTexture(sprite);
-    if (entry == nullptr) {
+    if (OutsideCanvas(rect, rotationDeg, pivot)) {
         return;
     }
     const SDL_Rect source{static_cast<int>(std::lround(u0 * sprite.Width())),
                           static_cast<int>(std::lround(v0 * sprite.Height())),
                           static_cast<int>(std::lround((u1 - u0) * sprite.Width())),
                           static_cast<int>(std::lround((v1 - v0) * sprite.Height()))};
-    if (source.w <= 0 || source.h <= 0) {
+    if (source.w <= 0 || source.h <= 0 || sprite.Width() <= 0 || sprite.Height() <= 0) {
+        return;
+    }
+    if (rotationDeg != 0.0f && _surface != nullptr) {
+        BlendTurned(sprite, source, rect, tint, rotationDeg, pivot);
+        return;
+    }
+    const SpriteTextureEntry* entry = SpriteTexture(sprite);
+    if (entry == nullptr) {
         return;
     }
     // Copying an opaque sprite needs no blending unless the tint makes it see-through. SDL's rotation
@@ -204,6 +292,9 @@ void SdlRenderDevice::DrawText(std::string_view utf8, Vec2 topLeft, float fontSi
     }
     const Rect rect{topLeft.x, topLeft.y - static_cast<float>(h), static_cast<float>(w),
                     static_cast<float>(h)};
+    if (OutsideCanvas(rect, 0.0f, {})) {
+        return;
+    }
     DrawTexture(texture, rect, color, 0.0f, {}, nullptr);
 }
 
@@ -224,17 +315,22 @@ Vec2 SdlRenderDevice::MeasureText(std::string_view utf8, float fontSize, bool bo
 void SdlRenderDevice::SetClip(const Rect& rect) {
     if (rect.width <= 0 || rect.height <= 0) {
         SDL_RenderSetClipRect(_renderer, nullptr);
+        _clip = {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
         return;
     }
     const SDL_FRect r = ToPixels(rect);
     const SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                         static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
     SDL_RenderSetClipRect(_renderer, &clip);
+    const SDL_Rect canvas{0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
+    SDL_Rect inside{0, 0, 0, 0};
+    SDL_IntersectRect(&clip, &canvas, &inside);
+    _clip = {inside.x, inside.y, inside.w, inside.h};
 }
 
 bool SdlRenderDevice::SaveScreenshot(const std::string& path) {
     SDL_Surface* shot = _surface;
-    if (_window != nullptr) {
+    if (_surface == nullptr) {
         shot = SDL_CreateRGBSurfaceWithFormat(0, CANVAS_WIDTH, CANVAS_HEIGHT, 32, SDL_PIXELFORMAT_RGB888);
         if (shot == nullptr) {
             Log::Error(std::string("screenshot failed: ") + SDL_GetError());
@@ -336,6 +432,43 @@ SDL_Texture* SdlRenderDevice::TextTexture(std::string_view utf8, int pixelSize, 
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     _texts.Insert(std::move(key), TextTextureEntry{texture, w, h});
     return texture;
+}
+
+void SdlRenderDevice::BlendTurned(const Sprite& sprite, const SDL_Rect& source, const Rect& rect, Color tint,
+                                  float rotationDeg, Vec2 pivot) {
+    SDL_RenderFlush(_renderer); // what was drawn before lands first
+    const SDL_FRect dst = ToPixels(rect);
+    const SDL_FPoint at = ToPixels(pivot);
+    TurnedSpriteBlit::Draw draw;
+    draw.sourceX = source.x, draw.sourceY = source.y, draw.sourceWidth = source.w,
+    draw.sourceHeight = source.h;
+    draw.x = dst.x, draw.y = dst.y, draw.width = dst.w, draw.height = dst.h;
+    draw.pivotX = at.x, draw.pivotY = at.y;
+    draw.degrees = rotationDeg;
+    draw.r = Channel(tint.r), draw.g = Channel(tint.g), draw.b = Channel(tint.b), draw.a = Channel(tint.a);
+    draw.smooth = _smooth;
+    TurnedSpriteBlit::Target target;
+    target.pixels = static_cast<std::uint32_t*>(_surface->pixels);
+    target.pitch = _surface->pitch / 4;
+    target.clipX0 = _clip.x, target.clipY0 = _clip.y;
+    target.clipX1 = _clip.x + _clip.w, target.clipY1 = _clip.y + _clip.h;
+    TurnedSpriteBlit::Blend(sprite, draw, target);
+}
+
+void SdlRenderDevice::PresentSurface() {
+    SDL_Surface* window = SDL_GetWindowSurface(_window);
+    if (window == nullptr) {
+        return;
+    }
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    const PixelRect box = Letterbox(window->w, window->h);
+    SDL_Rect dst{box.x, box.y, box.w, box.h};
+    if (window->format->format == _surface->format->format) {
+        SDL_SoftStretchLinear(_surface, nullptr, window, &dst);
+    } else {
+        SDL_BlitScaled(_surface, nullptr, window, &dst);
+    }
+    SDL_UpdateWindowSurface(_window);
 }
 
 void SdlRenderDevice::DrawTexture(SDL_Texture* texture, const Rect& rect, Color tint, float rotationDeg,

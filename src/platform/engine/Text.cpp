@@ -15,7 +15,7 @@ struct Piece {
     bool lineBreak = false;
 };
 
-struct Line {
+struct BrokenLine {
     std::vector<Piece> pieces;
     float width = 0;
 };
@@ -69,7 +69,7 @@ public:
         }
     }
 
-    std::vector<Line> Finish() { return std::move(_lines); }
+    std::vector<BrokenLine> Finish() { return std::move(_lines); }
 
 private:
     float Width(const std::string& text) const { return _device.MeasureText(text, _fontSize, _bold).x; }
@@ -85,7 +85,7 @@ private:
             spaces += Width(s.text);
         }
         const float width = Width(word.text);
-        Line& line = _lines.back();
+        BrokenLine& line = _lines.back();
         const bool fits = line.pieces.empty() || line.width + spaces + width <= _maxWidth;
         if (_wrap && !fits) {
             NewLine();
@@ -100,7 +100,7 @@ private:
 
     // Places pending spaces (unless the line is empty) and then the word.
     void Place(const Piece& word, float spaces, float width) {
-        Line& line = _lines.back();
+        BrokenLine& line = _lines.back();
         if (!line.pieces.empty()) {
             line.pieces.insert(line.pieces.end(), _pendingSpaces.begin(), _pendingSpaces.end());
             line.width += spaces;
@@ -135,7 +135,7 @@ private:
     bool _bold;
     float _maxWidth;
     bool _wrap;
-    std::vector<Line> _lines;
+    std::vector<BrokenLine> _lines;
     std::vector<Piece> _pendingSpaces;
 };
 
@@ -147,18 +147,42 @@ std::string Text::PlainText() const {
     return _richText ? RichText::Strip(_text) : _text;
 }
 
-std::vector<Text::Run> Text::LayoutRuns(RenderDevice& device) const {
-    const Rect rect = WorldRect();
-    const float size = _fontSize * WorldScale().y;
+const Text::LineLayout& Text::Lines(RenderDevice& device, float fontSize, float width) const {
+    LineLayout& cache = _lines;
+    if (cache.valid && cache.device == device.Id() && cache.fontSize == fontSize && cache.width == width &&
+        cache.bold == _bold && cache.wrap == _wrap && cache.richText == _richText && cache.text == _text) {
+        return cache;
+    }
+    cache = LineLayout{true, device.Id(), _text, fontSize, width, _bold, _wrap, _richText, {}, 0};
     const std::vector<RichText::Span> spans =
         _richText ? RichText::Parse(_text) : std::vector<RichText::Span>{{_text, std::nullopt}};
-    LineBreaker breaker(device, size, _bold, rect.width, _wrap);
+    LineBreaker breaker(device, fontSize, _bold, width, _wrap);
     for (const Piece& piece : SplitPieces(spans)) {
         breaker.Add(piece);
     }
-    const std::vector<Line> lines = breaker.Finish();
-    const float lineHeight = device.MeasureText("Ag", size, _bold).y;
-    const float block = lineHeight * static_cast<float>(lines.size());
+    for (const BrokenLine& broken : breaker.Finish()) {
+        Line& line = cache.lines.emplace_back();
+        line.width = broken.width;
+        // Neighbouring pieces of one colour are drawn as one run.
+        std::size_t i = 0;
+        while (i < broken.pieces.size()) {
+            LineRun& run = line.runs.emplace_back();
+            run.color = broken.pieces[i].color;
+            for (; i < broken.pieces.size() && broken.pieces[i].color == run.color; ++i) {
+                run.text += broken.pieces[i].text;
+            }
+            run.width = device.MeasureText(run.text, fontSize, _bold).x;
+        }
+    }
+    cache.lineHeight = device.MeasureText("Ag", fontSize, _bold).y;
+    return cache;
+}
+
+std::vector<Text::Run> Text::LayoutRuns(RenderDevice& device) const {
+    const Rect rect = WorldRect();
+    const LineLayout& layout = Lines(device, _fontSize * WorldScale().y, rect.width);
+    const float lineHeight = layout.lineHeight;
+    const float block = lineHeight * static_cast<float>(layout.lines.size());
     float top = rect.y + rect.height;
     if (_valign == TextVAlign::Middle) {
         top = rect.y + (rect.height + block) * 0.5f;
@@ -166,29 +190,21 @@ std::vector<Text::Run> Text::LayoutRuns(RenderDevice& device) const {
         top = rect.y + block;
     }
     std::vector<Run> runs;
-    for (const Line& line : lines) {
+    for (const Line& line : layout.lines) {
         float x = rect.x;
         if (_align == TextAlign::Center) {
             x = rect.x + (rect.width - line.width) * 0.5f;
         } else if (_align == TextAlign::Right) {
             x = rect.x + rect.width - line.width;
         }
-        // Neighbouring pieces of one colour are drawn as one run.
-        std::size_t i = 0;
-        while (i < line.pieces.size()) {
-            std::string text;
-            const std::optional<Color> color = line.pieces[i].color;
-            for (; i < line.pieces.size() && line.pieces[i].color == color; ++i) {
-                text += line.pieces[i].text;
-            }
-            const float width = device.MeasureText(text, size, _bold).x;
+        for (const LineRun& run : line.runs) {
             // A tag's colour keeps the text's own alpha, so fading the text fades its coloured parts too.
-            Color drawn = color.value_or(_color);
-            if (color) {
+            Color drawn = run.color.value_or(_color);
+            if (run.color) {
                 drawn.a *= _color.a;
             }
-            runs.push_back({text, {x, top}, drawn});
-            x += width;
+            runs.push_back({run.text, {x, top}, drawn});
+            x += run.width;
         }
         top -= lineHeight;
     }

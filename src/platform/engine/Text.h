@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@ namespace Engine {
 // A label: rich text (see RichText) laid out inside the node's rect, wrapped at spaces when wider than
 // the rect (a word longer than a line is split between characters), lines stacked from the top, each
 // line placed by the horizontal alignment and the block by the vertical one. Explicit "\n" breaks a line.
+// The broken lines are kept until the text, its style, its drawn size or its width changes, so a label
+// that only moves is not measured again.
 class Text : public Node {
 public:
     // One run of text placed on the canvas by LayoutRuns().
@@ -64,6 +68,35 @@ public:
     void Draw(RenderDevice& device) const override;
 
 private:
+    // One run of one colour of a broken line, and its measured width.
+    struct LineRun {
+        std::string text;
+        std::optional<Color> color; // none: the text's own colour
+        float width = 0;
+    };
+    // One broken line.
+    struct Line {
+        std::vector<LineRun> runs;
+        float width = 0;
+    };
+    // The lines for one set of inputs, and those inputs.
+    struct LineLayout {
+        bool valid = false;
+        std::uint64_t device = 0;
+        std::string text;
+        float fontSize = 0;
+        float width = 0;
+        bool bold = false;
+        bool wrap = false;
+        bool richText = false;
+        std::vector<Line> lines;
+        float lineHeight = 0;
+    };
+
+    // The lines for the drawn font size and the box width, broken again only when an input changed.
+    const LineLayout& Lines(RenderDevice& device, float fontSize, float width) const;
+
+    mutable LineLayout _lines;
     std::string _text;
     float _fontSize = 32;
     bool _bold = false;

@@ -144,6 +144,70 @@ TEST_F(BlockKindsTest, ThrownPartsFallUnderGravity) {
     Run(*object, 1.5f);
     EXPECT_LT(object->Parts()[0]->AnchoredPosition.y, startY - 500);
     EXPECT_EQ(object->Parts()[1]->AnchoredPosition, object->Positions()[1]);
+    // Fallen off the bottom of the canvas, the part is switched off until the block is reset.
+    EXPECT_LT(object->Parts()[0]->WorldRect().y, -Engine::Node::CANVAS_SIZE.y / 2);
+    EXPECT_FALSE(object->Parts()[0]->ActiveSelf());
+    EXPECT_FALSE(object->Bodies()[0].simulated);
+    object->ResetObject();
+    EXPECT_TRUE(object->Parts()[0]->ActiveSelf());
+}
+
+TEST_F(BlockKindsTest, WholeBlockIsDrawnInOneCopyAndHidesTheWholeBlockBehindIt) {
+    Engine::Node blocks("Blocks");
+    auto& front = static_cast<PartBlock&>(blocks.AddChild(Make("ShadowOreBlock")));
+    auto& back = static_cast<PartBlock&>(blocks.AddChild(Make("SandBlock")));
+    front.SetDrawingOrder(1);
+    back.SetDrawingOrder(-1);
+    auto layout = [&] {
+        front.Layout();
+        back.Layout();
+    };
+    auto partsCulled = [](const PartBlock& block) {
+        int culled = 0;
+        for (const Engine::Image* part : block.Parts()) {
+            culled += part->IsCulled() ? 1 : 0;
+        }
+        return culled;
+    };
+    layout();
+    EXPECT_FALSE(front.IntactImage().IsCulled());
+    EXPECT_EQ(partsCulled(front), 10);
+    EXPECT_TRUE(back.IsCulled());
+    EXPECT_EQ(front.IntactImage().GetSprite()->Width(), BlockArt::PICTURE_PIXELS); // drawn unscaled
+
+    front.SetDestroy(0.9f, false); // a part breaks off: shards are drawn, the block behind shows
+    layout();
+    EXPECT_TRUE(front.IntactImage().IsCulled());
+    EXPECT_EQ(partsCulled(front), 0);
+    EXPECT_FALSE(back.IsCulled());
+
+    front.ResetObject();
+    back.AnchoredPosition = {10, 0}; // not at the same place: not covered
+    layout();
+    EXPECT_FALSE(back.IsCulled());
+    back.AnchoredPosition = {0, 0};
+    front.SetDrawingOrder(-2); // drawn below: covers nothing
+    layout();
+    EXPECT_FALSE(back.IsCulled());
+    EXPECT_TRUE(front.IsCulled());
+}
+
+TEST_F(BlockKindsTest, UnbrokenPictureIsTheShardsInPlace) {
+    const auto cut = BlockArt::Pieces(block, 12);
+    const Engine::Sprite& intact = *cut->intact;
+    for (const BlockArt::Piece& piece : cut->pieces) {
+        // The shard's top-left pixel in the whole picture (y down, shards measured from the centre).
+        const int x0 = static_cast<int>(piece.position.x - piece.size.x / 2 + BlockArt::BLOCK_SIDE / 2);
+        const int y0 = static_cast<int>(BlockArt::BLOCK_SIDE / 2 - piece.position.y - piece.size.y / 2);
+        for (int y = 0; y < piece.sprite->Height(); y += 7) {
+            for (int x = 0; x < piece.sprite->Width(); x += 7) {
+                const std::uint32_t own = piece.sprite->GetPixel(x, y);
+                if ((own & 0xFFu) != 0) {
+                    ASSERT_EQ(intact.GetPixel(x0 + x, y0 + y), own) << x << "," << y;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(BlockKindsTest, ResetObjectRestoresEveryPart) {

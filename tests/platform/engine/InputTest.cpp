@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Button.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Slider.h"
@@ -52,6 +53,23 @@ TEST_F(InputFixture, TopmostInDrawingOrderIsHitAndSortingOrderWins) {
     back.SortingOrder = 3;
     EXPECT_EQ(HitName({0, 0}), "Back");
     EXPECT_EQ(HitName({150, 0}), "none");
+}
+
+TEST_F(InputFixture, KeptDrawingOrderFollowsCullingAndInputTargets) {
+    EXPECT_EQ(HitName({0, 0}), "Front");
+    front.SetCulled(true); // left out of drawing and hit testing
+    EXPECT_EQ(HitName({0, 0}), "Back");
+    front.SetCulled(false);
+    Image& cover = canvas.Add<Image>("Cover");
+    cover.Size = {400, 400};
+    EXPECT_EQ(HitName({0, 0}), "Front"); // an image takes pointers only as a raycast target
+    cover.SetRaycastTarget(true);
+    EXPECT_EQ(HitName({0, 0}), "Cover");
+    Tap({0, 0});
+    EXPECT_TRUE(clicks.empty());
+    cover.SetRaycastTarget(false);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Front"});
 }
 
 TEST_F(InputFixture, CanvasGroupsLetPressesThroughWhenNotInteractableOrNotBlocking) {

@@ -1,5 +1,6 @@
 #include "platform/engine/Node.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,17 @@ public:
 
 private:
     std::vector<std::string>& _log;
+};
+
+// A node whose Update runs a given function.
+class Hook : public Node {
+public:
+    Hook(std::string name, std::function<void()> onUpdate)
+        : Node(std::move(name)), _onUpdate(std::move(onUpdate)) {}
+    void Update(float) override { _onUpdate(); }
+
+private:
+    std::function<void()> _onUpdate;
 };
 
 struct NodeFixture : ::testing::Test {
@@ -60,6 +72,37 @@ TEST_F(NodeFixture, UpdateRunsForActiveNodesInTreeOrder) {
     log.clear();
     runtime.AdvanceFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"A update", "A1 update"}));
+}
+
+TEST_F(NodeFixture, KeptUpdateOrderFollowsChangesMadeDuringAndBetweenPasses) {
+    Node& list = runtime.Root().Add<Node>("List");
+    Recorder* hidden = nullptr;
+    bool change = false;
+    // The first node, when told to, empties the list, hides a later node and adds a new one.
+    runtime.Root().Add<Hook>("Changer", [&] {
+        if (change) {
+            list.ClearChildren();
+            hidden->SetActive(false);
+            runtime.Root().Add<Recorder>("New", log);
+        }
+    });
+    list.SetAsLastSibling();
+    list.Add<Recorder>("Item", log);
+    hidden = &runtime.Root().Add<Recorder>("Hidden", log);
+    log.clear();
+    runtime.AdvanceFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Item update", "Hidden update"}));
+
+    log.clear();
+    change = true;
+    runtime.AdvanceFrames(1); // deleted and hidden nodes are skipped; the new node waits for the next frame
+    EXPECT_EQ(log, (std::vector<std::string>{"Item hidden", "Item destroyed", "Hidden hidden", "New shown"}));
+    log.clear();
+    change = false;
+    hidden->SetActive(true);
+    hidden->SetAsFirstSibling(); // moved between frames: the next pass follows the new order
+    runtime.AdvanceFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Hidden shown", "Hidden update", "New update"}));
 }
 
 TEST_F(NodeFixture, DestroyIsDeferredToTheEndOfTheFrameWithNotificationsFirst) {
@@ -156,6 +199,38 @@ TEST(NodeWorld, ScaleAppliesAroundPivotsOfEveryAncestor) {
     parent.Rotation = 10;
     child.Rotation = 5;
     EXPECT_FLOAT_EQ(child.WorldRotation(), 15);
+}
+
+TEST(NodeWorld, KeptGeometryFollowsEveryChangeUpTheChain) {
+    Node root("Root");
+    Node& middle = root.Add<Node>("Middle");
+    middle.Size = {200, 200};
+    Node& leaf = middle.Add<Node>("Leaf");
+    leaf.Size = {10, 10};
+    EXPECT_EQ(leaf.WorldRect(), (Rect{-5, -5, 10, 10}));
+    root.AnchoredPosition = {100, 0};
+    EXPECT_EQ(leaf.WorldRect(), (Rect{95, -5, 10, 10}));
+    middle.Scale = {2, 2};
+    leaf.AnchoredPosition = {10, 0};
+    EXPECT_EQ(leaf.WorldRect(), (Rect{110, -10, 20, 20}));
+    EXPECT_EQ(leaf.WorldPivot(), (Vec2{120, 0}));
+    middle.AnchorMin = {0, 0};
+    middle.AnchorMax = {1, 1};
+    middle.Size = {0, 0}; // now stretched over the 100 x 100 root
+    EXPECT_EQ(middle.LocalRect(), (Rect{50, -50, 100, 100}));
+    EXPECT_EQ(leaf.LocalToWorld({0, 0}), (Vec2{-100, 0}));
+    // Moved under another parent, the node is placed in that parent's rect.
+    Node other("Other");
+    other.AnchoredPosition = {0, 300};
+    other.AddChild(middle.RemoveChild(leaf));
+    EXPECT_EQ(leaf.WorldRect(), (Rect{5, 295, 10, 10}));
+    {
+        const Node::GeometryPass pass; // nothing moves while drawing: each node is checked once
+        EXPECT_EQ(leaf.WorldRect(), (Rect{5, 295, 10, 10}));
+        EXPECT_EQ(leaf.WorldRect(), (Rect{5, 295, 10, 10}));
+    }
+    other.AnchoredPosition = {0, 0};
+    EXPECT_EQ(leaf.WorldRect(), (Rect{5, -5, 10, 10}));
 }
 
 TEST(NodeTriggers, RegisteredTriggersPlayAndUnknownOnesAreIgnored) {

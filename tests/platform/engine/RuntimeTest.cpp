@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/GatedRenderDevice.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/NullRenderDevice.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Task.h"
@@ -134,6 +136,56 @@ TEST(Runtime, RenderDrawsLayersLastAppliesAlphaAndClips) {
     EXPECT_EQ(device.Calls()[2].clip, (Rect{-50, -50, 100, 100})); // the item, before the layer
     EXPECT_EQ(device.Calls()[3].clip, (Rect{}));
     EXPECT_EQ(device.FrameCount(), 2);
+}
+
+// Counts its Layout() calls.
+class LaidOut : public Node {
+public:
+    LaidOut() : Node("LaidOut") {}
+    void Layout() override { ++layouts; }
+    int layouts = 0;
+};
+
+TEST(Runtime, FramesNobodySeesAreNeitherLaidOutNorDrawn) {
+    Runtime runtime(true);
+    NullRenderDevice screen;
+    GatedRenderDevice gated(screen);
+    runtime.SetRenderDevice(&gated);
+    LaidOut& node = runtime.Root().Add<LaidOut>();
+    node.Add<Image>("Picture");
+    runtime.AdvanceFrames(3);
+    EXPECT_EQ(node.layouts, 0);
+    EXPECT_EQ(screen.FrameCount(), 0);
+    runtime.GetInput().PointerDown(0, {0, 0}); // queued input is hit tested where the nodes are now
+    runtime.AdvanceFrames(1);
+    EXPECT_EQ(node.layouts, 1);
+    gated.SetDrawing(true); // a screenshot is pending
+    runtime.Render();
+    EXPECT_EQ(node.layouts, 2);
+    EXPECT_EQ(screen.FrameCount(), 1);
+    EXPECT_EQ(screen.DrawCallCount(), 1);
+}
+
+TEST(Runtime, WhatAnOpaqueFullCanvasPictureCoversIsNotDrawn) {
+    Runtime runtime(true);
+    NullRenderDevice device;
+    runtime.SetRenderDevice(&device);
+    Node& canvas = runtime.Root().Add<Node>("Canvas");
+    canvas.Size = {720, 1280};
+    canvas.Add<Image>("Below").SetColor({1, 0, 0, 1});
+    Image& cover = canvas.Add<Image>("Cover");
+    cover.StretchToParent();
+    cover.SetColor({0, 1, 0, 0.5f});
+    canvas.Add<Image>("Above").SetColor({0, 0, 1, 1});
+    runtime.AdvanceFrames(1);
+    EXPECT_EQ(device.DrawCallCount(), 3); // a see-through cover hides nothing
+    cover.SetColor({0, 1, 0, 1});
+    runtime.AdvanceFrames(1);
+    ASSERT_EQ(device.DrawCallCount(), 2);
+    EXPECT_EQ(device.Calls()[0].color, (Color{0, 1, 0, 1}));
+    cover.Size = {-2, 0}; // one unit short of the left and right edges
+    runtime.AdvanceFrames(1);
+    EXPECT_EQ(device.DrawCallCount(), 3);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -55,6 +56,24 @@ protected:
         return n;
     }
 
+    // A pixel of the screenshot and the colour it should have (each channel within 2).
+    struct PixelCase {
+        const char* what;
+        int x, y;
+        Uint32 rgb;
+    };
+
+    void ExpectColours(const std::vector<PixelCase>& cases) const {
+        for (const PixelCase& c : cases) {
+            const Uint32 got = At(c.x, c.y);
+            for (int shift : {0, 8, 16}) {
+                EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF),
+                            static_cast<int>((c.rgb >> shift) & 0xFF), 2)
+                    << c.what << ": got " << std::hex << got;
+            }
+        }
+    }
+
     std::unique_ptr<SdlRenderDevice> device;
     SDL_Surface* shot = nullptr;
 };
@@ -87,6 +106,34 @@ TEST_F(SdlRenderDeviceTest, RotatesFilledRectsCounterClockwiseAroundThePivot) {
     EXPECT_EQ(At(360, 640 - 150), 0xFF0000u);
     EXPECT_EQ(At(360, 640 + 150), 0x000000u);
     EXPECT_EQ(At(360 + 150, 640), 0x000000u);
+}
+
+// Turned sprites are drawn straight into the software canvas: they must land where SDL would put them,
+// blend by their alpha and tint, and keep to the clip.
+TEST_F(SdlRenderDeviceTest, TurnsSpritesCounterClockwiseBlendedAndClipped) {
+    auto sprite = std::make_shared<Engine::Sprite>(2, 1, "bar");
+    sprite->SetPixel(0, 0, 0xFF0000FFu); // opaque red
+    sprite->SetPixel(1, 0, 0x00FF0080u); // half-transparent green
+    device->BeginFrame(BLACK);
+    // A 200 x 20 bar pointing right from its pivot, turned 90 degrees, points up.
+    device->DrawSprite(*sprite, {0, -10, 200, 20}, {1, 1, 1, 1}, 90, {0, 0}, 0, 0, 1, 1);
+    device->SetClip({-360, 0, 720, 100}); // only the lower half of the next bar shows
+    device->DrawSprite(*sprite, {200, -10, 200, 20}, {1, 1, 1, 0.5f}, 90, {200, 0}, 0, 0, 1, 1);
+    device->SetClip({});
+    // Turned off the top of the canvas: the part still inside is drawn.
+    device->DrawSprite(*sprite, {-200, 600, 200, 20}, {1, 1, 1, 1}, 90, {-200, 610}, 0, 0, 1, 1);
+    device->EndFrame();
+    Shoot();
+    const std::vector<PixelCase> cases = {
+        {"opaque half, above the pivot", 360, 640 - 50, 0xFF0000u},
+        {"see-through half", 360, 640 - 150, 0x008000u},
+        {"below the pivot", 360, 640 + 50, 0x000000u},
+        {"right of the bar", 360 + 30, 640 - 50, 0x000000u},
+        {"faded copy inside the clip", 560, 640 - 50, 0x800000u},
+        {"faded copy outside the clip", 560, 640 - 150, 0x000000u},
+        {"the part left on the canvas", 160, 15, 0xFF0000u},
+    };
+    ExpectColours(cases);
 }
 
 TEST_F(SdlRenderDeviceTest, DrawsSpritePartsTintedAndBlended) {
@@ -162,12 +209,7 @@ TEST_F(SdlRenderDeviceTest, CopiesOpaqueDrawsExactlyAndStillBlendsTranslucentOne
     device->DrawSprite(*holed, {100, 0, 200, 100}, {1, 1, 1, 1}, 0, {}, 0, 0, 1, 1);
     device->EndFrame();
     Shoot();
-    struct Case {
-        const char* what;
-        int x, y;
-        Uint32 rgb;
-    };
-    const Case cases[] = {
+    const std::vector<PixelCase> cases = {
         {"half blue fill over red", 10, 590, 0x800080u},
         {"opaque sprite at its size", 161, 639, 0x336699u},
         {"opaque sprite at half alpha over red", 310, 590, 0x9A334Cu},
@@ -175,11 +217,5 @@ TEST_F(SdlRenderDeviceTest, CopiesOpaqueDrawsExactlyAndStillBlendsTranslucentOne
         {"half-transparent pixel over red", 510, 590, 0x7F8000u},
         {"opaque pixel of a sprite with a hole", 610, 590, 0xC08040u},
     };
-    for (const Case& c : cases) {
-        const Uint32 got = At(c.x, c.y);
-        for (int shift : {0, 8, 16}) {
-            EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((c.rgb >> shift) & 0xFF), 2)
-                << c.what << ": got " << std::hex << got;
-        }
-    }
+    ExpectColours(cases);
 }

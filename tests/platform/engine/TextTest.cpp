@@ -1,5 +1,6 @@
 #include "platform/engine/Text.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,66 @@ struct TextFixture : ::testing::Test {
         return lines;
     }
 };
+
+// A null device that counts what it measures.
+class CountingDevice : public NullRenderDevice {
+public:
+    Vec2 MeasureText(std::string_view utf8, float fontSize, bool bold) override {
+        ++measured;
+        return NullRenderDevice::MeasureText(utf8, fontSize, bold);
+    }
+    int measured = 0;
+};
+
+TEST_F(TextFixture, LinesAreKeptUntilTextStyleDrawnSizeOrWidthChange) {
+    CountingDevice counting;
+    text.SetText("one two three four five six");
+    const std::vector<Text::Run> before = text.LayoutRuns(counting);
+    EXPECT_GT(counting.measured, 0);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool measuresAgain;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}, false},
+        {"moved",
+         [this] {
+             text.AnchoredPosition = {30, 40};
+         },
+         false},
+        {"recoloured",
+         [this] {
+             text.SetColor({1, 0, 0, 1});
+         },
+         false},
+        {"new text", [this] { text.SetText("one two"); }, true},
+        {"bold", [this] { text.SetBold(true); }, true},
+        {"font size", [this] { text.SetFontSize(12); }, true},
+        {"scaled",
+         [this] {
+             text.Scale = {2, 2};
+         },
+         true},
+        {"narrower",
+         [this] {
+             text.Size = {50, 100};
+         },
+         true},
+        {"no wrapping", [this] { text.SetWrap(false); }, true},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        counting.measured = 0;
+        const std::vector<Text::Run> runs = text.LayoutRuns(counting);
+        EXPECT_EQ(counting.measured > 0, change.measuresAgain) << change.what;
+        if (std::string(change.what) == "moved") {
+            ASSERT_EQ(runs.size(), before.size());
+            EXPECT_EQ(runs[1].text, before[1].text);
+            EXPECT_EQ(runs[1].topLeft, (before[1].topLeft + Vec2{30, 40}));
+        }
+    }
+}
 
 TEST_F(TextFixture, WrapsAtSpacesBreaksLinesAndSplitsLongWords) {
     text.SetText("one two three four xy\nsix abcdefghijklmnopqrstuvwxyz"); // "xy" fits only without its space

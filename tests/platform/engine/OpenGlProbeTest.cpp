@@ -1,0 +1,39 @@
+#include "platform/engine/OpenGlProbe.h"
+
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+TEST(OpenGlProbe, KnowsMesaSoftwareRasterisersByName) {
+    struct Case {
+        const char* renderer;
+        bool software;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer (SWRAST)", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(OpenGlProbe::IsSoftwareRasteriser(c.renderer), c.software) << c.renderer;
+    }
+}
+
+TEST(OpenGlProbe, AnswersNothingWhereNoOpenGlWindowCanBeMade) {
+    // The tests run on SDL's dummy video driver, which has no OpenGL: the child reports nothing.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver == nullptr || std::string(driver) != "dummy") {
+        GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    }
+    EXPECT_EQ(OpenGlProbe::RendererName(), std::nullopt);
+}
+
+} // namespace
+} // namespace Engine
