@@ -77,6 +77,9 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--config",
          {true, "a configuration file",
           [](AppOptions& o, const std::string& v) { return !v.empty() && (o.configFile = v, true); }}},
+        {"--record",
+         {true, "a file to write the recording to",
+          [](AppOptions& o, const std::string& v) { return !v.empty() && (o.record = v, true); }}},
     };
     return specs;
 }
@@ -142,6 +145,7 @@ std::string AppOptions::Usage() {
            "  --script FILE         run driver commands from FILE (- for standard input)\n"
            "  --time-source SRC     trusted clock: local, fixed:UNIXTIME or a time-service address\n"
            "  --config FILE         settings file (default <data-dir>/config.json)\n"
+           "  --record FILE         write the session to FILE as a script that replays it (--script FILE)\n"
            "  --help                print this text\n";
 }
 

@@ -22,6 +22,7 @@ struct AppOptions {
     std::string script;                        // --script FILE, "-" for standard input
     std::string timeSource;                    // --time-source local|fixed:UNIXTIME|URL (trusted clock)
     std::filesystem::path configFile;          // --config FILE (default <data-dir>/config.json)
+    std::filesystem::path record; // --record FILE: the session written down as a replayable script
 
     // Parses the arguments after the program name; on bad input returns nothing and sets error to a
     // sentence naming the option and what was expected.

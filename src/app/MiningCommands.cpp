@@ -64,7 +64,7 @@ void TapAtRate(Engine::Runtime& runtime, int count, double perSecond) {
 } // namespace
 
 void MiningCommands::Register(ScriptDriver& driver) {
-    driver.RegisterCommand("tap-block", [&driver](const ScriptDriver::Command& command) {
+    driver.RegisterInputCommand("tap-block", [&driver](const ScriptDriver::Command& command) {
         const int count = command.args.empty() ? 1 : Parse<int>(command.args[0], "tap count");
         Engine::Runtime& runtime = driver.GetRuntime();
         if (command.args.size() > 1) {
@@ -88,7 +88,7 @@ void MiningCommands::Register(ScriptDriver& driver) {
         }
         return std::to_string(count) + " taps";
     });
-    driver.RegisterCommand("hold-block", [&driver](const ScriptDriver::Command& command) {
+    driver.RegisterInputCommand("hold-block", [&driver](const ScriptDriver::Command& command) {
         ScriptDriver::Need(command, 1, "hold-block SECONDS");
         const double seconds = Parse<double>(command.args[0], "seconds");
         Engine::Runtime& runtime = driver.GetRuntime();
