@@ -1,5 +1,7 @@
 #include "app/SessionRecorder.h"
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "app/RecordedInput.h"
@@ -22,7 +24,7 @@ SessionRecorder::SessionRecorder(const std::filesystem::path& file, Engine::Runt
                                  std::uint64_t seed, const StartingSave& save)
     : _path(file), _file(file, std::ios::binary | std::ios::trunc), _runtime(runtime) {
     if (!_file.is_open()) {
-        throw std::runtime_error("cannot write the recording " + file.string());
+        throw std::runtime_error("cannot write the recording " + file.string() + ": " + std::strerror(errno));
     }
     _file << COMMENT;
     Write(RecordingHeader::FirstLine(seed), false);
