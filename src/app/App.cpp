@@ -13,9 +13,14 @@
 #include <SDL.h>
 
 #include "app/KeyCommands.h"
+#include "app/RecordingHeader.h"
+#include "app/RecordingReplay.h"
+#include "app/ReplayCommands.h"
 #include "app/SaveCommands.h"
 #include "app/ScriptDriver.h"
 #include "app/SdlInputBridge.h"
+#include "app/SessionRecorder.h"
+#include "app/StartingSave.h"
 #include "content/ContentCheck.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Audio.h"
@@ -101,9 +106,11 @@ struct App::Impl {
     std::ostream& err;
     std::function<void(AppContext&)> starter;
     std::string scriptText; // the --script file, read before the game starts
+    bool replaying = false; // the script is a session recording, readied before the start
 
     int CheckContentAndExit() const;
     bool ReadScript();
+    std::unique_ptr<SessionRecorder> StartRecording(Engine::Runtime& runtime) const;
     int RunGame();
     bool RunScript(ScriptDriver& driver) const;
     void RunHeadless(Engine::Runtime& runtime) const;
@@ -114,7 +121,7 @@ struct App::Impl {
 };
 
 App::App(AppOptions options, std::ostream& out, std::ostream& err)
-    : _impl(std::make_unique<Impl>(Impl{std::move(options), out, err, {}, {}})) {}
+    : _impl(std::make_unique<Impl>(Impl{std::move(options), out, err, {}, {}, false})) {}
 
 App::~App() = default;
 
@@ -142,6 +149,12 @@ int App::Run() {
     // A script that cannot run stops here, before any game (and any save) exists.
     if (!_impl->ReadScript()) {
         return 1;
+    }
+    if (RecordingHeader::IsRecording(_impl->scriptText)) {
+        if (!RecordingReplay::Prepare(_impl->options, _impl->scriptText, _impl->out, _impl->err)) {
+            return 1;
+        }
+        _impl->replaying = true;
     }
     if (!_impl->options.headless && !HasDisplay()) {
         _impl->out << "no display found (DISPLAY and WAYLAND_DISPLAY are not set): to open the window run "
@@ -195,8 +208,16 @@ int App::Impl::RunGame() {
     // Scripts and headless runs use the manual clock, so every run of the same input is the same.
     Engine::Runtime runtime(options.headless || !options.script.empty());
     runtime.SetRenderDevice(drawTo);
-    if (options.seed) {
-        Engine::Random::Shared().Seed(*options.seed);
+    // A recording names its seed, so a recorded run always starts the sequence from it.
+    if (options.seed || !options.record.empty()) {
+        Engine::Random::Shared().Seed(options.seed.value_or(Engine::Random::DEFAULT_SEED));
+    }
+    std::unique_ptr<SessionRecorder> recorder;
+    try {
+        recorder = StartRecording(runtime);
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        return 1;
     }
     Engine::Application::ResetQuit();
     const Engine::QuitSignals quitSignals;
@@ -215,8 +236,11 @@ int App::Impl::RunGame() {
     if (!options.script.empty()) {
         driver = std::make_unique<ScriptDriver>(runtime, drawTo, out);
         KeyCommands::Register(*driver, input);
+        ReplayCommands::Register(*driver, replaying);
+        driver->SetReplaying(replaying);
+        driver->SetRecorder(recorder.get());
     }
-    AppContext context{options, runtime, canvas, drawTo, audio, driver.get()};
+    AppContext context{options, runtime, canvas, drawTo, audio, driver.get(), recorder.get()};
     if (starter) {
         try {
             starter(context);
@@ -233,6 +257,9 @@ int App::Impl::RunGame() {
         RunHeadless(runtime);
     } else {
         RunWindow(runtime, input);
+    }
+    if (recorder) {
+        recorder->Finish();
     }
     FinishQuit();
     if (ok && !options.screenshot.empty()) {
@@ -253,6 +280,20 @@ bool App::Impl::ReadScript() {
     }
     scriptText = std::move(*text);
     return true;
+}
+
+std::unique_ptr<SessionRecorder> App::Impl::StartRecording(Engine::Runtime& runtime) const {
+    if (options.record.empty()) {
+        return nullptr;
+    }
+    std::error_code ec;
+    if (!options.script.empty() && std::filesystem::equivalent(options.record, options.script, ec)) {
+        throw std::runtime_error("--record " + options.record.string() +
+                                 " would overwrite the script being run");
+    }
+    return std::make_unique<SessionRecorder>(options.record, runtime,
+                                             options.seed.value_or(Engine::Random::DEFAULT_SEED),
+                                             StartingSave::Read(options.dataDir, options.configFile));
 }
 
 bool App::Impl::RunScript(ScriptDriver& driver) const {

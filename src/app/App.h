@@ -11,7 +11,8 @@ namespace Brannok {
 
 // The brannok program: opens the window (or the headless canvas), builds the node tree with the
 // "Canvas" node and the launcher screen, and runs the frame loop, a fixed run (--frames, --seconds)
-// or a driver script until it ends.
+// or a driver script until it ends; --record writes the run down as a script that replays it, and a
+// script that is such a recording is readied (seed, trusted time, starting save) before the start.
 //
 // Game seam: SetSceneStarter(fn) registers the code that starts the game scene. It is called once,
 // right after the launcher screen is built and before the first frame, with the AppContext; it may

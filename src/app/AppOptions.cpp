@@ -98,6 +98,9 @@ const std::map<std::string, OptionSpec>& Specs() {
               const auto choice = choices.find(v);
               return choice != choices.end() && (o.renderer = choice->second, true);
           }}},
+        {"--record",
+         {true, "a file to write the recording to",
+          [](AppOptions& o, const std::string& v) { return !v.empty() && (o.record = v, true); }}},
     };
     return specs;
 }
@@ -175,6 +178,7 @@ std::string AppOptions::Usage() {
            "  --list-backups        print the save's automatic backups\n"
            "  --restore-backup NAME make the backup NAME (as --list-backups prints it) the save\n"
            "  --renderer R          how the window draws: auto, accelerated or software (default auto)\n"
+           "  --record FILE         write the session to FILE as a script that replays it (--script FILE)\n"
            "  --help                print this text\n";
 }
 

@@ -32,6 +32,7 @@ struct AppOptions {
 
     // True when one of the save tools (export, import, backups) runs instead of the game.
     bool RunsSaveTool() const;
+    std::filesystem::path record; // --record FILE: the session written down as a replayable script
 
     // Parses the arguments after the program name; on bad input returns nothing and sets error to a
     // sentence naming the option and what was expected.

@@ -94,8 +94,15 @@ std::string GameCommands::ReadField(const GameManager& manager, const std::strin
 }
 
 void GameCommands::Register(ScriptDriver& driver, GameManager& manager) {
-    driver.RegisterCommand("dump-state", [&manager](const ScriptDriver::Command&) {
-        return SaveCodec::ToText(RequireState(manager).GameState());
+    driver.RegisterCommand("dump-state", [&manager](const ScriptDriver::Command& command) {
+        const Brannok::GameState& state = RequireState(manager).GameState();
+        if (command.args.empty()) {
+            return SaveCodec::ToText(state);
+        }
+        if (command.args[0] != "plain") {
+            throw ScriptDriver::Failure("usage: dump-state [plain]");
+        }
+        return state.ToJson(JsonForm::Plain).dump();
     });
     driver.RegisterCommand("state", [&manager](const ScriptDriver::Command& command) {
         ScriptDriver::Need(command, 1, "state FIELD.PATH");

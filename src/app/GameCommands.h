@@ -8,7 +8,8 @@ class GameManager;
 class ScriptDriver;
 
 // The script driver's commands that read and save the live game state:
-//   dump-state         prints the saved JSON text of the state on one line
+//   dump-state [plain] prints the saved JSON text of the state on one line; with "plain" the values as the
+//                      game sees them, without the masking words (two runs that play alike print it alike)
 //   state FIELD.PATH   prints one field as the game sees it (a number, a text, or the JSON of a record
 //                      or list), e.g. "state PlayerState.Money", "state PlayerState.CaveStates.0.Id"
 //   expect-state FIELD.PATH OP VALUE

@@ -5,14 +5,38 @@
 #include "app/GameCommands.h"
 #include "app/GameSession.h"
 #include "app/ScriptDriver.h"
+#include "app/SessionRecorder.h"
 #include "core/GameScene.h"
 #include "core/GameSceneOptions.h"
 #include "platform/engine/Node.h"
+#include "services/BackendManager.h"
 #include "services/LauncherController.h"
+#include "services/ServerTimeManager.h"
 #include "ui/UILauncherScreen.h"
 #include "ui/UIManager.h"
 
 namespace Brannok {
+
+namespace {
+
+// The recording learns the trusted time when it arrives, and writes no user id and no key of the scene.
+void WatchForRecording(SessionRecorder& recorder, const GameScene& scene) {
+    const ServerTimeManager& time = scene.ServerTime();
+    recorder.WatchTrustedTime([&time]() -> std::optional<RecordingHeader::TrustedTime> {
+        if (!time.HasTime()) {
+            return std::nullopt;
+        }
+        return RecordingHeader::TrustedTime{time.CurrentTime(), time.InitializationServerTime()};
+    });
+    recorder.Conceal(scene.Backend().UserId(), "<user-id>");
+    const Brannok::Config& config = scene.Config();
+    for (const std::string& secret :
+         {config.Hash, config.BackendUser, config.BackendPassword, config.AnalyticsKey}) {
+        recorder.Conceal(secret, "<secret>");
+    }
+}
+
+} // namespace
 
 void GameLaunch::Start(AppContext& context) {
     GameSceneOptions sceneOptions;
@@ -24,6 +48,9 @@ void GameLaunch::Start(AppContext& context) {
     if (context.script != nullptr) {
         GameCommands::Register(*context.script, scene.Manager());
         BackupCommands::Register(*context.script, scene.Manager());
+    }
+    if (context.recorder != nullptr) {
+        WatchForRecording(*context.recorder, scene);
     }
     auto& session = scene.Add<GameSession>(scene, context.canvas, context.audio, context.script);
     scene.SetLoadedCheck([&session] { return session.IsReady(); });

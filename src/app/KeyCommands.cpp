@@ -24,7 +24,7 @@ SDL_Event KeyEvent(SDL_Keycode key, bool down) {
 } // namespace
 
 void KeyCommands::Register(ScriptDriver& driver, SdlInputBridge& bridge) {
-    driver.RegisterCommand("key", [&driver, &bridge](const ScriptDriver::Command& command) {
+    driver.RegisterInputCommand("key", [&driver, &bridge](const ScriptDriver::Command& command) {
         ScriptDriver::Need(command, 1, "key NAME [down|up]");
         const SDL_Keycode key = SDL_GetKeyFromName(command.args[0].c_str());
         if (key == SDLK_UNKNOWN) {

@@ -74,7 +74,7 @@ constexpr double TAPS_PER_SECOND_UNTIL = 6.0;
 } // namespace
 
 void MiningCommands::Register(ScriptDriver& driver) {
-    driver.RegisterCommand("tap-until", [&driver](const ScriptDriver::Command& command) {
+    driver.RegisterInputCommand("tap-until", [&driver](const ScriptDriver::Command& command) {
         ScriptDriver::Need(command, 2, "tap-until PATH MAX_TAPS");
         const int limit = Parse<int>(command.args[1], "tap count");
         Engine::Runtime& runtime = driver.GetRuntime();
@@ -89,7 +89,7 @@ void MiningCommands::Register(ScriptDriver& driver) {
         }
         throw ScriptDriver::Failure(command.args[0] + " did not show within " + command.args[1] + " taps");
     });
-    driver.RegisterCommand("tap-block", [&driver](const ScriptDriver::Command& command) {
+    driver.RegisterInputCommand("tap-block", [&driver](const ScriptDriver::Command& command) {
         const int count = command.args.empty() ? 1 : Parse<int>(command.args[0], "tap count");
         Engine::Runtime& runtime = driver.GetRuntime();
         if (command.args.size() > 1) {
@@ -113,7 +113,7 @@ void MiningCommands::Register(ScriptDriver& driver) {
         }
         return std::to_string(count) + " taps";
     });
-    driver.RegisterCommand("hold-block", [&driver](const ScriptDriver::Command& command) {
+    driver.RegisterInputCommand("hold-block", [&driver](const ScriptDriver::Command& command) {
         ScriptDriver::Need(command, 1, "hold-block SECONDS");
         const double seconds = Parse<double>(command.args[0], "seconds");
         Engine::Runtime& runtime = driver.GetRuntime();

@@ -7,11 +7,13 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/SessionRecorder.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/GatedRenderDevice.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/QuitSignals.h"
 #include "platform/engine/RenderDevice.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Text.h"
@@ -59,6 +61,26 @@ int ParseFrames(const std::string& text) {
     return value;
 }
 
+// A command written in the session recording while it runs (none without a recorder).
+class RecordedCommand {
+public:
+    RecordedCommand(SessionRecorder* recorder, const ScriptDriver::Command& command) : _recorder(recorder) {
+        if (_recorder != nullptr) {
+            _recorder->BeginCommand(command.line);
+        }
+    }
+    ~RecordedCommand() {
+        if (_recorder != nullptr) {
+            _recorder->EndCommand();
+        }
+    }
+    RecordedCommand(const RecordedCommand&) = delete;
+    RecordedCommand& operator=(const RecordedCommand&) = delete;
+
+private:
+    SessionRecorder* _recorder;
+};
+
 bool IsVisible(const Engine::Node& node) {
     return node.ActiveInHierarchy() && node.EffectiveAlpha() > 0.0f;
 }
@@ -80,12 +102,23 @@ ScriptDriver::ScriptDriver(Engine::Runtime& runtime, Engine::RenderDevice* devic
 
 void ScriptDriver::RegisterCommand(const std::string& name, Handler handler) {
     _commands[name] = std::move(handler);
+    _inputCommands.erase(name);
+}
+
+void ScriptDriver::RegisterInputCommand(const std::string& name, Handler handler) {
+    _commands[name] = std::move(handler);
+    _inputCommands.insert(name);
 }
 
 bool ScriptDriver::Run(std::istream& in) {
     int lineNumber = 0;
-    // The game asking to quit (its quit question answered) ends the run like "quit".
-    for (std::string line; !_quit && !Engine::Application::QuitRequested() && std::getline(in, line);) {
+    // The game asking to quit (its quit question answered) ends the run like "quit"; a replay goes on to
+    // the recording's end, where the session ended.
+    const auto ended = [this] {
+        return _quit ||
+               (_replaying ? Engine::QuitSignals::Received() != 0 : Engine::Application::QuitRequested());
+    };
+    for (std::string line; !ended() && std::getline(in, line);) {
         if (!RunLine(line, ++lineNumber)) {
             return false;
         }
@@ -116,6 +149,7 @@ bool ScriptDriver::RunLine(const std::string& line, int lineNumber) {
         if (handler == _commands.end()) {
             throw Failure("unknown command \"" + command.name + "\"");
         }
+        const RecordedCommand recorded(_inputCommands.contains(command.name) ? nullptr : _recorder, command);
         const std::string value = handler->second(command);
         _out << "ok " << command.line << (value.empty() ? "" : " -> " + value) << std::endl;
         return true;
@@ -209,27 +243,27 @@ void ScriptDriver::PrintTree(const Engine::Node& node, int depth) {
 }
 
 void ScriptDriver::RegisterBuiltins() {
-    RegisterCommand("wait", [this](const Command& c) {
+    RegisterInputCommand("wait", [this](const Command& c) {
         Need(c, 1, "wait SECONDS");
         Advance(_runtime, ParseSeconds(c.args[0]));
         return std::string{};
     });
-    RegisterCommand("frames", [this](const Command& c) {
+    RegisterInputCommand("frames", [this](const Command& c) {
         Need(c, 1, "frames N");
         AdvanceFrames(_runtime, ParseFrames(c.args[0]));
         return std::string{};
     });
-    RegisterCommand("click", [this](const Command& c) {
+    RegisterInputCommand("click", [this](const Command& c) {
         Need(c, 1, "click PATH");
         Click(Resolve(c.args[0]));
         return std::string{};
     });
-    RegisterCommand("press", [this](const Command& c) {
+    RegisterInputCommand("press", [this](const Command& c) {
         Need(c, 1, "press PATH");
         PointerDown(CheckClickable(Resolve(c.args[0])));
         return std::string{};
     });
-    RegisterCommand("release", [this](const Command& c) {
+    RegisterInputCommand("release", [this](const Command& c) {
         Need(c, 1, "release PATH");
         Engine::Node& node = Resolve(c.args[0]);
         _runtime.LayoutTree();
@@ -279,7 +313,7 @@ void ScriptDriver::RegisterBuiltins() {
         PrintTree(node, 0);
         return std::string{};
     });
-    RegisterCommand("quit", [this](const Command&) {
+    RegisterInputCommand("quit", [this](const Command&) {
         _quit = true;
         Engine::Application::Quit();
         return std::string{};

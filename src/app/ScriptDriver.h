@@ -3,6 +3,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ class RenderDevice;
 } // namespace Engine
 
 namespace Brannok {
+
+class SessionRecorder;
 
 // Runs driver commands, one a line, against a live node tree on a manual clock: the way end-to-end
 // tests and QA drive the game. Each command prints "ok <command>" (with " -> <value>" where it reads
@@ -46,8 +49,11 @@ public:
     // Drives the runtime's tree, drawing screenshots on the device (may be null), printing to out.
     ScriptDriver(Engine::Runtime& runtime, Engine::RenderDevice* device, std::ostream& out);
 
-    // Adds or replaces a command.
+    // Adds or replaces a command. A session recording writes its line as it stands, and the replay runs it.
     void RegisterCommand(const std::string& name, Handler handler);
+    // Adds or replaces a command that acts on the game only through input and frames: a session recording
+    // writes what it fed and the frames it ran, not its line.
+    void RegisterInputCommand(const std::string& name, Handler handler);
     // True when a command of that name is known.
     bool HasCommand(const std::string& name) const { return _commands.contains(name); }
 
@@ -58,6 +64,11 @@ public:
     bool RunLine(const std::string& line, int lineNumber);
     // True once "quit" was run.
     bool QuitRequested() const { return _quit; }
+    // Writes the commands run down in the recording (null: none); it must outlive the driver's runs.
+    void SetRecorder(SessionRecorder* recorder) { _recorder = recorder; }
+    // A replay runs every recorded frame, also those the session ran after the game asked to quit; only
+    // its own "quit" or a signal ends it early.
+    void SetReplaying(bool replaying) { _replaying = replaying; }
     // Advances the manual clock by the seconds a frame at a time, stopping early once a quit is
     // requested (so a signal ends a long wait after the current frame).
     static void Advance(Engine::Runtime& runtime, double seconds);
@@ -90,7 +101,10 @@ private:
     Engine::RenderDevice* _device;
     std::ostream& _out;
     std::map<std::string, Handler, std::less<>> _commands;
+    std::set<std::string, std::less<>> _inputCommands;
+    SessionRecorder* _recorder = nullptr;
     bool _quit = false;
+    bool _replaying = false;
 };
 
 } // namespace Brannok

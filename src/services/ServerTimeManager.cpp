@@ -52,6 +52,10 @@ void ServerTimeManager::SendRequest(std::function<void()> onComplete) {
         return;
     }
     case TimeSource::Kind::Fixed:
+        if (RealtimeNow() < _source.answerAt) {
+            StartTask(AnswerWhenDue(std::move(onComplete)));
+            return;
+        }
         Store(_source.fixedTime);
         onComplete();
         return;
@@ -81,6 +85,13 @@ Engine::Task ServerTimeManager::RequestSequence(std::function<void()> onComplete
         onComplete();
         co_return;
     }
+}
+
+Engine::Task ServerTimeManager::AnswerWhenDue(std::function<void()> onComplete) {
+    auto due = [this] { return RealtimeNow() >= _source.answerAt; };
+    co_await Engine::WaitUntil(due);
+    Store(_source.fixedTime);
+    onComplete();
 }
 
 std::optional<std::int64_t> ServerTimeManager::ReadAnswer(const Net::HttpResponse& response,

@@ -20,7 +20,8 @@ namespace Brannok {
 // The trusted clock: a Unix time taken once at launch plus the real time elapsed since. With a time
 // service the request is retried every real second until it answers with a JSON object whose
 // `unixtime` is a Unix time (every other answer is an error like a failed connection); without one the
-// source is the local clock (logged once as untrusted) or a fixed time.
+// source is the local clock (logged once as untrusted) or a fixed time, answered at once or, for a replay,
+// once the real-time clock reaches the reading the recorded session got its answer at.
 class ServerTimeManager : public Engine::Node, public Singleton<ServerTimeManager> {
 public:
     // Uses the source; http is needed only for a Url source and must outlive this manager.
@@ -45,6 +46,7 @@ private:
     struct Pending;
 
     Engine::Task RequestSequence(std::function<void()> onComplete);
+    Engine::Task AnswerWhenDue(std::function<void()> onComplete);
     static std::optional<std::int64_t> ReadAnswer(const Net::HttpResponse& response, std::string& error);
     void Store(std::int64_t unixTime);
     static double RealtimeNow();

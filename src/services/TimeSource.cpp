@@ -1,5 +1,8 @@
 #include "services/TimeSource.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "services/UnixTime.h"
 
 namespace Brannok {
@@ -20,6 +23,12 @@ std::string WithTimePath(const std::string& address) {
     return address;
 }
 
+bool ReadAnswerAt(std::string_view text, double& seconds) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, code] = std::from_chars(text.data(), end, seconds);
+    return code == std::errc() && ptr == end && !text.empty() && std::isfinite(seconds) && seconds >= 0;
+}
+
 } // namespace
 
 std::optional<TimeSource> TimeSource::Parse(const std::string& text, std::string& error) {
@@ -28,14 +37,20 @@ std::optional<TimeSource> TimeSource::Parse(const std::string& text, std::string
         return source;
     }
     if (text.starts_with("fixed:")) {
+        const std::string_view value = std::string_view(text).substr(6);
+        const std::size_t at = value.find('@');
         std::string why;
-        const std::optional<std::int64_t> time = UnixTime::FromText(std::string_view(text).substr(6), why);
+        const std::optional<std::int64_t> time = UnixTime::FromText(value.substr(0, at), why);
         if (!time) {
             error = "time source \"" + text + "\": " + why;
             return std::nullopt;
         }
         source.kind = Kind::Fixed;
         source.fixedTime = *time;
+        if (at != std::string_view::npos && !ReadAnswerAt(value.substr(at + 1), source.answerAt)) {
+            error = "time source \"" + text + "\": expected a number of seconds of 0 or more after @";
+            return std::nullopt;
+        }
         return source;
     }
     if ((text.starts_with("http://") && text.size() > 7) ||

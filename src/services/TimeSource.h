@@ -14,12 +14,16 @@ struct TimeSource {
 
     // Which source.
     Kind kind = Kind::Local;
-    // Fixed: the Unix time at the moment of the request.
+    // Fixed: the Unix time at the moment of the answer.
     std::int64_t fixedTime = 0;
     // Url: the time service's endpoint.
     std::string url;
+    // Fixed: the real-time reading (seconds since start) before which the answer is held back, so a
+    // replayed session gets its time in the frame the recorded one did.
+    double answerAt = 0;
 
-    // Reads "local", "fixed:UNIXTIME" (a Unix time as UnixTime accepts it) or an http(s) address; an
+    // Reads "local", "fixed:UNIXTIME" (a Unix time as UnixTime accepts it), "fixed:UNIXTIME@SECONDS"
+    // (answered once SECONDS of real time have passed since start) or an http(s) address; an
     // address without a path gets "/api/ip". On bad text returns nothing and sets error to a sentence
     // saying what was expected.
     static std::optional<TimeSource> Parse(const std::string& text, std::string& error);

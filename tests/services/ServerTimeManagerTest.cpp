@@ -23,10 +23,15 @@ TEST(TimeSourceTest, ParsesEveryFormAndRejectsTheRest) {
     const auto fixed = TimeSource::Parse("fixed:1700000000", error);
     ASSERT_TRUE(fixed.has_value());
     EXPECT_EQ(fixed->fixedTime, 1700000000);
+    const auto held = TimeSource::Parse("fixed:1700000000@2.5", error);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_EQ(held->fixedTime, 1700000000);
+    EXPECT_EQ(held->answerAt, 2.5);
     EXPECT_EQ(TimeSource::Parse("http://127.0.0.1:8080", error)->url, "http://127.0.0.1:8080/api/ip");
     EXPECT_EQ(TimeSource::Parse("http://h/", error)->url, "http://h/api/ip");
     EXPECT_EQ(TimeSource::Parse("https://h/other/path", error)->url, "https://h/other/path");
-    for (const char* bad : {"", "fixed:", "fixed:12x", "ftp://h", "http://", "Local"}) {
+    for (const char* bad : {"", "fixed:", "fixed:12x", "fixed:5@", "fixed:5@-1", "fixed:5@inf", "fixed:@3",
+                            "ftp://h", "http://", "Local"}) {
         error.clear();
         EXPECT_FALSE(TimeSource::Parse(bad, error).has_value()) << bad;
         EXPECT_FALSE(error.empty()) << bad;
@@ -89,6 +94,27 @@ TEST(ServerTimeManagerTest, FixedSourceAdvancesWithTruncatedRealTime) {
     runtime.SetTimeScale(0); // game-time scaling does not touch the trusted clock
     runtime.Advance(10.6);
     EXPECT_EQ(manager.ServerTime(), 5010);
+}
+
+TEST(ServerTimeManagerTest, AHeldBackFixedAnswerArrivesInTheFrameTheRealTimeClockReachesItsReading) {
+    Engine::Runtime runtime(true);
+    TimeSource source{TimeSource::Kind::Fixed, 5000, ""};
+    source.answerAt = 0.5;
+    auto& manager = runtime.Root().Add<ServerTimeManager>(source, nullptr);
+    int completed = 0;
+    manager.SendRequest([&] { ++completed; });
+    runtime.Frame(0.25f);
+    runtime.Frame(0.125f);
+    EXPECT_EQ(completed, 0);
+    EXPECT_FALSE(manager.HasTime());
+    runtime.Frame(0.125f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(manager.InitializationServerTime(), 0.5);
+    runtime.Frame(0.75f);
+    EXPECT_EQ(manager.ServerTime(), 5000);
+    runtime.Frame(0.25f);
+    EXPECT_EQ(manager.ServerTime(), 5001);
+    EXPECT_EQ(completed, 1);
 }
 
 TEST(ServerTimeManagerTest, LocalSourceUsesTheDeviceClockAndSaysSoOnce) {

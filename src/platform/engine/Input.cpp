@@ -10,15 +10,8 @@
 namespace Engine {
 namespace {
 
-enum class RawType { Down, Move, Up, Cancel, KeyDown, KeyUp, Wheel };
-
-struct RawEvent {
-    RawType type;
-    int id = 0;
-    Vec2 position;
-    Key key = Key::Escape;
-    float amount = 0;
-};
+using RawType = RawInput::Type;
+using RawEvent = RawInput;
 
 // A node reference that knows when the node is gone.
 struct NodeRef {
@@ -230,37 +223,42 @@ void Input::PointerDown(int id, Vec2 canvasPos) {
     if (id == 0) {
         _impl->mousePosition = canvasPos;
     }
-    _impl->queue.push_back({RawType::Down, id, canvasPos});
+    Feed({RawType::Down, id, canvasPos});
 }
 
 void Input::PointerMove(int id, Vec2 canvasPos) {
     if (id == 0) {
         _impl->mousePosition = canvasPos;
     }
-    _impl->queue.push_back({RawType::Move, id, canvasPos});
+    Feed({RawType::Move, id, canvasPos});
 }
 
 void Input::PointerUp(int id, Vec2 canvasPos) {
     if (id == 0) {
         _impl->mousePosition = canvasPos;
     }
-    _impl->queue.push_back({RawType::Up, id, canvasPos});
+    Feed({RawType::Up, id, canvasPos});
 }
 
 void Input::PointerCancel(int id) {
-    _impl->queue.push_back({RawType::Cancel, id, {}});
+    Feed({RawType::Cancel, id, {}});
 }
 
 void Input::KeyDown(Key key) {
-    _impl->queue.push_back({RawType::KeyDown, 0, {}, key});
+    Feed({RawType::KeyDown, 0, {}, key});
 }
 
 void Input::KeyUp(Key key) {
-    _impl->queue.push_back({RawType::KeyUp, 0, {}, key});
+    Feed({RawType::KeyUp, 0, {}, key});
 }
 
 void Input::WheelScrolled(float amount) {
-    _impl->queue.push_back({RawType::Wheel, 0, {}, Key::Escape, amount});
+    Feed({RawType::Wheel, 0, {}, Key::Escape, amount});
+}
+
+void Input::Feed(const RawInput& event) {
+    _impl->queue.push_back(event);
+    onFed.Raise(event);
 }
 
 void Input::Dispatch() {

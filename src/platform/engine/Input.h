@@ -4,9 +4,11 @@
 #include <set>
 #include <vector>
 
+#include "platform/engine/Event.h"
 #include "platform/engine/Key.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/PointerEvent.h"
+#include "platform/engine/RawInput.h"
 #include "platform/engine/TouchPhase.h"
 
 namespace Engine {
@@ -74,7 +76,13 @@ public:
     // the tree's kept drawing order and tests only the nodes that take pointers.
     static Node* TopmostAt(Node& root, Vec2 canvasPoint);
 
+    // Raised with every event fed, in the order fed, once it is queued (a session recorder writes it down).
+    Event<const RawInput&> onFed;
+
 private:
+    // Queues the event and raises onFed.
+    void Feed(const RawInput& event);
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

@@ -37,7 +37,7 @@ Vec3 Random::InsideUnitSphere() {
 }
 
 Random& Random::Shared() {
-    static Random shared(1);
+    static Random shared(DEFAULT_SEED);
     return shared;
 }
 

@@ -13,8 +13,11 @@ struct Vec3 {
 // A seedable random source. Float draws include both ends; integer draws exclude the upper end.
 class Random {
 public:
+    // The seed of the shared source until --seed (or a replayed recording) sets another.
+    static constexpr std::uint64_t DEFAULT_SEED = 1;
+
     // Seeds with a fixed value, so runs with the same seed draw the same numbers.
-    explicit Random(std::uint64_t seed = 1);
+    explicit Random(std::uint64_t seed = DEFAULT_SEED);
 
     // Restarts the sequence from a seed.
     void Seed(std::uint64_t seed);

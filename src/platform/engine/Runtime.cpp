@@ -141,6 +141,7 @@ void Runtime::Frame(float realSeconds) {
     Impl& s = *_impl;
     const float real = std::max(0.0f, realSeconds);
     const float counted = s.manual ? real : std::min(real, MAX_FRAME);
+    onFrameStarted.Raise(real);
     ++s.frames;
     s.realtime += real;
     s.unscaledDeltaTime = counted;

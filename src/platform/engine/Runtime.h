@@ -94,6 +94,8 @@ public:
     // Runs Layout() of the active nodes, children first (done before input and before drawing).
     void LayoutTree();
 
+    // Raised first thing in each frame with the frame's real seconds (a session recorder writes it down).
+    Event<float> onFrameStarted;
     // Raised after coroutines each frame with the game delta time; the tween engine steps here.
     Event<float> onLateUpdate;
     // Raised once per fixed step, after late update.
