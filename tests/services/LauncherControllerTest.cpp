@@ -76,7 +76,7 @@ struct LauncherRun {
         for (int i = 0; i < frames; ++i) {
             runtime.AdvanceFrames(1);
             fills.push_back(scene->Launcher().Fill());
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            std::this_thread::sleep_for(std::chrono::microseconds(1000));
         }
     }
 };
