@@ -27,6 +27,7 @@
 #include "mining/CaveController.h"
 #include "mining/MiningSystem.h"
 #include "platform/engine/Audio.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Text.h"
 #include "platform/localization/Localization.h"
@@ -36,6 +37,7 @@
 #include "services/GameServicesManager.h"
 #include "ui/UIManager.h"
 #include "ui/gameservices/UIAchievementsPanel.h"
+#include "ui/gifts/UIGiftPanel.h"
 #include "ui/review/UIReviewPanel.h"
 #include "ui/tasks/CompletedTaskNotificationController.h"
 #include "ui/tasks/TaskNames.h"
@@ -320,6 +322,24 @@ TEST_F(GameSessionTest, LevelUpsAndRebirthsReportTheirScoresAndAnImportedSaveIts
     std::string error;
     ASSERT_TRUE(Manager().ReplaceGameState(imported, error)) << error;
     EXPECT_TRUE(Unlocked(recycled.Id));
+}
+
+// The inventory's "Open" on a gift plays the gift reveal, and the cave screen's gift button opens the ad
+// gift panel.
+TEST_F(GameSessionTest, AGiftOpensThroughItsRevealAndTheCaveGiftButtonOpensTheGiftPanel) {
+    ASSERT_TRUE(session->IsReady());
+    Manager().AddItem("I003", 1, "");
+    Manager().UseItem(ItemState(Player().Items.back()));
+    EXPECT_TRUE(std::none_of(Player().Items.begin(), Player().Items.end(),
+                             [](const ItemState& item) { return item.Id == "I003"; }));
+    const Engine::Node* reveal = session->Ui().FindDeep("GiftReveal");
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_TRUE(reveal->ActiveSelf());
+
+    auto* giftButton = static_cast<Engine::Button*>(session->Ui().FindDeep("GiftButton"));
+    ASSERT_NE(giftButton, nullptr);
+    giftButton->onClick.Raise();
+    EXPECT_TRUE(session->Ui().Panel<UI::UIGiftPanel>()->IsOpened());
 }
 
 } // namespace
