@@ -45,6 +45,8 @@ public:
     Device::DeviceServices& DeviceServices() const { return *_device; }
     // The economy rules.
     EconomySystem& Economy() const { return *_economy; }
+    // The progression rules.
+    ProgressionSystem& Progression() const { return *_progression; }
     // True once the first block has spawned and the game shows.
     bool IsReady() const { return _ready; }
 

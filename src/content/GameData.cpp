@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "content/DesignerDecimal.h"
 #include "platform/engine/SaturatingCast.h"
 
 namespace Brannok::Settings {
@@ -54,15 +55,15 @@ int GameData::GetAutoClickPerMinute(int autoClickLevel) const {
 }
 
 int GameData::GetStorageUpgradePrice(int storageLevel) const {
-    const float power = std::pow(StorageUpgradePriceMultiplierPerLevel, static_cast<float>(storageLevel - 1));
-    return Engine::SaturatingInt(power * static_cast<float>(StorageUpgradeDefaultPrice));
+    const double power = std::pow(DesignerDecimal(StorageUpgradePriceMultiplierPerLevel), storageLevel - 1);
+    return Engine::SaturatingInt(power * StorageUpgradeDefaultPrice);
 }
 
 int GameData::GetStorageMaxExperiencePerSecond(int storageLevel, float capacityBonus) const {
-    const float power =
-        std::pow(MultiplierMaxExperiencePerSecondPerLevel, static_cast<float>(storageLevel - 1));
-    return Engine::SaturatingInt((1.0f + capacityBonus * 0.01f) * power *
-                                 static_cast<float>(DefaultMaxExperiencePerSecond));
+    const double power =
+        std::pow(DesignerDecimal(MultiplierMaxExperiencePerSecondPerLevel), storageLevel - 1);
+    return Engine::SaturatingInt((1.0 + DesignerDecimal(capacityBonus) * 0.01) * power *
+                                 DefaultMaxExperiencePerSecond);
 }
 
 } // namespace Brannok::Settings

@@ -122,11 +122,11 @@ struct GameData {
     // truncated (0 means no automatic hits).
     int GetAutoClickPerMinute(int autoClickLevel) const;
     // Money price of raising the storage from storageLevel to the next: truncate(multiplier^(level-1) x
-    // default price), held at the int range's ends.
+    // default price) over the decimals the designer wrote, held at the int range's ends.
     int GetStorageUpgradePrice(int storageLevel) const;
     // Storage capacity in experience per second at a level, with capacityBonus the percentage of the
     // "storage_capacity_multiplier" rebirth upgrade: truncate((1 + bonus / 100) x multiplier^(level-1) x
-    // default capacity), held at the int range's ends.
+    // default capacity) over the decimals the designer wrote, held at the int range's ends.
     int GetStorageMaxExperiencePerSecond(int storageLevel, float capacityBonus) const;
 };
 

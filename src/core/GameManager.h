@@ -30,8 +30,6 @@ struct ResourceItemData;
 struct BlockData;
 struct CaveData;
 struct TaskData;
-struct TaskState;
-enum class TaskType : int;
 struct RebirthUpgrade;
 struct DailyRewardDataBase;
 struct SoundData;
@@ -182,14 +180,11 @@ public:
     void AddKey(RarityType rarity, int count);
     // The key count of the rarity; 0 outside the five rarities.
     int GetPlayerKeyCount(RarityType rarity) const;
-    // A mined key of the rarity was added (the cave controller's onKeyDropped): advances the DropKeys tasks
-    // of that rarity.
+    // A mined key of the rarity was added (the cave controller's onKeyDropped): the DropKeys tasks of that
+    // rarity advance (TaskProgress).
     void OnKeyDropped(RarityType rarity);
-    // A chest of the rarity is being opened: advances the OpenChests tasks of that rarity.
+    // A chest of the rarity is being opened: the OpenChests tasks of that rarity advance (TaskProgress).
     void OnChestOpened(RarityType rarity);
-    // A task reached its target for the first time (its CompleteNotificated is now set); the completed-task
-    // notification announces it under its name. Raised by the task progress entry points.
-    Engine::Event<const TaskData&, const TaskState&> onTaskCompleted;
     Engine::Event<int> onChestOpenedCountChanged;  // new Stats.ChestOpenedCount, for its achievement check
     Engine::Event<int> onExchangedKeyCountChanged; // new Stats.ExchangedKeyCount, for its achievement check
 
@@ -205,11 +200,11 @@ public:
     // Economy
     // Replaces the game shop's offers with four new draws stamped updateTime (-1: now) and saves.
     void UpdateGameShop(int updateTime);
-    // Task progress of a recycling step: recycle-any tasks advance by count, recycle-fixed tasks of
-    // the resource too; a task reaching its target is announced once.
+    // A recycling step (the recycler's onRecycleResourceItem): recycle-any tasks advance by count,
+    // recycle-fixed tasks of the resource too (TaskProgress).
     void OnRecycleResourceItem(const std::string& resourceId, int count);
-    // Task progress of a broken geode: break-any tasks advance by one, break-fixed tasks of the geode
-    // too; a task reaching its target is announced once.
+    // A broken geode (the geodes' onGeodeBroken): break-any tasks advance by one, break-fixed tasks of
+    // the geode too (TaskProgress).
     void OnGeodeBroken(const std::string& id);
     // Experience per second the crafted objects pay on top of the storage's rate.
     int GetCraftedExperiencePerSecond() const;
@@ -275,6 +270,16 @@ public:
     // and then saves once, so a crash in the middle leaves the copy from before it. When the change
     // throws nothing is saved.
     void SaveOnceAfter(const std::function<void()>& change);
+    // The cave tasks' progress rules the task entry points above hand their events to, so every task
+    // advances (and is announced) in one place; unset ones are skipped.
+    struct TaskProgressHooks {
+        std::function<void(RarityType)> OnKeyDropped;                                // a mined key
+        std::function<void(RarityType)> OnChestOpened;                               // an opened chest
+        std::function<void(const std::string& id, int count)> OnRecycleResourceItem; // recycled units
+        std::function<void(const std::string& id)> OnGeodeBroken;                    // a broken geode
+    };
+    // The hooks of the task entry points, set by the progression rules as they join the scene.
+    TaskProgressHooks TaskProgress;
     // Progression features the start-up reaches; unset ones are skipped.
     struct ProgressionHooks {
         std::function<void()> RepairLoadedState;    // task and rebirth repairs of the chosen game
@@ -310,8 +315,6 @@ public:
     Engine::Event<> onGameStateReplaced;
 
 private:
-    // Adds 1 to every task of the kind whose NeedValue names the rarity, announcing each that completes.
-    void AdvanceRarityTasks(TaskType type, RarityType rarity);
     void RepairLoadedState(Brannok::GameState& state) const;
     void RepairCurrentCave(Brannok::PlayerState& player) const;
     void KeepRejectedCopies(const std::vector<SaveSelector::RejectedCopy>& rejected) const;

@@ -3,8 +3,6 @@
 #include <limits>
 #include <string>
 
-#include "content/GameContent.h"
-#include "content/TaskData.h"
 #include "core/GameManager.h"
 
 namespace Brannok {
@@ -58,25 +56,14 @@ int GameManager::GetPlayerKeyCount(RarityType rarity) const {
 }
 
 void GameManager::OnKeyDropped(RarityType rarity) {
-    AdvanceRarityTasks(TaskType::DropKeys, rarity);
+    if (TaskProgress.OnKeyDropped) {
+        TaskProgress.OnKeyDropped(rarity);
+    }
 }
 
 void GameManager::OnChestOpened(RarityType rarity) {
-    AdvanceRarityTasks(TaskType::OpenChests, rarity);
-}
-
-void GameManager::AdvanceRarityTasks(TaskType type, RarityType rarity) {
-    for (TaskState& task : _gameState->PlayerState.Tasks) {
-        const TaskData* definition = Content().FindTask(task.Id);
-        if (definition == nullptr || definition->TaskType != type ||
-            ParseEnum<RarityType>(task.NeedValue) != rarity) {
-            continue;
-        }
-        task.CurrentValue = SaturatingAdd(task.CurrentValue, 1);
-        if (task.CurrentValue >= task.TargetValue && !task.CompleteNotificated) {
-            task.CompleteNotificated = true;
-            onTaskCompleted.Raise(*definition, task);
-        }
+    if (TaskProgress.OnChestOpened) {
+        TaskProgress.OnChestOpened(rarity);
     }
 }
 

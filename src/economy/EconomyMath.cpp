@@ -1,18 +1,15 @@
 #include "economy/EconomyMath.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "content/DesignerDecimal.h"
+
 namespace Brannok {
 
 double EconomyMath::Decimal(float value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double decimal = value;
-    std::from_chars(text, written.ptr, decimal);
-    return decimal;
+    return DesignerDecimal(value);
 }
 
 int EconomyMath::ToInt(double value) {

@@ -32,19 +32,12 @@ StorageState& Storage::State() const {
 }
 
 int Storage::GetStorageMaxExperiencePerSecond(int storageLevel) const {
-    const Settings::GameData& data = _game.GameData();
-    const double bonus = 1.0 + EconomyMath::Decimal(_game.RebirthUpgradeBonus(CAPACITY_UPGRADE_ID)) * 0.01;
-    return EconomyMath::ToInt(
-        bonus *
-        std::pow(EconomyMath::Decimal(data.MultiplierMaxExperiencePerSecondPerLevel), storageLevel - 1) *
-        data.DefaultMaxExperiencePerSecond);
+    return _game.GameData().GetStorageMaxExperiencePerSecond(storageLevel,
+                                                             _game.RebirthUpgradeBonus(CAPACITY_UPGRADE_ID));
 }
 
 int Storage::GetStorageUpgradePrice(int storageLevel) const {
-    const Settings::GameData& data = _game.GameData();
-    return EconomyMath::ToInt(
-        std::pow(EconomyMath::Decimal(data.StorageUpgradePriceMultiplierPerLevel), storageLevel - 1) *
-        data.StorageUpgradeDefaultPrice);
+    return _game.GameData().GetStorageUpgradePrice(storageLevel);
 }
 
 bool Storage::IsMaxLevel() const {

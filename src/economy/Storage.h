@@ -18,9 +18,10 @@ public:
 
     // The storage's saved record.
     StorageState& State() const;
-    // The capacity in experience per second at a level (with the "storage_capacity_multiplier" bonus).
+    // The capacity in experience per second at a level with the player's "storage_capacity_multiplier"
+    // bonus: the game data's formula, which the content check bounds at load.
     int GetStorageMaxExperiencePerSecond(int storageLevel) const;
-    // The money price of going from a level to the next.
+    // The money price of going from a level to the next (the game data's formula), shown and charged.
     int GetStorageUpgradePrice(int storageLevel) const;
     // True at MaxStorageLevel (or above it, from an older content).
     bool IsMaxLevel() const;

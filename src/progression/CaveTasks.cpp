@@ -222,6 +222,22 @@ void CaveTasks::OnBlockDestroyed(const BlockData& block) {
         1, [](const TaskData&) { return false; });
 }
 
+void CaveTasks::OnKeyDropped(RarityType rarity) {
+    AdvanceRarityTasks(TaskType::DropKeys, rarity);
+}
+
+void CaveTasks::OnChestOpened(RarityType rarity) {
+    AdvanceRarityTasks(TaskType::OpenChests, rarity);
+}
+
+void CaveTasks::AdvanceRarityTasks(TaskType type, RarityType rarity) {
+    Advance(
+        [&](const TaskData& data, const TaskState& record) {
+            return data.TaskType == type && ParseEnum<RarityType>(record.NeedValue) == rarity;
+        },
+        1, [](const TaskData&) { return false; });
+}
+
 void CaveTasks::OnGeodeBroken(const std::string& geodeId) {
     Advance(
         [&](const TaskData& data, const TaskState& record) {

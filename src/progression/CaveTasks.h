@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "content/RarityType.h"
 #include "content/TaskData.h"
 #include "content/TaskFilterType.h"
 #include "platform/engine/Event.h"
@@ -17,10 +18,10 @@ struct BlockData;
 struct CaveData;
 struct TaskState;
 
-// The cave tasks: three are drawn for a cave when it opens, they advance as the player mines, recycles
-// and breaks geodes, and their rewards are collected from the tasks panel. Records of every cave
-// advance, not only the current one's; a record that reaches its target raises onTaskCompleted once.
-// (Dropped keys and opened chests are counted by the key features.)
+// The cave tasks: three are drawn for a cave when it opens, they advance as the player mines, finds keys,
+// opens chests, recycles and breaks geodes, and their rewards are collected from the tasks panel. Records
+// of every cave advance, not only the current one's; a record that reaches its target raises
+// onTaskCompleted once.
 class CaveTasks {
 public:
     // Tasks drawn for each newly opened cave.
@@ -43,6 +44,10 @@ public:
     void OnHitBlock();
     // A destroyed block: tasks for its id, and depth tasks of the current cave.
     void OnBlockDestroyed(const BlockData& block);
+    // A mined key: key tasks of its rarity.
+    void OnKeyDropped(RarityType rarity);
+    // An opened chest: chest tasks of its rarity.
+    void OnChestOpened(RarityType rarity);
     // A broken geode: any-geode tasks and those for its id.
     void OnGeodeBroken(const std::string& geodeId);
     // count units of a resource recycled: any-resource tasks and those for its id.
@@ -68,6 +73,8 @@ private:
     // completion predicate names (matching or not).
     void Advance(const std::function<bool(const TaskData&, const TaskState&)>& matches, int amount,
                  const std::function<bool(const TaskData&)>& testCompletion);
+    // Adds 1 to every record of the type whose NeedValue names the rarity.
+    void AdvanceRarityTasks(TaskType type, RarityType rarity);
     // A new record of the definition for the cave; nothing when its look-ups fail (the caller redraws).
     std::optional<TaskState> NewRecord(const TaskData& data, const CaveData& cave, TaskFilterType filter);
     // Pays a reward of the type.

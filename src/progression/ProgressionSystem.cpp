@@ -38,6 +38,7 @@ ProgressionSystem::~ProgressionSystem() {
     _gameManager.Progression.RepairLoadedState = nullptr;
     _gameManager.Progression.CheckAllAchievements = nullptr;
     _gameManager.OpenGift = nullptr;
+    _gameManager.TaskProgress = {};
 }
 
 ProgressionGame& ProgressionSystem::Game() const {
@@ -64,10 +65,7 @@ void ProgressionSystem::AttachHooks() {
         _achievements->CheckClickCountCondition(clicks);
         _achievements->CheckUseDynamiteCountCondition(dynamite);
     };
-    _gameManager.Progression.RepairLoadedState = [this] {
-        RefundRemovedUpgrades();
-        _tasks->RepairCaveTasks();
-    };
+    _gameManager.Progression.RepairLoadedState = [this] { RepairLoadedState(); };
     _gameManager.Progression.CheckAllAchievements = [this] { _achievements->CheckAllConditions(); };
     _gameManager.OpenGift = [this](const ItemData& item) {
         const auto* gift = dynamic_cast<const GiftItemData*>(&item);
@@ -78,6 +76,30 @@ void ProgressionSystem::AttachHooks() {
         const GiftOpening::Result result = GiftOpening::Open(*_game, gift->DropData);
         onGiftOpened.Raise(item, result);
     };
+    AttachTaskProgress();
+}
+
+void ProgressionSystem::AttachTaskProgress() {
+    GameManager::TaskProgressHooks& tasks = _gameManager.TaskProgress;
+    tasks.OnKeyDropped = [this](RarityType rarity) { _tasks->OnKeyDropped(rarity); };
+    tasks.OnChestOpened = [this](RarityType rarity) { _tasks->OnChestOpened(rarity); };
+    tasks.OnRecycleResourceItem = [this](const std::string& id, int count) {
+        _tasks->OnRecycleResourceItem(id, count);
+    };
+    tasks.OnGeodeBroken = [this](const std::string& id) { _tasks->OnGeodeBroken(id); };
+}
+
+void ProgressionSystem::RepairLoadedState() {
+    RefundRemovedUpgrades();
+    _tasks->RepairCaveTasks();
+}
+
+void ProgressionSystem::OnGameStateReplaced() {
+    RepairLoadedState();
+    const PlayerState& player = _gameManager.GameState().PlayerState;
+    _gameManager.ReportCaveLevel(player.CaveLevel);
+    _gameManager.ReportRebirthCount(player.Stats.RebirthCount);
+    _achievements->CheckAllConditions();
 }
 
 void ProgressionSystem::SubscribeCounters() {
@@ -87,6 +109,38 @@ void ProgressionSystem::SubscribeCounters() {
         [this](int count) { _achievements->CheckDeleteItemsCount(count); }));
     _subscriptions.Add(_gameManager.onCaveLevelChanged.Subscribe(
         [this](const std::string&) { _achievements->CheckCaveLevelCondition(); }));
+    _subscriptions.Add(_gameManager.onChestOpenedCountChanged.Subscribe(
+        [this](int count) { _achievements->CheckOpenedChestsCountCondition(count); }));
+    _subscriptions.Add(_gameManager.onExchangedKeyCountChanged.Subscribe(
+        [this](int count) { _achievements->CheckExchangeKeyCountCondition(count); }));
+    _subscriptions.Add(_gameManager.onBreakRuneCountChanged.Subscribe(
+        [this](int count) { _achievements->CheckBreakRuneCountCondition(count); }));
+    _subscriptions.Add(_gameManager.onCombineRuneCountChanged.Subscribe(
+        [this](int count) { _achievements->CheckCombineRuneCountCondition(count); }));
+    _subscriptions.Add(_gameManager.onPickaxeRunesChanged.Subscribe([this] {
+        _achievements->CheckMaxRuneCountCondition();
+        _achievements->CheckMaxRuneLevelCondition();
+    }));
+    _subscriptions.Add(_gameManager.onEconomyCounterChanged.Subscribe(
+        [this](EconomyCounter counter, int count) { CheckEconomyCounter(counter, count); }));
+    _subscriptions.Add(_gameManager.onGameStateReplaced.Subscribe([this] { OnGameStateReplaced(); }));
+}
+
+void ProgressionSystem::CheckEconomyCounter(EconomyCounter counter, int count) {
+    switch (counter) {
+    case EconomyCounter::PlacedItemsToStorage:
+        _achievements->CheckPlacedItemsToStorageCountCondition(count);
+        return;
+    case EconomyCounter::BuyItemsInGameShop:
+        _achievements->CheckBuyItemsInGameShopCountCondition(count);
+        return;
+    case EconomyCounter::GameShopUpdateItems:
+        _achievements->CheckUpdateGameShopCountCondition(count);
+        return;
+    case EconomyCounter::SellItems:
+        _achievements->CheckSellItemsCount(count);
+        return;
+    }
 }
 
 void ProgressionSystem::ConnectMining(CaveController& controller, GameManagerMiningGame& mining) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "economy/EconomyCounter.h"
 #include "platform/engine/Event.h"
 #include "progression/GiftOpening.h"
 
@@ -21,8 +22,10 @@ struct ItemData;
 
 // The progression rules of one game scene over the game manager: achievements, cave tasks, the rebirth
 // and the daily calendar. Building it attaches them to the manager's hooks (new-cave tasks, the daily
-// reward offer, leaderboard scores, achievement checks, load repairs, gift opening), so it is built
-// before the manager loads the game; ConnectMining then counts taps and destroyed blocks. The panels
+// reward offer, leaderboard scores, achievement checks, load repairs, gift opening, the task progress of
+// keys, chests, recycling and geodes) and to every counter the manager raises for an achievement, so it
+// is built before the manager loads the game; ConnectMining then counts taps and destroyed blocks. A
+// save put in place by the player gets the load's repairs, scores and achievement checks. The panels
 // call the rules; none of them needs a UI object.
 class ProgressionSystem {
 public:
@@ -56,7 +59,15 @@ private:
     // Hands every level of an upgrade the content no longer has back as rebirth points.
     void RefundRemovedUpgrades();
     void AttachHooks();
+    // Hands the task entry points of the manager (keys, chests, recycling, geodes) to the cave tasks.
+    void AttachTaskProgress();
     void SubscribeCounters();
+    // The achievement check of an economy counter.
+    void CheckEconomyCounter(EconomyCounter counter, int count);
+    // Refunds removed upgrades and mends missing tasks of the game just chosen.
+    void RepairLoadedState();
+    // What the load does after choosing a game, for a save the player put in place.
+    void OnGameStateReplaced();
 
     GameManager& _gameManager;
     std::unique_ptr<GameManagerProgressionGame> _game;

@@ -19,11 +19,6 @@ namespace Brannok {
 // with the played time as metadata on cloud turns, only for a signed-in player.
 class GameServicesManager : public Engine::Node, public Singleton<GameServicesManager> {
 public:
-    // The service id of the highest-cave-level leaderboard.
-    static constexpr const char* CAVE_LEVEL_LEADERBOARD = "cave_level";
-    // The service id of the rebirth-count leaderboard.
-    static constexpr const char* REBIRTH_COUNT_LEADERBOARD = "rebirth_count";
-
     // Works on the profile, which must outlive this manager.
     explicit GameServicesManager(Sdk::LocalGameServices& services);
 

@@ -1,7 +1,10 @@
 #include "ui/ServicesScreenSetup.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "content/GameContent.h"
 #include "core/GameManager.h"
 #include "core/GameScene.h"
 #include "core/helpers/VersionCheck.h"
@@ -25,9 +28,10 @@ namespace Brannok::UI {
 
 namespace {
 
-// Where the two buttons sit in the cave screen's heads-up display (hidden with it by the eye).
-constexpr Engine::Vec2 SETTINGS_BUTTON_POSITION{-255, -290};
-constexpr Engine::Vec2 LEADERBOARDS_BUTTON_POSITION{255, -290};
+// Where the two buttons sit in the cave screen's heads-up display (hidden with it by the eye): under the
+// key strip and the pickaxe, above the quick slots' caption, beside the level-up button.
+constexpr Engine::Vec2 SETTINGS_BUTTON_POSITION{-255, -215};
+constexpr Engine::Vec2 LEADERBOARDS_BUTTON_POSITION{255, -215};
 
 // Opens the store page, or nothing when the game has none.
 std::function<void()> StorePageOpener(const GameScene& scene, Device::DeviceServices& device) {
@@ -38,13 +42,23 @@ std::function<void()> StorePageOpener(const GameScene& scene, Device::DeviceServ
     return [url, &device] { device.OpenUrl(url); };
 }
 
+// The ids of every achievement the content defines, in table order, for the achievements panel.
+UIAchievementsPanel::Definitions AchievementIds(const GameContent& content) {
+    return [&content] {
+        std::vector<std::string> ids;
+        for (const AchievementData& achievement : content.Achievements().Achievements) {
+            ids.push_back(achievement.Id);
+        }
+        return ids;
+    };
+}
+
 } // namespace
 
 void ServicesScreenSetup::Register(UIManager& uiManager, GameScene& scene, Device::DeviceServices& device) {
     const Sdk::LocalGameServices& profile = scene.GameServices().Profile();
     uiManager.AddPanel(std::make_unique<UILeaderboardsPanel>(profile));
-    // The achievement definitions join with the achievements feature; until then the profile's entries show.
-    uiManager.AddPanel(std::make_unique<UIAchievementsPanel>(profile, nullptr));
+    uiManager.AddPanel(std::make_unique<UIAchievementsPanel>(profile, AchievementIds(scene.Content())));
     RegisterSettingsPanel(uiManager, scene, device);
     uiManager.AddPanel(std::make_unique<UIReviewPanel>(StorePageOpener(scene, device)));
     uiManager.AddPanel(
@@ -69,7 +83,7 @@ void ServicesScreenSetup::RegisterSettingsPanel(UIManager& uiManager, GameScene&
 void ServicesScreenSetup::AfterInit(UIManager& uiManager, GameScene& scene, UICaveScreen& caveScreen) {
     AddSettingsButton(uiManager, caveScreen);
     AddLeaderboardsButton(uiManager, caveScreen);
-    SetLevelUpHooks(uiManager, scene);
+    SetReviewHook(uiManager, scene);
     ShowVersionPanels(uiManager, scene);
 }
 
@@ -94,12 +108,9 @@ void ServicesScreenSetup::AddLeaderboardsButton(UIManager& uiManager, UICaveScre
         .AnchoredPosition = LEADERBOARDS_BUTTON_POSITION;
 }
 
-void ServicesScreenSetup::SetLevelUpHooks(UIManager& uiManager, GameScene& scene) {
-    GameManager& gameManager = scene.Manager();
-    gameManager.CaveProgression.ShowReviewPanel = [&uiManager] { uiManager.Panel<UIReviewPanel>()->Show(); };
-    GameServicesManager& gameServices = scene.GameServices();
-    gameManager.CaveProgression.SubmitCaveLevelScore = [&gameServices](int level) {
-        gameServices.ReportScore(level, GameServicesManager::CAVE_LEVEL_LEADERBOARD);
+void ServicesScreenSetup::SetReviewHook(UIManager& uiManager, GameScene& scene) {
+    scene.Manager().CaveProgression.ShowReviewPanel = [&uiManager] {
+        uiManager.Panel<UIReviewPanel>()->Show();
     };
 }
 

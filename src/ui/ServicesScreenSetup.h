@@ -15,8 +15,9 @@ class UICaveScreen;
 
 // Puts the online-services panels into the game: settings, review, leaderboards, achievements, the
 // new-version and updates panels and the sponsor card of the rewarded ads; then the cave screen's settings
-// and leaderboards buttons, the level-up hooks (review panel, cave-level leaderboard) and the version
-// panels due at start.
+// and leaderboards buttons, the level-up's review panel and the version panels due at start. The
+// achievements panel lists every achievement of the content; the leaderboard scores are the progression
+// rules' (with the content's leaderboard ids).
 class ServicesScreenSetup {
 public:
     // Before UIManager::Init: registers the panels and makes the sponsor card the ads' presenter. The
@@ -32,7 +33,7 @@ private:
     static void RegisterSettingsPanel(UIManager& uiManager, GameScene& scene, Device::DeviceServices& device);
     static void AddSettingsButton(UIManager& uiManager, UICaveScreen& caveScreen);
     static void AddLeaderboardsButton(UIManager& uiManager, UICaveScreen& caveScreen);
-    static void SetLevelUpHooks(UIManager& uiManager, GameScene& scene);
+    static void SetReviewHook(UIManager& uiManager, GameScene& scene);
 };
 
 } // namespace Brannok::UI

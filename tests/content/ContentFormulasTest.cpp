@@ -90,6 +90,25 @@ TEST(ContentFormulas, UpgradePricesRoundHalvesToEvenFromTheTrackStart) {
     }
 }
 
+// The storage figures are the designer's arithmetic: 1.8^2 x 200 is 648 and 1.3^2 x 100 is 169, where
+// float powers land just below and truncate one short.
+TEST(ContentFormulas, StoragePricesAndCapacitiesFollowTheDesignersDecimals) {
+    Settings::GameData data;
+    data.StorageUpgradeDefaultPrice = 200;
+    data.StorageUpgradePriceMultiplierPerLevel = 1.8f;
+    data.DefaultMaxExperiencePerSecond = 100;
+    data.MultiplierMaxExperiencePerSecondPerLevel = 1.3f;
+    const struct {
+        int level;
+        float bonus;
+        int price, capacity;
+    } cases[] = {{1, 0, 200, 100}, {2, 0, 360, 130}, {3, 0, 648, 169}, {3, 10, 648, 185}, {4, 0, 1166, 219}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(data.GetStorageUpgradePrice(c.level), c.price) << "level " << c.level;
+        EXPECT_EQ(data.GetStorageMaxExperiencePerSecond(c.level, c.bonus), c.capacity) << "level " << c.level;
+    }
+}
+
 TEST(ContentFormulas, RequirementsAndPricesSaturateInsteadOfWrapping) {
     constexpr int top = std::numeric_limits<int>::max();
     // The tuning that once showed "0/-2147483648" at player level 14 and free rebirths from rebirth 26.

@@ -123,19 +123,25 @@ TEST(CaveTasks, EveryTypeAdvancesWithItsEventAndNotifiesOnce) {
     t.Add("T011", 2);
     t.Add("T012", 2, "G001");
     t.Add("T001", 2, "B002");
+    t.Add("T003", 2, "Rare");
+    t.Add("T003", 1, "Common");
+    t.Add("T004", 1, "Rare");
     for (int i = 0; i < 3; ++i) {
         t.tasks.OnBlockDestroyed(*t.game.Content().FindBlock(block));
         t.tasks.OnHitBlock();
         t.tasks.OnGeodeBroken("G001");
+        t.tasks.OnKeyDropped(RarityType::Rare);
     }
+    t.tasks.OnKeyDropped(RarityType::Epic);
+    t.tasks.OnChestOpened(RarityType::Rare);
     t.tasks.OnRecycleResourceItem(resource, 3);
     t.tasks.OnRecycleResourceItem("R999", 2);
-    const std::vector<int> progress = {3, 3, 5, 3, 3, 3, 3, 0};
+    const std::vector<int> progress = {3, 3, 5, 3, 3, 3, 3, 0, 3, 0, 1};
     for (std::size_t i = 0; i < progress.size(); ++i) {
         EXPECT_EQ(t.Records()[i].CurrentValue, progress[i]) << t.Records()[i].Id;
     }
-    EXPECT_EQ(t.completed,
-              (std::vector<std::string>{"T001", "T009", "T005", "T011", "T012", "T008", "T007"}));
+    EXPECT_EQ(t.completed, (std::vector<std::string>{"T001", "T009", "T005", "T011", "T012", "T003", "T004",
+                                                     "T008", "T007"}));
 }
 
 struct RewardCase {

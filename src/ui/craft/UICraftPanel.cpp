@@ -32,7 +32,8 @@ UICraftPanel::UICraftPanel(Crafting& crafting) : UIPanelBase("CraftPanel"), _cra
     _closeButton = &UIBuilder::AddButton(window, "CloseButton", "", {0, -470}, {240, 70}, UIArt::BUTTON_GREY);
 }
 
-void UICraftPanel::Init(GameManager&, UIManager& uiManager) {
+void UICraftPanel::Init(GameManager& gameManager, UIManager& uiManager) {
+    _gameManager = &gameManager;
     _uiManager = &uiManager;
     const Localization::Localization& texts = uiManager.GetLocalization();
     static_cast<Engine::Text*>(Window().Find("Title"))->SetText(texts.Translate("Inventory/crafting"));
@@ -55,7 +56,16 @@ void UICraftPanel::Init(GameManager&, UIManager& uiManager) {
 
 void UICraftPanel::OnShown() {
     UIPanelBase::OnShown();
+    if (_gameManager != nullptr) {
+        _resourcesChanged =
+            _gameManager->onResourceItemAdded.Subscribe([this](const ResourceItemState&) { Refresh(); });
+    }
     Refresh();
+}
+
+void UICraftPanel::OnHidden() {
+    UIPanelBase::OnHidden();
+    _resourcesChanged.Reset();
 }
 
 void UICraftPanel::Refresh() {

@@ -27,8 +27,11 @@ public:
 
     // Makes one row per recipe and wires the close button.
     void Init(GameManager& gameManager, UIManager& uiManager) override;
-    // Refreshes every row and the crafted total.
+    // Refreshes every row and the crafted total, and again whenever a resource count changes while shown
+    // (the automatic hits keep mining behind the panel).
     void OnShown() override;
+    // Stops following the resource counts.
+    void OnHidden() override;
     // Refreshes after a craft or a change of the resources.
     void Refresh();
 
@@ -46,6 +49,8 @@ private:
     Engine::Text* _craftedText = nullptr;
     std::vector<UICraftItemTab*> _tabs;
     Engine::SubscriptionBag _wires;
+    GameManager* _gameManager = nullptr;
+    Engine::Subscription _resourcesChanged;
 };
 
 } // namespace Brannok::UI

@@ -70,7 +70,9 @@ void ProgressionInterface::RegisterRebirth() {
 void ProgressionInterface::RegisterTasks() {
     _uiManager.AddPanel(std::make_unique<UITasksPanel>(_progression.Tasks()));
     auto& notifications = _uiManager.Add<CompletedTaskNotificationController>();
-    notifications.SortingOrder = UIManager::OVERLAY_ORDER + UIManager::FLYING_ITEM_LAYERS;
+    // Read over the panel the task was completed in (a chest, the recycler, a geode), below the tutorials;
+    // added after the panels' layer, it draws after them at the same order.
+    notifications.SortingOrder = UIManager::OVERLAY_ORDER + UIManager::FLYING_ITEM_LAYERS + 1;
     notifications.Init(_gameManager, _uiManager);
     _subscriptions.Add(
         _progression.Tasks().onTaskCompleted.Subscribe([this](const TaskData& data, const TaskState& state) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/CraftItemData.h"
 #include "core/RecyclingState.h"
 #include "economy/EconomySystem.h"
 #include "economy/GameShop.h"
@@ -14,6 +15,8 @@
 #include "services/AdsManager.h"
 #include "services/ServerTimeManager.h"
 #include "ui/UITestHarness.h"
+#include "ui/craft/UICraftItemTab.h"
+#include "ui/craft/UICraftPanel.h"
 #include "ui/economy/EconomyInterface.h"
 #include "ui/economy/EconomyTutorials.h"
 #include "ui/geodes/UIGeodeBreakPanel.h"
@@ -197,6 +200,28 @@ TEST_F(EconomyPanelsTest, LeavingTheGeodePageForgetsTheTapsButKeepsTheGeode) {
     EXPECT_EQ(player().GeodeBreak.ActiveGeodeItemId, "G001"); // the second one moved up
     EXPECT_FALSE(page.DropText().GetText().empty());
     EXPECT_TRUE(player().Items.empty());
+}
+
+// The automatic hits keep mining behind the panel: a recipe's count and button follow the resources.
+TEST_F(EconomyPanelsTest, TheCraftPanelFollowsResourcesMinedWhileItIsOpen) {
+    player().ResourceItems = {{"R003", 49}};
+    auto& page = ShowPage<UI::UIResourcesPanel>(InventoryCategoryType::Resources);
+    page.CraftButton().onClick.Raise();
+    Frames(1);
+    auto& craft = *harness.ui->Panel<UI::UICraftPanel>();
+    ASSERT_TRUE(craft.IsOpened());
+    UI::UICraftItemTab& tab = *craft.Tabs().front();
+    ASSERT_EQ(tab.Recipe().ResourceToCraft->Id, "R003");
+    EXPECT_EQ(tab.CountText().GetText(), "49/50");
+    EXPECT_FALSE(tab.CraftButton().Interactable());
+    harness.game.manager->AddResourceItem("R003", 1);
+    EXPECT_EQ(tab.CountText().GetText(), "50/50");
+    EXPECT_TRUE(tab.CraftButton().Interactable());
+    craft.Close();
+    harness.game.runtime.Advance(1.0);
+    ASSERT_FALSE(craft.IsOpened());
+    harness.game.manager->AddResourceItem("R003", -50); // no refresh of a closed panel needed
+    EXPECT_EQ(tab.CountText().GetText(), "50/50");
 }
 
 } // namespace
