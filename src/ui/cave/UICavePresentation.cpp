@@ -1,5 +1,6 @@
 #include "ui/cave/UICavePresentation.h"
 
+#include "ui/MotionSettings.h"
 #include "content/BlockData.h"
 #include "content/GameData.h"
 #include "content/SoundData.h"
@@ -81,7 +82,7 @@ void UICavePresentation::Shake(Tween::TweenHandle& running, Engine::Node& node, 
     if (running) {
         running->Complete();
     }
-    running = Tween::ShakePosition(node, seconds, strength, vibrato);
+    running = Tween::ShakePosition(node, seconds, MotionSettings::ShakeStrength(strength), vibrato);
 }
 
 void UICavePresentation::Fly(Engine::SpritePtr sprite, Engine::Vec2 size, Engine::Vec2 target,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/MotionSettings.h"
 #include "content/GeodeItemData.h"
 #include "core/GameManager.h"
 #include "core/helpers/NumberToString.h"
@@ -126,7 +127,7 @@ void UIGeodeBreakPanel::DoDamage() {
         _shake->Complete();
     }
     _activeIcon->AnchoredPosition = {0, 0};
-    _shake = Tween::ShakePosition(*_activeIcon, 0.2f, 15, 15, 90);
+    _shake = Tween::ShakePosition(*_activeIcon, 0.2f, MotionSettings::ShakeStrength(15), 15, 90);
     if (_geodes.DoDamage() == GeodeBreaking::TapResult::Broken) {
         _breakParticles->Emit(BREAK_PIECES);
         ShowDrop();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/MotionSettings.h"
 #include "content/GameContent.h"
 #include "core/GameManager.h"
 #include "mining/Pickaxe.h"
@@ -72,7 +73,7 @@ void UIUpgradesScreen::BuildPickaxe() {
     _pickaxeIcon = &stage.Add<Engine::Node>("PickaxeIcon");
     _pickaxeIcon->Size = {240, 240};
     Tween::RegisterTrigger(*_pickaxeIcon, "Shake",
-                           [this] { return Tween::ShakeScale(*_pickaxeIcon, 0.35f, 0.25f); });
+                           [this] { return Tween::ShakeScale(*_pickaxeIcon, 0.35f, MotionSettings::ShakeStrength(0.25f)); });
     _pickaxeImg = &_pickaxeIcon->Add<Engine::Image>("PickaxeImage");
     _pickaxeImg->Size = {240, 240};
     _pickaxeOutlineImg = &_pickaxeImg->Add<Engine::Image>("PickaxeOutline");
