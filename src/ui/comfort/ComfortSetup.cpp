@@ -8,6 +8,7 @@
 #include "ui/comfort/UIKeyHelpPanel.h"
 #include "ui/comfort/UIKeyHelpShortcut.h"
 #include "ui/saves/UIBackupsPanel.h"
+#include "ui/saves/UIReplacedGameRefresh.h"
 #include "ui/saves/UISaveFilesPanel.h"
 #include "ui/saves/UISavePanel.h"
 #include "ui/statistics/UIStatisticsPanel.h"
@@ -22,6 +23,7 @@ void ComfortSetup::Register(UIManager& uiManager, GameScene& scene, Device::Devi
     uiManager.AddPanel(std::make_unique<UIBackupsPanel>());
     uiManager.AddPanel(std::make_unique<UIStatisticsPanel>(scene.Manager()));
     uiManager.Add<UIKeyHelpShortcut>(uiManager);
+    uiManager.Add<UIReplacedGameRefresh>(scene.Manager(), uiManager);
 }
 
 } // namespace Brannok::UI

@@ -55,8 +55,9 @@ Engine::Node& AddAwayRow(Engine::Node& parent, const std::string& name, Engine::
                          Engine::Text*& text) {
     Engine::Node& row = AddIconRow(parent, name, std::move(icon), text);
     row.Size.y = AWAY_ROW_HEIGHT;
-    text->Size = {460, AWAY_ROW_HEIGHT};
-    text->AnchoredPosition = {60, 0};
+    row.Find("Icon")->AnchoredPosition = {-245, 0};
+    text->Size = {500, AWAY_ROW_HEIGHT};
+    text->AnchoredPosition = {38, 0};
     text->SetFontSize(AWAY_FONT_SIZE);
     text->SetBold(false);
     return row;
