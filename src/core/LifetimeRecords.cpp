@@ -103,7 +103,8 @@ LifetimeRecords::LifetimeRecords(GameManager& gameManager, Toolkit::SecurePrefs&
         std::string error;
         _stored = Record::FromText(store.GetString(KEY), error);
         if (!_stored) {
-            Engine::Log::Warning("The lifetime records cannot be read (" + error + "): counting starts again");
+            Engine::Log::Warning("The lifetime records cannot be read (" + error +
+                                 "): counting starts again");
         }
     }
     _subscriptions.Add(gameManager.onSaving.Subscribe([this] { OnSaving(); }));

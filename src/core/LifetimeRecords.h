@@ -34,7 +34,8 @@ public:
         std::int64_t CountingSince = 0;    // trusted time counting began on this installation
         std::int64_t MoneyEarned = 0;      // money gained, before any was spent
         std::int64_t ExperienceEarned = 0; // experience gained, before any was spent
-        std::vector<std::pair<std::string, std::int64_t>> BlocksByCave; // cave id, blocks, in first-seen order
+        std::vector<std::pair<std::string, std::int64_t>>
+            BlocksByCave;               // cave id, blocks, in first-seen order
         std::int64_t CountedBlocks = 0; // the save's Stats.BlockDestroyed already shared out among the caves
 
         // Blocks counted in the cave (0 when none).

@@ -204,9 +204,9 @@ float Text::DrawnFontSize(RenderDevice& device) const {
         return base;
     }
     FittedSize& fitted = _fitted;
-    if (fitted.valid && fitted.device == device.Id() && fitted.baseSize == base && fitted.scale == _sizeScale &&
-        fitted.box == box && fitted.bold == _bold && fitted.wrap == _wrap && fitted.richText == _richText &&
-        fitted.text == _text) {
+    if (fitted.valid && fitted.device == device.Id() && fitted.baseSize == base &&
+        fitted.scale == _sizeScale && fitted.box == box && fitted.bold == _bold && fitted.wrap == _wrap &&
+        fitted.richText == _richText && fitted.text == _text) {
         return fitted.size;
     }
     fitted = FittedSize{true, device.Id(), _text, base, _sizeScale, box, _bold, _wrap, _richText, base};

@@ -1,6 +1,5 @@
 #include "ui/cave/UICavePresentation.h"
 
-#include "ui/MotionSettings.h"
 #include "content/BlockData.h"
 #include "content/GameData.h"
 #include "content/SoundData.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/Random.h"
 #include "platform/localization/Localization.h"
 #include "platform/tween/Tween.h"
+#include "ui/MotionSettings.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/cave/UIBlockHealthBar.h"

@@ -65,7 +65,8 @@ ComfortSettings::ComfortSettings(Engine::Prefs& prefs) : _prefs(prefs) {
         Engine::DisplayMode::SetFullscreen(true);
     }
     // F11 switches without this object; the preference follows every switch.
-    _displayMode = Engine::DisplayMode::OnChanged([this](bool fullscreen) { Store(FULLSCREEN_KEY, fullscreen); });
+    _displayMode =
+        Engine::DisplayMode::OnChanged([this](bool fullscreen) { Store(FULLSCREEN_KEY, fullscreen); });
 }
 
 ComfortSettings::~ComfortSettings() {

@@ -19,7 +19,8 @@ void UIKeyHelpShortcut::Update(float dt) {
         return;
     }
     const Engine::Input& input = runtime->GetInput();
-    if (!input.IsKeyPressedThisFrame(Engine::Key::F1) && !input.IsKeyPressedThisFrame(Engine::Key::Question)) {
+    if (!input.IsKeyPressedThisFrame(Engine::Key::F1) &&
+        !input.IsKeyPressedThisFrame(Engine::Key::Question)) {
         return;
     }
     if (help->IsOpened()) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/MotionSettings.h"
 #include "content/GeodeItemData.h"
 #include "core/GameManager.h"
 #include "core/helpers/NumberToString.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/Text.h"
 #include "platform/localization/Localization.h"
 #include "platform/tween/Tween.h"
+#include "ui/MotionSettings.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"

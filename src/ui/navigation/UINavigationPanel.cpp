@@ -1,9 +1,9 @@
 #include "ui/navigation/UINavigationPanel.h"
 
-#include "ui/MotionSettings.h"
 #include "core/GameManager.h"
 #include "platform/engine/Image.h"
 #include "platform/tween/Tween.h"
+#include "ui/MotionSettings.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/tutorials/TutorialController.h"

@@ -243,8 +243,8 @@ void UIOfflineIncomePanel::FillAwayWork(const OfflineIncomeState& state) {
         for (const auto& [amount, term] : produced) {
             if (amount >= 1) {
                 recycled += "\n" + Localization::Localization::Format(
-                                        localization.Translate(term),
-                                        Helpers::NumberToString::Convert(std::floor(amount)));
+                                       localization.Translate(term),
+                                       Helpers::NumberToString::Convert(std::floor(amount)));
             }
         }
     }

@@ -1,8 +1,8 @@
 #include "ui/runes/CombineRuneAnimation.h"
 
-#include "ui/MotionSettings.h"
 #include "platform/engine/Image.h"
 #include "platform/tween/Tween.h"
+#include "ui/MotionSettings.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/UINavigationPanel.h"
 

@@ -29,11 +29,13 @@ std::string SaveTexts::DateTime(std::int64_t unixTime) {
 
 std::vector<std::string> SaveTexts::PreviewArgs(const Localization::Localization& localization,
                                                 const SavePreview& preview) {
-    return {PlayTime(localization, preview.PlaytimeSeconds), Helpers::NumberToString::Convert(preview.CaveLevel),
+    return {PlayTime(localization, preview.PlaytimeSeconds),
+            Helpers::NumberToString::Convert(preview.CaveLevel),
             Helpers::NumberToString::Convert(preview.Money)};
 }
 
-std::string SaveTexts::PreviewLine(const Localization::Localization& localization, const SavePreview& preview) {
+std::string SaveTexts::PreviewLine(const Localization::Localization& localization,
+                                   const SavePreview& preview) {
     const std::vector<std::string> args = PreviewArgs(localization, preview);
     return Localization::Localization::FormatList(localization.Translate("Saves/preview_line"), args);
 }

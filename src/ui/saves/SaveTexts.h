@@ -24,7 +24,8 @@ public:
     static std::vector<std::string> PreviewArgs(const Localization::Localization& localization,
                                                 const SavePreview& preview);
     // "Play time 1 h 05 min · cave level 3" for a list line.
-    static std::string PreviewLine(const Localization::Localization& localization, const SavePreview& preview);
+    static std::string PreviewLine(const Localization::Localization& localization,
+                                   const SavePreview& preview);
     // The term of the reason a text was refused ("Saves/problem_damaged" ...).
     static const char* ProblemTerm(SaveTransfer::Problem problem);
 };

@@ -32,10 +32,9 @@ void UIActionListPanel::AddActionRow(const std::string& title, const std::string
         text.Size.x -= taken;
         text.AnchoredPosition.x -= taken / 2;
     }
-    Engine::Button& button =
-        UIBuilder::AddButton(row, "ActionButton", buttonLabel,
-                             {row.Size.x / 2 - BUTTON_MARGIN - BUTTON_WIDTH / 2, 0}, {BUTTON_WIDTH, BUTTON_HEIGHT},
-                             UIArt::BUTTON_GREEN);
+    Engine::Button& button = UIBuilder::AddButton(row, "ActionButton", buttonLabel,
+                                                  {row.Size.x / 2 - BUTTON_MARGIN - BUTTON_WIDTH / 2, 0},
+                                                  {BUTTON_WIDTH, BUTTON_HEIGHT}, UIArt::BUTTON_GREEN);
     _rowClicks.Add(button.onClick.Subscribe([this, action = std::move(action)] {
         _uiManager->ButtonClickSound();
         action();

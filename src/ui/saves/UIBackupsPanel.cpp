@@ -50,15 +50,14 @@ void UIBackupsPanel::ListBackups() {
             AddRow(title, Translate("Backups/unreadable"), false);
             continue;
         }
-        const std::string detail = SaveTexts::PreviewLine(localization, *listed.Preview) + "\n" +
-                                   Translate(LayerTerm(listed.Layer));
+        const std::string detail =
+            SaveTexts::PreviewLine(localization, *listed.Preview) + "\n" + Translate(LayerTerm(listed.Layer));
         const SaveBackups::Backup backup = listed.Backup;
         const SavePreview preview = *listed.Preview;
         AddActionRow(title, detail, Translate("Backups/restore"), [this, backup, preview] {
-            UISaveReplacement::Ask(*_uiManager, *_gameManager, "restore_backup_question", preview,
-                                   [this, backup](std::string& error) {
-                                       return _gameManager->RestoreBackup(backup, error);
-                                   });
+            UISaveReplacement::Ask(
+                *_uiManager, *_gameManager, "restore_backup_question", preview,
+                [this, backup](std::string& error) { return _gameManager->RestoreBackup(backup, error); });
         });
     }
 }

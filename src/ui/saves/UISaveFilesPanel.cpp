@@ -35,8 +35,9 @@ std::vector<SaveFile> TextFiles(const fs::path& folder) {
         }
         const auto written = it->last_write_time(ec);
         const auto system = std::chrono::file_clock::to_sys(written);
-        files.push_back({it->path(), std::chrono::duration_cast<std::chrono::seconds>(
-                                         system.time_since_epoch()).count()});
+        files.push_back(
+            {it->path(),
+             std::chrono::duration_cast<std::chrono::seconds>(system.time_since_epoch()).count()});
     }
     std::sort(files.begin(), files.end(), [](const SaveFile& a, const SaveFile& b) {
         return a.time != b.time ? a.time > b.time : a.path > b.path;
@@ -46,7 +47,8 @@ std::vector<SaveFile> TextFiles(const fs::path& folder) {
 
 } // namespace
 
-UISaveFilesPanel::UISaveFilesPanel() : UIActionListPanel(NAME, {640, 1000}, "SaveFiles/title", "SaveFiles/empty") {}
+UISaveFilesPanel::UISaveFilesPanel()
+    : UIActionListPanel(NAME, {640, 1000}, "SaveFiles/title", "SaveFiles/empty") {}
 
 fs::path UISaveFilesPanel::Folder(const GameManager& gameManager) {
     return gameManager.Services().prefs.DataPath().parent_path() / FOLDER;
@@ -94,10 +96,9 @@ void UISaveFilesPanel::ListFiles() {
         }
         const std::string detail = name + "\n" + SaveTexts::PreviewLine(localization, checked.preview);
         AddActionRow(title, detail, Translate("SaveFiles/load"), [this, checked = std::move(checked)] {
-            UISaveReplacement::Ask(*_uiManager, *_gameManager, "import_save_question", checked.preview,
-                                   [this, checked](std::string& error) {
-                                       return _gameManager->ImportSave(checked, error);
-                                   });
+            UISaveReplacement::Ask(
+                *_uiManager, *_gameManager, "import_save_question", checked.preview,
+                [this, checked](std::string& error) { return _gameManager->ImportSave(checked, error); });
         });
     }
 }

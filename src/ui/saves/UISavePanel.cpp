@@ -53,15 +53,20 @@ UISavePanel::UISavePanel(Device::DeviceServices& device)
     : UITitledPanel(NAME, WINDOW_SIZE, "Saves/title"), _device(device) {
     Engine::Node& window = Window();
     _intro = &UIBuilder::AddText(window, "Intro", "", {0, 335}, {TEXT_WIDTH, 120}, 26, UIArt::TEXT_MUTED);
-    _exportTitle = &UIBuilder::AddText(window, "ExportTitle", "", {0, 245}, {TEXT_WIDTH, 50}, 30, UIArt::GOLD, true);
-    _copyButton = &UIBuilder::AddButton(window, "CopyButton", "", {-145, 175}, HALF_BUTTON, UIArt::BUTTON_GREEN);
+    _exportTitle =
+        &UIBuilder::AddText(window, "ExportTitle", "", {0, 245}, {TEXT_WIDTH, 50}, 30, UIArt::GOLD, true);
+    _copyButton =
+        &UIBuilder::AddButton(window, "CopyButton", "", {-145, 175}, HALF_BUTTON, UIArt::BUTTON_GREEN);
     _saveFileButton =
         &UIBuilder::AddButton(window, "SaveFileButton", "", {145, 175}, HALF_BUTTON, UIArt::BUTTON_GREEN);
-    _importTitle = &UIBuilder::AddText(window, "ImportTitle", "", {0, 85}, {TEXT_WIDTH, 50}, 30, UIArt::GOLD, true);
-    _pasteButton = &UIBuilder::AddButton(window, "PasteButton", "", {-145, 15}, HALF_BUTTON, UIArt::BUTTON_BLUE);
+    _importTitle =
+        &UIBuilder::AddText(window, "ImportTitle", "", {0, 85}, {TEXT_WIDTH, 50}, 30, UIArt::GOLD, true);
+    _pasteButton =
+        &UIBuilder::AddButton(window, "PasteButton", "", {-145, 15}, HALF_BUTTON, UIArt::BUTTON_BLUE);
     _loadFileButton =
         &UIBuilder::AddButton(window, "LoadFileButton", "", {145, 15}, HALF_BUTTON, UIArt::BUTTON_BLUE);
-    _backupsButton = &UIBuilder::AddButton(window, "BackupsButton", "", {0, -100}, WIDE_BUTTON, UIArt::BUTTON_GREY);
+    _backupsButton =
+        &UIBuilder::AddButton(window, "BackupsButton", "", {0, -100}, WIDE_BUTTON, UIArt::BUTTON_GREY);
     _status = &UIBuilder::AddText(window, "Status", "", {0, -215}, {TEXT_WIDTH, 100}, 26, UIArt::TEXT_LIGHT);
     _folder = &UIBuilder::AddText(window, "Folder", "", {0, -365}, {TEXT_WIDTH, 170}, 24, UIArt::TEXT_MUTED);
 }
@@ -137,7 +142,8 @@ void UISavePanel::SaveToFile() {
         return;
     }
     Engine::Log::Info("Exported the save to " + file.string());
-    _status->SetText(Localization::Localization::Format(Translate("Saves/saved_to_file"), file.filename().string()));
+    _status->SetText(
+        Localization::Localization::Format(Translate("Saves/saved_to_file"), file.filename().string()));
 }
 
 void UISavePanel::PasteFromClipboard() {
@@ -169,8 +175,8 @@ void UISavePanel::RefreshTexts() {
     UIBuilder::SetLabel(*_loadFileButton, Translate("Saves/load_file"));
     UIBuilder::SetLabel(*_backupsButton, Translate("Saves/backups"));
     if (_gameManager != nullptr) {
-        _folder->SetText(Localization::Localization::Format(Translate("Saves/folder"),
-                                                            UISaveFilesPanel::Folder(*_gameManager).string()));
+        _folder->SetText(Localization::Localization::Format(
+            Translate("Saves/folder"), UISaveFilesPanel::Folder(*_gameManager).string()));
     }
 }
 

@@ -57,7 +57,8 @@ UISettingsPanel::UISettingsPanel(Services services)
     _gameServicesButton->AnchoredPosition = {0, -190};
     _privacyPolicyButton = &AddWideButton("PrivacyPolicyButton", -290, UIArt::BUTTON_GREY);
     for (const char* name : {"SavesButton", "StatisticsButton", "ComfortButton", "KeyHelpButton"}) {
-        _comfortButtons.push_back(&UIBuilder::AddButton(window, name, "", {0, 0}, HALF_BUTTON, UIArt::BUTTON_BLUE));
+        _comfortButtons.push_back(
+            &UIBuilder::AddButton(window, name, "", {0, 0}, HALF_BUTTON, UIArt::BUTTON_BLUE));
     }
 }
 
@@ -135,7 +136,8 @@ void UISettingsPanel::WireComfortButtons() {
 }
 
 void UISettingsPanel::PlaceComfortButtons() {
-    const float top = _privacyPolicyButton->ActiveSelf() ? COMFORT_ROW_WITH_PRIVACY : COMFORT_ROW_WITHOUT_PRIVACY;
+    const float top =
+        _privacyPolicyButton->ActiveSelf() ? COMFORT_ROW_WITH_PRIVACY : COMFORT_ROW_WITHOUT_PRIVACY;
     for (std::size_t i = 0; i < _comfortButtons.size(); ++i) {
         const float column = i % 2 == 0 ? -COMFORT_COLUMN : COMFORT_COLUMN;
         _comfortButtons[i]->AnchoredPosition = {column, top - COMFORT_ROW_PITCH * static_cast<float>(i / 2)};
@@ -172,7 +174,8 @@ void UISettingsPanel::RefreshTexts() {
         ->SetText(Translate("Settings/achievements"));
     static_cast<Engine::Text*>(_privacyPolicyButton->Find("Text"))
         ->SetText(Translate("Settings/privacy_policy"));
-    const char* comfortTerms[] = {"Settings/saves", "Settings/statistics", "Settings/comfort", "Settings/key_help"};
+    const char* comfortTerms[] = {"Settings/saves", "Settings/statistics", "Settings/comfort",
+                                  "Settings/key_help"};
     for (std::size_t i = 0; i < _comfortButtons.size(); ++i) {
         UIBuilder::SetLabel(*_comfortButtons[i], Translate(comfortTerms[i]));
     }

@@ -26,9 +26,9 @@ class UIToggle;
 // The settings: sound, vibration and analytics switches, graphics quality and language rows, the
 // achievements button (shown only to a player signed in to the game services), the game-services button,
 // the privacy-policy button (shown when its address is set), and four buttons to the save and backups,
-// statistics, comfort settings and key help panels (each shown when its panel is in the game). Holding the title for 5 seconds copies
-// the player's backend user id to the clipboard. The switches change the state at once; the next save
-// keeps them.
+// statistics, comfort settings and key help panels (each shown when its panel is in the game). Holding the
+// title for 5 seconds copies the player's backend user id to the clipboard. The switches change the state at
+// once; the next save keeps them.
 class UISettingsPanel : public UITitledPanel {
 public:
     // Seconds the title must be held to copy the user id.

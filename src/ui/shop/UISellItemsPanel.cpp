@@ -119,8 +119,8 @@ void UISellItemsPanel::Sell(int count) {
         return;
     }
     const Localization::Localization& localization = _uiManager->GetLocalization();
-    const std::string name =
-        Localization::Localization::Format(localization.Translate("Items/" + _pendingId), _pendingCustomValue);
+    const std::string name = Localization::Localization::Format(localization.Translate("Items/" + _pendingId),
+                                                                _pendingCustomValue);
     _uiManager->InfoPanel().Open(
         SELL_QUESTION_KEY, SELL_KEY, CANCEL_KEY, [this, count] { SellPending(count); },
         [this] { _hasPending = false; },

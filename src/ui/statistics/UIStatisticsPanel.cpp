@@ -21,12 +21,13 @@ namespace {
 
 constexpr Engine::Vec2 WINDOW_SIZE{640, 1100};
 constexpr float LIST_WIDTH = 580;
-constexpr float ROW_HEIGHT = 58;
+// A row holds two lines of its font size, for long labels and a start date with its time.
+constexpr float ROW_HEIGHT = 68;
 constexpr float SECTION_HEIGHT = 66;
 constexpr float NOTE_HEIGHT = 110;
-constexpr float LABEL_WIDTH = 330;
-constexpr float VALUE_WIDTH = 230;
-constexpr float FONT_SIZE = 27;
+constexpr float LABEL_WIDTH = 320;
+constexpr float VALUE_WIDTH = 240;
+constexpr float FONT_SIZE = 26;
 constexpr float REFRESH_SECONDS = 1;
 
 // The part of a term after its last "/" ("Statistics/blocks_destroyed" -> "blocks_destroyed").
@@ -91,7 +92,8 @@ void UIStatisticsPanel::Fill() {
     const LifetimeRecords::Record record = _records->Current();
 
     AddSection("Statistics/section_game");
-    AddRow("play_time", Translate("Statistics/play_time"), SaveTexts::PlayTime(localization, player.PlaytimeSeconds));
+    AddRow("play_time", Translate("Statistics/play_time"),
+           SaveTexts::PlayTime(localization, player.PlaytimeSeconds));
     AddRow("started", Translate("Statistics/started"),
            record.StartedTimestamp > 0 ? SaveTexts::DateTime(record.StartedTimestamp)
                                        : Translate("Statistics/not_recorded"));
@@ -147,20 +149,21 @@ void UIStatisticsPanel::Fill() {
 
 void UIStatisticsPanel::AddSection(const std::string& term) {
     Engine::Node& line = AddLine(_list->Content(), LastPart(term), SECTION_HEIGHT, _y);
-    Engine::Text& title =
-        UIBuilder::AddText(line, "Title", Translate(term), {0, -6}, {LIST_WIDTH, SECTION_HEIGHT - 12}, 30,
-                           UIArt::GOLD, true);
+    Engine::Text& title = UIBuilder::AddText(line, "Title", Translate(term), {0, -6},
+                                             {LIST_WIDTH, SECTION_HEIGHT - 12}, 30, UIArt::GOLD, true);
     title.SetAlignment(Engine::TextAlign::Left);
 }
 
 void UIStatisticsPanel::AddRow(const std::string& name, const std::string& label, const std::string& value) {
     Engine::Node& line = AddLine(_list->Content(), name, ROW_HEIGHT, _y);
     UIBuilder::AddBox(line, "Background", {0, 0}, {LIST_WIDTH, ROW_HEIGHT - 6}, UIArt::INSET);
-    Engine::Text& labelText = UIBuilder::AddText(line, "Label", label, {-(LIST_WIDTH - LABEL_WIDTH) / 2 + 14, 0},
-                                                 {LABEL_WIDTH, ROW_HEIGHT - 6}, FONT_SIZE, UIArt::TEXT_LIGHT);
+    Engine::Text& labelText =
+        UIBuilder::AddText(line, "Label", label, {-(LIST_WIDTH - LABEL_WIDTH) / 2 + 14, 0},
+                           {LABEL_WIDTH, ROW_HEIGHT - 6}, FONT_SIZE, UIArt::TEXT_LIGHT);
     labelText.SetAlignment(Engine::TextAlign::Left);
-    Engine::Text& valueText = UIBuilder::AddText(line, "Value", value, {(LIST_WIDTH - VALUE_WIDTH) / 2 - 14, 0},
-                                                 {VALUE_WIDTH, ROW_HEIGHT - 6}, FONT_SIZE, UIArt::GOLD, true);
+    Engine::Text& valueText =
+        UIBuilder::AddText(line, "Value", value, {(LIST_WIDTH - VALUE_WIDTH) / 2 - 14, 0},
+                           {VALUE_WIDTH, ROW_HEIGHT - 6}, FONT_SIZE, UIArt::GOLD, true);
     valueText.SetAlignment(Engine::TextAlign::Right);
 }
 

@@ -10,6 +10,7 @@
 #include "app/SdlInputBridge.h"
 #include "core/AntiCheatManager.h"
 #include "core/SaveTransfer.h"
+#include "economy/EconomySystem.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Text.h"
@@ -18,6 +19,7 @@
 #include "ui/comfort/UIComfortPanel.h"
 #include "ui/comfort/UIKeyHelpPanel.h"
 #include "ui/inventory/UIInventoryItemTab.h"
+#include "ui/offline/UIOfflineIncomePanel.h"
 #include "ui/panels/UIInfoPanel.h"
 #include "ui/rebirth/UIRebirthConfirmPanel.h"
 #include "ui/rebirth/UIRebirthScreen.h"
@@ -25,9 +27,9 @@
 #include "ui/saves/UISavePanel.h"
 #include "ui/screens/UIShopScreen.h"
 #include "ui/settings/UISettingsPanel.h"
-#include "ui/shop/UIShopCategoryButton.h"
 #include "ui/shop/UISellItemTab.h"
 #include "ui/shop/UISellItemsPanel.h"
+#include "ui/shop/UIShopCategoryButton.h"
 #include "ui/widgets/UIToggle.h"
 
 namespace Brannok {
@@ -169,9 +171,12 @@ TEST(ComfortPanelsTest, TheQuestionSwitchesDecideWhetherDeletingSellingAndRebirt
         // Switched off through the panel: deleting and rebirth no longer ask; selling starts to.
         game.Do("click Canvas/UIManager/Screens/CaveScreen/Hud/SettingsButton\nwait 0.3\n"
                 "click Canvas/UIManager/Panels/SettingsPanel/Window/ComfortButton\nwait 0.3\n"
-                "click Canvas/UIManager/Panels/ComfortPanel/Window/ConfirmDeleteItemRow/ConfirmDeleteItemToggle/Button\n"
+                "click "
+                "Canvas/UIManager/Panels/ComfortPanel/Window/ConfirmDeleteItemRow/ConfirmDeleteItemToggle/"
+                "Button\n"
                 "click Canvas/UIManager/Panels/ComfortPanel/Window/ConfirmSellRow/ConfirmSellToggle/Button\n"
-                "click Canvas/UIManager/Panels/ComfortPanel/Window/ConfirmRebirthRow/ConfirmRebirthToggle/Button\n"
+                "click "
+                "Canvas/UIManager/Panels/ComfortPanel/Window/ConfirmRebirthRow/ConfirmRebirthToggle/Button\n"
                 "key Escape\nwait 0.3\nkey Escape\nwait 0.3\n");
         EXPECT_FALSE(comfort.Settings().Asks(UI::DestructiveAction::DeleteItem));
         EXPECT_TRUE(comfort.Settings().Asks(UI::DestructiveAction::Sell));
@@ -232,6 +237,28 @@ TEST(ComfortPanelsTest, F1AndTheQuestionMarkOpenAndCloseTheKeyHelp) {
     EXPECT_TRUE(help.IsOpened());
     game.Do("key Escape\nwait 0.5\n");
     EXPECT_FALSE(help.IsOpened());
+}
+
+TEST(ComfortPanelsTest, WhatTheRecyclerDidWhileTheGameWasClosedIsShownEvenWithNoIncome) {
+    auto dir = std::make_shared<Testing::TempDir>();
+    {
+        ComfortGame game(dir);
+        game.Manager().AddResourceItem("R001", 5);
+        auto* session = dynamic_cast<GameSession*>(game.scene->Find("GameSession"));
+        ASSERT_EQ(session->Economy().Recycling().LoadBatch("R001", 5), 5);
+        // Loaded an hour ago on the trusted clock: every unit is done by the next start.
+        game.State().PlayerState.RecyclingState.LastTimestamp = 1700000000 - 3600;
+        game.Manager().SaveGame();
+    }
+    ComfortGame again(dir);
+    auto& away = again.Panel<UI::UIOfflineIncomePanel>();
+    EXPECT_TRUE(away.IsOpened());
+    EXPECT_FALSE(away.Info().ActiveSelf()) << "no income, no time away to tell";
+    EXPECT_FALSE(away.StorageText().ActiveInHierarchy());
+    EXPECT_TRUE(away.RecyclingText().ActiveInHierarchy());
+    const std::string recycled =
+        Localization::Localization::Format(again.Translate("OfflineIncome/recycled"), "5");
+    EXPECT_EQ(away.RecyclingText().GetText().rfind(recycled, 0), 0u) << away.RecyclingText().GetText();
 }
 
 } // namespace

@@ -17,8 +17,8 @@
 #include "ui/comfort/UIComfortPanel.h"
 #include "ui/inventory/UIInventorySelectionPanel.h"
 #include "ui/offline/UIOfflineIncomePanel.h"
-#include "ui/panels/UIPanelBase.h"
 #include "ui/panels/UIInfoPanel.h"
+#include "ui/panels/UIPanelBase.h"
 #include "ui/panels/UIQuitPanel.h"
 #include "ui/rebirth/UIRebirthConfirmPanel.h"
 #include "ui/rebirth/UIRebirthUpgradePanel.h"
@@ -70,7 +70,8 @@ void CollectImages(const Engine::Node& node, std::vector<DrawnImage>& images) {
         if (!child->ActiveSelf()) {
             continue;
         }
-        if (const auto* image = dynamic_cast<const Engine::Image*>(child.get()); image != nullptr && IsIcon(*image)) {
+        if (const auto* image = dynamic_cast<const Engine::Image*>(child.get());
+            image != nullptr && IsIcon(*image)) {
             images.push_back({image->Path(), image->WorldRect()});
         }
         CollectImages(*child, images);
@@ -85,7 +86,8 @@ void CollectTexts(const Engine::Node& node, Engine::RenderDevice& device, std::v
         const auto* text = dynamic_cast<const Engine::Text*>(child.get());
         if (text != nullptr && !text->PlainText().empty() && text->EffectiveAlpha() > 0) {
             const float size = text->DrawnFontSize(device);
-            DrawnText drawn{text->Path(), {}, text->WorldRect(), size > text->FontSize() * text->WorldScale().y};
+            DrawnText drawn{
+                text->Path(), {}, text->WorldRect(), size > text->FontSize() * text->WorldScale().y};
             bool first = true;
             for (const Engine::Text::Run& run : text->LayoutRuns(device)) {
                 const Engine::Vec2 extent = device.MeasureText(run.text, size, text->Bold());
@@ -132,10 +134,11 @@ std::set<std::string> Crossings(const std::vector<DrawnText>& texts, const std::
 TEST(TextSizeLayout, EveryPanelAndScreenLaysOutAtEachTextSize) {
     Testing::ServicesGame game;
     // Every tutorial done, so none covers a view.
-    ASSERT_TRUE(game.Run("wait 2\ncomplete-tutorial top_panel_tutorial main_buttons_tutorial cave_upgrade_tutorial "
-                         "key_panel_tutorial change_key_tutorial navigation_panel_tutorial inventory_tutorial "
-                         "upgrades_tutorial shop_tutorial tasks_tutorial quick_slots_tab_tutorial "
-                         "rune_panel_tutorial rebirth_tutorial depth_bar_tutorial game_shop_tutorial\nwait 1\n"))
+    ASSERT_TRUE(
+        game.Run("wait 2\ncomplete-tutorial top_panel_tutorial main_buttons_tutorial cave_upgrade_tutorial "
+                 "key_panel_tutorial change_key_tutorial navigation_panel_tutorial inventory_tutorial "
+                 "upgrades_tutorial shop_tutorial tasks_tutorial quick_slots_tab_tutorial "
+                 "rune_panel_tutorial rebirth_tutorial depth_bar_tutorial game_shop_tutorial\nwait 1\n"))
         << game.out.str();
     UIManager& ui = game.Ui();
     GameManager& manager = game.scene->Manager();
@@ -175,7 +178,8 @@ TEST(TextSizeLayout, EveryPanelAndScreenLaysOutAtEachTextSize) {
          [&] { ui.Panel<UI::UIRebirthUpgradePanel>()->Open(manager.RebirthUpgrades().front()); }},
         {"RebirthConfirmPanel",
          [&] {
-             ui.Panel<UI::UIRebirthConfirmPanel>()->Open({123456, 7890, 5, 12, 8, 3, 2, 40, 3, 1, 1}, nullptr);
+             ui.Panel<UI::UIRebirthConfirmPanel>()->Open({123456, 7890, 5, 12, 8, 3, 2, 40, 3, 1, 1},
+                                                         nullptr);
          }},
     };
     std::vector<View> views;
@@ -187,7 +191,8 @@ TEST(TextSizeLayout, EveryPanelAndScreenLaysOutAtEachTextSize) {
                              [panel] { panel->Hide(); }});
         }
     }
-    views.push_back({"QuitPanel", &ui.QuitPanel(), [&ui] { ui.QuitPanel().Open(); }, [&ui] { ui.QuitPanel().Hide(); }});
+    views.push_back(
+        {"QuitPanel", &ui.QuitPanel(), [&ui] { ui.QuitPanel().Open(); }, [&ui] { ui.QuitPanel().Hide(); }});
     for (int i = 0; i < UI::NAVIGATION_BUTTON_COUNT; ++i) {
         UI::UIScreenBase* screen = ui.Screen(static_cast<UI::NavigationButtonType>(i));
         views.push_back({screen->Name(), screen, [&ui, screen] { ui.ShowPanel(*screen); }, [] {}});
