@@ -16,9 +16,11 @@
 #include "ui/UIManager.h"
 #include "ui/cave/CaveScreenSetup.h"
 #include "ui/cave/UICavePresentation.h"
+#include "ui/comfort/ComfortSetup.h"
 #include "ui/caves/GameManagerCaveActions.h"
 #include "ui/economy/EconomyInterface.h"
 #include "ui/inventory/UIInventoryScreen.h"
+#include "ui/offline/UIOfflineIncomePanel.h"
 #include "ui/keys/KeysSetup.h"
 #include "ui/runes/RunesSetup.h"
 #include "ui/progression/ProgressionInterface.h"
@@ -42,6 +44,7 @@ GameSession::GameSession(GameScene& scene, Engine::Node& canvas, Engine::Audio& 
     UI::EconomyInterface::Register(*_ui, *_economy, scene.Ads());
     UI::UIUpgradesScreen::Register(*_ui, _device.get());
     UI::ServicesScreenSetup::Register(*_ui, scene, *_device);
+    UI::ComfortSetup::Register(*_ui, scene, *_device);
     scene.Analytics().Route(gameManager, _mining->Analytics(), scene.Backend());
     UI::KeysSetup::Register(*_ui, _device.get());
     UI::RunesSetup::Register(*_ui, _device.get());
@@ -72,6 +75,9 @@ Engine::Task GameSession::StartWhenLoaded() {
     _presentation = std::make_unique<UI::UICavePresentation>(*_ui, *_caveScreen);
     _mining->Init(*_presentation);
     _economy->OnGameLoaded();
+    if (auto* away = _ui->Panel<UI::UIOfflineIncomePanel>()) {
+        away->ShowRecycling(_economy->OfflineRecycling());
+    }
     _ui->Init(gameManager, &_mining->Controller());
     UI::UISaveFailedNotice::Add(*_ui, gameManager);
     UI::ServicesScreenSetup::AfterInit(*_ui, _scene, *_caveScreen);

@@ -5,14 +5,18 @@
 #include <SDL.h>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/DisplayMode.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SdlRenderDevice.h"
 
 namespace Brannok {
 namespace {
 
-std::optional<Engine::Key> ToKey(SDL_Keycode code) {
+std::optional<Engine::Key> ToKey(SDL_Keycode code, Uint16 mod) {
     using Engine::Key;
+    if (code == SDLK_QUESTION || (code == SDLK_SLASH && (mod & KMOD_SHIFT) != 0)) {
+        return Key::Question;
+    }
     if (code >= SDLK_0 && code <= SDLK_9) {
         return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
     }
@@ -34,6 +38,8 @@ std::optional<Engine::Key> ToKey(SDL_Keycode code) {
         return Key::Up;
     case SDLK_DOWN:
         return Key::Down;
+    case SDLK_F1:
+        return Key::F1;
     default:
         return std::nullopt;
     }
@@ -47,7 +53,17 @@ int FingerPointerId(SDL_FingerID finger) {
 } // namespace
 
 SdlInputBridge::SdlInputBridge(Engine::Input& input, const Engine::SdlRenderDevice& device)
-    : _input(input), _device(device) {}
+    : _input(input), _device(device) {
+    SDL_Window* window = device.Window();
+    if (window == nullptr) {
+        return;
+    }
+    _displayMode = Engine::DisplayMode::SetWindow(
+        {[window] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; },
+         [window](bool fullscreen) {
+             SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+         }});
+}
 
 void SdlInputBridge::PumpEvents() {
     SDL_Event event;
@@ -105,11 +121,11 @@ void SdlInputBridge::HandleKey(const SDL_Event& event, bool down) {
     }
     if (event.key.keysym.sym == SDLK_F11) {
         if (down) {
-            ToggleFullscreen();
+            Engine::DisplayMode::ToggleFullscreen();
         }
         return;
     }
-    const auto key = ToKey(event.key.keysym.sym);
+    const auto key = ToKey(event.key.keysym.sym, event.key.keysym.mod);
     if (!key) {
         return;
     }
@@ -118,15 +134,6 @@ void SdlInputBridge::HandleKey(const SDL_Event& event, bool down) {
     } else {
         _input.KeyUp(*key);
     }
-}
-
-void SdlInputBridge::ToggleFullscreen() {
-    SDL_Window* window = _device.Window();
-    if (window == nullptr) {
-        return;
-    }
-    const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void SdlInputBridge::HandleFinger(const SDL_Event& event) {

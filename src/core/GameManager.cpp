@@ -237,6 +237,7 @@ void GameManager::SaveGame() {
     _time = 0.0f;
     PlayerState& player = _gameState->PlayerState;
     player.LastSaveTimestamp = UnixTime::ToSaved(_services.serverTime.ServerTime());
+    onSaving.Raise();
     const SaveCodec::Encoded encoded = SaveCodec::Encode(*_gameState, Secure::AntiCheatManager::Hash());
     if (WriteLocalCopy(encoded.Base64)) {
         _backups->OnSaved(encoded.Base64, _services.serverTime.ServerTime());
@@ -295,12 +296,18 @@ void GameManager::AddMoney(int count) {
     PlayerState& player = _gameState->PlayerState;
     player.Money = Engine::SaturatingAdd(player.Money, count);
     onMoneyChanged.Raise(player.Money);
+    if (count > 0) {
+        onMoneyEarned.Raise(count);
+    }
 }
 
 void GameManager::AddExperience(int count) {
     PlayerState& player = _gameState->PlayerState;
     player.Experience = Engine::SaturatingAdd(player.Experience, count);
     onExperienceChanged.Raise(player.Experience);
+    if (count > 0) {
+        onExperienceEarned.Raise(count);
+    }
 }
 
 void GameManager::SetGraphicsQuality(GraphicsQuality quality) {

@@ -313,6 +313,18 @@ public:
     bool ReplaceGameState(Brannok::GameState state, std::string& error);
     // Raised after ReplaceGameState, for views that read the state only when they are shown.
     Engine::Event<> onGameStateReplaced;
+    // Raised by ReplaceGameState once the new values are in place and before the save that writes them,
+    // for records of one save kept beside it in the local store (they are written in the same save).
+    Engine::Event<> onGameStateReplacing;
+
+    // Lifetime records
+    // Raised by SaveGame just before the local copy is written, for records kept in the same store: what
+    // they put in the store now is written in the same atomic write as the save.
+    Engine::Event<> onSaving;
+    // Raised by AddMoney with the amount when money is earned (a positive count).
+    Engine::Event<int> onMoneyEarned;
+    // Raised by AddExperience with the amount when experience is earned (a positive count).
+    Engine::Event<int> onExperienceEarned;
 
 private:
     void RepairLoadedState(Brannok::GameState& state) const;

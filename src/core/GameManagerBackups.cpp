@@ -1,5 +1,6 @@
 #include "core/AntiCheatManager.h"
 #include "core/GameManager.h"
+#include "core/LifetimeRecords.h"
 #include "core/SaveCodec.h"
 #include "mining/Pickaxe.h"
 #include "platform/engine/Log.h"
@@ -62,6 +63,7 @@ bool GameManager::ReplaceGameState(Brannok::GameState state, std::string& error)
     CheckBoostersExpired();
     DropUnknownItemsAndTasks();
     UpdateExperiencePerSecondMultiplier();
+    onGameStateReplacing.Raise();
     _cloudTurnDue = true;
     SaveGame();
     RaiseStateNotifications();
@@ -84,8 +86,12 @@ bool GameManager::WriteReplacement(const Brannok::GameState& state, std::string&
     Toolkit::SecurePrefs& store = _services.prefs;
     const bool hadText = store.HasKey(SAVE_KEY);
     const std::string previous = store.GetString(SAVE_KEY);
+    const bool hadRecords = store.HasKey(LifetimeRecords::KEY);
+    const std::string previousRecords = store.GetString(LifetimeRecords::KEY);
     store.SetString(SAVE_KEY, text);
     store.SetInt(REPLACED_KEY, 1);
+    // The lifetime records belong to the replaced save; the new one starts its own count.
+    store.DeleteKey(LifetimeRecords::KEY);
     if (store.Save()) {
         return true;
     }
@@ -94,6 +100,9 @@ bool GameManager::WriteReplacement(const Brannok::GameState& state, std::string&
         store.SetString(SAVE_KEY, previous);
     } else {
         store.DeleteKey(SAVE_KEY);
+    }
+    if (hadRecords) {
+        store.SetString(LifetimeRecords::KEY, previousRecords);
     }
     store.DeleteKey(REPLACED_KEY);
     return false;

@@ -102,6 +102,11 @@ float OfflineIncome::MaxOfflineTime(MiningGame& game) {
     return game.GameData().DefaultMaxOfflineTime + game.RebirthUpgradeBonus("max_offline_time") * 60.0f;
 }
 
+int OfflineIncome::StorageExperience(MiningGame& game, float offlineTime) {
+    return TruncateToInt(IncomeMultiplier(game) *
+                         (game.State().PlayerState.StorageState.ExperiencePerSecond * offlineTime));
+}
+
 std::optional<OfflineIncomeState> OfflineIncome::Calculate(MiningGame& game, float offlineTime,
                                                            bool limitMaxOfflineTime,
                                                            float experiencePerSecondMultiplier) {
@@ -120,7 +125,7 @@ std::optional<OfflineIncomeState> OfflineIncome::Calculate(MiningGame& game, flo
     const float tMax = MaxOfflineTime(game);
     const float t = limitMaxOfflineTime ? std::max(std::min(offlineTime, tMax), 0.0f) : offlineTime;
     OfflineIncomeState income;
-    income.Experience = TruncateToInt(m * (player.StorageState.ExperiencePerSecond * t));
+    income.Experience = StorageExperience(game, t);
     const int blocks = BlocksMined(game, *cave, t);
     const float perBlock = static_cast<float>(cave->GetAveragePricePerBlock(caveState->Level));
     income.Experience = Helpers::SaturatingAdd(

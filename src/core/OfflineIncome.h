@@ -22,6 +22,10 @@ public:
     // The cap Tmax in seconds: the tuning's default plus the "max_offline_time" bonus in minutes.
     static float MaxOfflineTime(MiningGame& game);
 
+    // The experience the storage makes in offlineTime seconds (after the cap) at the income multiplier:
+    // its part of the experience Calculate pays.
+    static int StorageExperience(MiningGame& game, float offlineTime);
+
     // Works out the income of offlineTime seconds (cut to the cap when limitMaxOfflineTime), pays it
     // (keys, money, experience, resources, in that order), counts the blocks as destroyed and returns
     // the record; nothing (and nothing paid) for 120 s or less, for a negative time (logged: the clock

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "core/GameManager.h"
+#include "core/LifetimeRecords.h"
 #include "core/RejectedSaves.h"
 #include "core/SaveCodec.h"
 #include "platform/sdk/LocalCloudStore.h"
@@ -96,6 +97,8 @@ std::optional<std::filesystem::path> SaveFolder::Replace(const GameState& replac
     }
     _store->SetString(GameManager::SAVE_KEY, text);
     _store->SetInt(GameManager::REPLACED_KEY, 1);
+    // The lifetime records belong to the replaced save; the new one starts its own count.
+    _store->DeleteKey(LifetimeRecords::KEY);
     if (!_store->Save()) {
         error = _store->LastError();
         return std::nullopt;

@@ -15,12 +15,32 @@ std::string NumberToString::Convert(double num) {
     if (num < 1000) {
         return TwoDecimals(num);
     }
+    return _notation == Notation::Scientific ? Scientific(num) : WithSuffix(num);
+}
+
+std::string NumberToString::WithSuffix(double num) {
     std::size_t divisions = 0;
     while (num >= 1000 && divisions < _abbreviations.size()) {
         num /= 1000;
         ++divisions;
     }
     return TwoDecimals(num) + std::string(_abbreviations[divisions - 1]);
+}
+
+std::string NumberToString::Scientific(double num) {
+    int exponent = static_cast<int>(std::floor(std::log10(num)));
+    double mantissa = num / std::pow(10.0, exponent);
+    // log10 may land a hair off an exact power, and 9.995 and above round up to 10.
+    if (mantissa < 1) {
+        mantissa *= 10;
+        --exponent;
+    }
+    std::string text = TwoDecimals(mantissa);
+    if (text == "10") {
+        text = "1";
+        ++exponent;
+    }
+    return text + "e" + std::to_string(exponent);
 }
 
 std::string NumberToString::TwoDecimals(double value) {

@@ -21,7 +21,9 @@ enum class Key {
     Left,
     Right,
     Up,
-    Down
+    Down,
+    F1,      // the key help
+    Question // "?" (shift and slash on most layouts): the key help too
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "platform/engine/Text.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/engine/RichText.h"
@@ -178,9 +179,50 @@ const Text::LineLayout& Text::Lines(RenderDevice& device, float fontSize, float 
     return cache;
 }
 
+void Text::SetSizeScale(float scale) {
+    _sizeScale = std::clamp(scale, 1.0f, 2.0f);
+}
+
+bool Text::Fits(RenderDevice& device, float fontSize, Vec2 box) const {
+    // Half a unit of slack: a text that exactly fills its box is not refused for a rounding error.
+    constexpr float slack = 0.5f;
+    const LineLayout& layout = Lines(device, fontSize, box.x);
+    if (layout.lineHeight * static_cast<float>(layout.lines.size()) > box.y + slack) {
+        return false;
+    }
+    return std::all_of(layout.lines.begin(), layout.lines.end(),
+                       [&](const Line& line) { return line.width <= box.x + slack; });
+}
+
+float Text::DrawnFontSize(RenderDevice& device) const {
+    // Sizes tried from the largest down, as parts of the way from the font size to the scaled one.
+    constexpr int steps = 4;
+    const float base = _fontSize * WorldScale().y;
+    const Rect rect = WorldRect();
+    const Vec2 box{rect.width, rect.height};
+    if (_sizeScale <= 1.0f || _text.empty() || box.x <= 0 || box.y <= 0) {
+        return base;
+    }
+    FittedSize& fitted = _fitted;
+    if (fitted.valid && fitted.device == device.Id() && fitted.baseSize == base &&
+        fitted.scale == _sizeScale && fitted.box == box && fitted.bold == _bold && fitted.wrap == _wrap &&
+        fitted.richText == _richText && fitted.text == _text) {
+        return fitted.size;
+    }
+    fitted = FittedSize{true, device.Id(), _text, base, _sizeScale, box, _bold, _wrap, _richText, base};
+    for (int step = steps; step > 0; --step) {
+        const float size = base * (1.0f + (_sizeScale - 1.0f) * static_cast<float>(step) / steps);
+        if (Fits(device, size, box)) {
+            fitted.size = size;
+            break;
+        }
+    }
+    return fitted.size;
+}
+
 std::vector<Text::Run> Text::LayoutRuns(RenderDevice& device) const {
     const Rect rect = WorldRect();
-    const LineLayout& layout = Lines(device, _fontSize * WorldScale().y, rect.width);
+    const LineLayout& layout = Lines(device, DrawnFontSize(device), rect.width);
     const float lineHeight = layout.lineHeight;
     const float block = lineHeight * static_cast<float>(layout.lines.size());
     float top = rect.y + rect.height;
@@ -216,7 +258,7 @@ void Text::Draw(RenderDevice& device) const {
     if (_text.empty() || alpha <= 0) {
         return;
     }
-    const float size = _fontSize * WorldScale().y;
+    const float size = DrawnFontSize(device);
     for (Run& run : LayoutRuns(device)) {
         run.color.a *= alpha;
         if (run.color.a > 0 && !run.text.empty()) {

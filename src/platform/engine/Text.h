@@ -15,6 +15,11 @@ namespace Engine {
 // line placed by the horizontal alignment and the block by the vertical one. Explicit "\n" breaks a line.
 // The broken lines are kept until the text, its style, its drawn size or its width changes, so a label
 // that only moves is not measured again.
+//
+// The player's text size (SetSizeScale) draws every text larger, as far as it still fits its rect: the
+// largest of a few sizes between the font size and the scaled size at which every line fits the width
+// and the lines fit the height. A text that does not fit even at its font size is drawn at that size,
+// so a larger text size never spills over anything a text at its own size does not.
 class Text : public Node {
 public:
     // One run of text placed on the canvas by LayoutRuns().
@@ -62,6 +67,14 @@ public:
     // Turns tag parsing on or off.
     void SetRichTextEnabled(bool enabled) { _richText = enabled; }
 
+    // The player's text size: how many times its font size every text is drawn at most (1 to 2).
+    static float SizeScale() { return _sizeScale; }
+    // Sets the player's text size, clamped to 1..2.
+    static void SetSizeScale(float scale);
+
+    // The size the text is drawn at on the device: the font size times the world scale, grown by the
+    // player's text size as far as the text still fits its rect.
+    float DrawnFontSize(RenderDevice& device) const;
     // Places every run of the text in canvas space with the device's measurements (colours before alpha).
     std::vector<Run> LayoutRuns(RenderDevice& device) const;
     // Draws the runs with their colours times the CanvasGroup alpha.
@@ -93,10 +106,28 @@ private:
         float lineHeight = 0;
     };
 
+    // The size a text-size step chose, and the inputs it was chosen for.
+    struct FittedSize {
+        bool valid = false;
+        std::uint64_t device = 0;
+        std::string text;
+        float baseSize = 0;
+        float scale = 1;
+        Vec2 box;
+        bool bold = false;
+        bool wrap = false;
+        bool richText = false;
+        float size = 0;
+    };
+
     // The lines for the drawn font size and the box width, broken again only when an input changed.
     const LineLayout& Lines(RenderDevice& device, float fontSize, float width) const;
+    // True when the text broken at the size fits a box of the width and height.
+    bool Fits(RenderDevice& device, float fontSize, Vec2 box) const;
 
+    static inline float _sizeScale = 1.0f;
     mutable LineLayout _lines;
+    mutable FittedSize _fitted;
     std::string _text;
     float _fontSize = 32;
     bool _bold = false;

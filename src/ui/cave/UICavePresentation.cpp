@@ -11,6 +11,7 @@
 #include "platform/engine/Random.h"
 #include "platform/localization/Localization.h"
 #include "platform/tween/Tween.h"
+#include "ui/MotionSettings.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/cave/UIBlockHealthBar.h"
@@ -81,7 +82,7 @@ void UICavePresentation::Shake(Tween::TweenHandle& running, Engine::Node& node, 
     if (running) {
         running->Complete();
     }
-    running = Tween::ShakePosition(node, seconds, strength, vibrato);
+    running = Tween::ShakePosition(node, seconds, MotionSettings::ShakeStrength(strength), vibrato);
 }
 
 void UICavePresentation::Fly(Engine::SpritePtr sprite, Engine::Vec2 size, Engine::Vec2 target,

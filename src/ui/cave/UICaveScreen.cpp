@@ -261,10 +261,38 @@ void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
     gameManager.CaveProgression.AllowCaveGift = [this] { CanShowGift = true; };
     UpdateBoostersNotifications();
     if (!Completed(gameManager, "top_panel_tutorial")) {
-        _tapTutorialText->SetActive(true);
-        _tapHintPulse = Pulse(*_tapTutorialText, 1.15f, 0.95f, 0.175f, Tween::Ease::Linear);
+        ShowTapHint();
     }
     CanShowGift = gameManager.GameState().PlayerState.CaveStates.size() > 1;
+    _buttonSubscriptions.Add(gameManager.onGameStateReplaced.Subscribe([this] { OnGameStateReplaced(); }));
+}
+
+void UICaveScreen::ShowTapHint() {
+    _tapTutorialText->SetActive(true);
+    _tapTutorialText->Scale = {1, 1};
+    _tapHintPulse = Pulse(*_tapTutorialText, 1.15f, 0.95f, 0.175f, Tween::Ease::Linear);
+}
+
+void UICaveScreen::OnGameStateReplaced() {
+    // As at start: no gift waiting, the gift's clock from zero, allowed once a second cave is open.
+    CanShowGift = _gameManager->GameState().PlayerState.CaveStates.size() > 1;
+    _giftTime = 0;
+    _haveGift = false;
+    _giftBtn->SetActive(false);
+    if (_giftPulse) {
+        _giftPulse->Kill();
+    }
+    const bool hint = !Completed(*_gameManager, "top_panel_tutorial");
+    if (hint != _tapTutorialText->ActiveSelf()) {
+        if (_tapHintPulse) {
+            _tapHintPulse->Kill();
+        }
+        if (hint) {
+            ShowTapHint();
+        } else {
+            _tapTutorialText->SetActive(false);
+        }
+    }
 }
 
 void UICaveScreen::TranslateTexts(const Localization::Localization& localization) {

@@ -78,6 +78,10 @@ public:
     void OnExperienceChanged(int count);
     // Shrinks the tap hint away once the top panel tutorial is done.
     void OnTutorialCompleted(const std::string& id);
+    // Shows the pulsing tap hint.
+    void ShowTapHint();
+    // Another save took the game's place: the gift and the tap hint start over as they would at start.
+    void OnGameStateReplaced();
     // Starts the first cave-screen tutorial whose rule applies.
     void TryShowTutorial();
 

@@ -5,6 +5,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
 #include "platform/tween/Tween.h"
+#include "ui/MotionSettings.h"
 #include "ui/art/UIArt.h"
 
 namespace Brannok::UI {
@@ -23,7 +24,9 @@ UIMoneyTab::UIMoneyTab() : UIElement("MoneyTab") {
     _countText->AnchoredPosition = {24, 0};
     _countText->SetFontSize(34);
     _countText->SetBold(true);
-    Tween::RegisterTrigger(*_icon, "Shake", [this] { return Tween::ShakeScale(*_icon, 0.3f, 0.35f, 12); });
+    Tween::RegisterTrigger(*_icon, "Shake", [this] {
+        return Tween::ShakeScale(*_icon, 0.3f, MotionSettings::ShakeStrength(0.35f), 12);
+    });
 }
 
 void UIMoneyTab::Init(GameManager& gameManager, UIManager&) {

@@ -12,6 +12,7 @@
 #include "platform/engine/Text.h"
 #include "platform/localization/Localization.h"
 #include "platform/tween/Tween.h"
+#include "ui/MotionSettings.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
@@ -126,7 +127,7 @@ void UIGeodeBreakPanel::DoDamage() {
         _shake->Complete();
     }
     _activeIcon->AnchoredPosition = {0, 0};
-    _shake = Tween::ShakePosition(*_activeIcon, 0.2f, 15, 15, 90);
+    _shake = Tween::ShakePosition(*_activeIcon, 0.2f, MotionSettings::ShakeStrength(15), 15, 90);
     if (_geodes.DoDamage() == GeodeBreaking::TapResult::Broken) {
         _breakParticles->Emit(BREAK_PIECES);
         ShowDrop();

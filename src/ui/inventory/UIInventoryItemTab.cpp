@@ -11,6 +11,7 @@
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
+#include "ui/comfort/ConfirmationSettings.h"
 #include "ui/panels/UIInfoPanel.h"
 
 namespace Brannok::UI {
@@ -154,6 +155,10 @@ void UIInventoryItemTab::ShowDescription() {
 }
 
 void UIInventoryItemTab::Delete() {
+    if (!ConfirmationSettings::Asks(DestructiveAction::DeleteItem)) {
+        OnDelete();
+        return;
+    }
     _uiManager->InfoPanel().Open(DELETE_ITEM_KEY, CANCEL_KEY, DELETE_KEY, {}, [this] { OnDelete(); });
 }
 

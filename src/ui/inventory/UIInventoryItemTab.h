@@ -58,7 +58,8 @@ public:
     void Use();
     // Opens the description of the item in the info panel.
     void ShowDescription();
-    // Asks to confirm the delete; the confirmation runs OnDelete.
+    // Asks to confirm the delete (the confirmation runs OnDelete), or deletes at once when the player
+    // turned that question off.
     void Delete();
     // Counts the stack as deleted, removes it from the inventory and hides the row.
     void OnDelete();

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "platform/engine/Image.h"
 #include "platform/tween/Tween.h"
+#include "ui/MotionSettings.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/tutorials/TutorialController.h"
@@ -92,7 +93,8 @@ void UINavigationPanel::InventoryButtonShake() {
     if (_shake) {
         _shake->Complete();
     }
-    _shake = Tween::ShakeScale(InventoryIcon(), 0.12f, 0.15f, 5, 40, true, Tween::ShakeRandomness::Harmonic);
+    _shake = Tween::ShakeScale(InventoryIcon(), 0.12f, MotionSettings::ShakeStrength(0.15f), 5, 40, true,
+                               Tween::ShakeRandomness::Harmonic);
 }
 
 void UINavigationPanel::OnShown() {

@@ -27,6 +27,8 @@ constexpr float WIDTH = 640;
 constexpr float MARGIN = 36;
 constexpr float GAP = 14;
 constexpr float ROW_HEIGHT = 64;
+constexpr float AWAY_ROW_HEIGHT = 84;
+constexpr float AWAY_FONT_SIZE = 28;
 constexpr float SECTION_TITLE_HEIGHT = 40;
 constexpr float ITEM_GAP = 10;
 constexpr int ITEMS_PER_ROW = 5;
@@ -45,6 +47,19 @@ Engine::Node& AddIconRow(Engine::Node& parent, const std::string& name, Engine::
     image.AnchoredPosition = {-200, 0};
     text = &UIBuilder::AddText(row, "Text", "", {40, 0}, {420, ROW_HEIGHT}, 36, UIArt::TEXT_LIGHT, true);
     text->SetAlignment(Engine::TextAlign::Left);
+    return row;
+}
+
+// An icon row with room for two lines of smaller text (what the storage and the recycler did).
+Engine::Node& AddAwayRow(Engine::Node& parent, const std::string& name, Engine::SpritePtr icon,
+                         Engine::Text*& text) {
+    Engine::Node& row = AddIconRow(parent, name, std::move(icon), text);
+    row.Size.y = AWAY_ROW_HEIGHT;
+    row.Find("Icon")->AnchoredPosition = {-245, 0};
+    text->Size = {500, AWAY_ROW_HEIGHT};
+    text->AnchoredPosition = {38, 0};
+    text->SetFontSize(AWAY_FONT_SIZE);
+    text->SetBold(false);
     return row;
 }
 
@@ -90,6 +105,8 @@ UIOfflineIncomePanel::~UIOfflineIncomePanel() = default;
 void UIOfflineIncomePanel::BuildRows(Engine::Node& window) {
     _experienceRow = &AddIconRow(window, "ExperienceRow", UIArt::ExperienceIcon(), _experienceText);
     _mineralsRow = &AddIconRow(window, "MineralsRow", UIArt::MoneyIcon(), _mineralsText);
+    _storageRow = &AddAwayRow(window, "StorageRow", UIArt::ExperienceIcon(), _storageText);
+    _recyclingRow = &AddAwayRow(window, "RecyclingRow", UIArt::RecycleIcon(), _recyclingText);
     _resourcesArea = &window.Add<Engine::Node>("ResourcesArea");
     _resourcesTitle =
         &UIBuilder::AddText(*_resourcesArea, "Title", "", {0, 0}, {WIDTH - 2 * MARGIN, SECTION_TITLE_HEIGHT},
@@ -133,8 +150,22 @@ void UIOfflineIncomePanel::Show(const OfflineIncomeState& state) {
     Open(state);
 }
 
+void UIOfflineIncomePanel::ShowRecycling(const Recycling::CatchUp& recycling) {
+    _recycling = recycling;
+    if (recycling.Units <= 0) {
+        return;
+    }
+    if (IsOpened()) {
+        Open(_shown);
+    } else if (!_pending) {
+        // Nothing else was earned: the panel tells only what the recycler did.
+        Show(OfflineIncomeState{});
+    }
+}
+
 void UIOfflineIncomePanel::Open(const OfflineIncomeState& state) {
     UIPanelBase::Open();
+    _shown = state;
     const Localization::Localization& localization = _uiManager->GetLocalization();
     _title->SetText(localization.Translate("OfflineIncome/title"));
     _takeText->SetText(localization.Translate("OfflineIncome/take"));
@@ -148,6 +179,9 @@ void UIOfflineIncomePanel::Open(const OfflineIncomeState& state) {
     FillKeys(state);
     _resourcesTitle->SetText(localization.Translate("OfflineIncome/resources"));
     _keysTitle->SetText(localization.Translate("OfflineIncome/keys"));
+    FillAwayWork(state);
+    // A record with no cap is no income at all (recycling alone): there is no time away to tell.
+    _infoText->SetActive(state.MaxOfflineTime > 0);
     _infoText->SetText(InfoText(localization, state,
                                 _gameManager->Mining != nullptr
                                     ? OfflineIncome::IncomeMultiplier(*_gameManager->Mining)
@@ -189,6 +223,35 @@ void UIOfflineIncomePanel::FillResources(const OfflineIncomeState& state) {
     _resourcesArea->SetActive(!state.Resources.empty());
 }
 
+void UIOfflineIncomePanel::FillAwayWork(const OfflineIncomeState& state) {
+    const Localization::Localization& localization = _uiManager->GetLocalization();
+    const int storage = _gameManager->Mining != nullptr && state.OfflineTime > 0
+                            ? OfflineIncome::StorageExperience(*_gameManager->Mining, state.OfflineTime)
+                            : 0;
+    _storageRow->SetActive(storage > 0 && state.Experience > 0);
+    _storageText->SetText(Localization::Localization::Format(localization.Translate("OfflineIncome/storage"),
+                                                             Helpers::NumberToString::Convert(storage)));
+    std::string recycled;
+    if (_recycling.Units > 0) {
+        recycled = Localization::Localization::Format(localization.Translate("OfflineIncome/recycled"),
+                                                      Helpers::NumberToString::Convert(_recycling.Units));
+        const struct {
+            float amount;
+            const char* term;
+        } produced[] = {{_recycling.Minerals, "OfflineIncome/recycled_minerals"},
+                        {_recycling.Experience, "OfflineIncome/recycled_experience"}};
+        for (const auto& [amount, term] : produced) {
+            if (amount >= 1) {
+                recycled += "\n" + Localization::Localization::Format(
+                                       localization.Translate(term),
+                                       Helpers::NumberToString::Convert(std::floor(amount)));
+            }
+        }
+    }
+    _recyclingRow->SetActive(!recycled.empty());
+    _recyclingText->SetText(recycled);
+}
+
 void UIOfflineIncomePanel::FillKeys(const OfflineIncomeState& state) {
     const int counts[] = {state.CommonKey, state.RareKey, state.EpicKey, state.MythicalKey,
                           state.LegendaryKey};
@@ -214,8 +277,10 @@ void UIOfflineIncomePanel::Layout() {
                             {_infoText, 80},
                             {_experienceRow, ROW_HEIGHT},
                             {_mineralsRow, ROW_HEIGHT},
+                            {_storageRow, AWAY_ROW_HEIGHT},
                             {_resourcesArea, resourcesHeight},
                             {_keysArea, keysHeight},
+                            {_recyclingRow, AWAY_ROW_HEIGHT},
                             {_takeButton, BUTTON_HEIGHT}},
                            MARGIN, GAP);
     for (Engine::Node* area : {_resourcesArea, _keysArea}) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/OfflineIncomeState.h"
+#include "economy/Recycling.h"
 #include "platform/engine/Event.h"
 #include "ui/panels/UIPanelBase.h"
 
@@ -20,9 +21,10 @@ namespace Brannok::UI {
 
 class UIOfflineIncomeDropItem;
 
-// What the mine earned while the game was closed, shown once at start: experience, minerals, the
-// resources and the keys, the time away against its cap and the income rate. Everything shown has
-// already been paid; the take button only closes the panel.
+// What the mine earned while the game was closed, shown once at start: experience (with the storage's
+// part of it), minerals, the resources and the keys, the time away against its cap and the income rate,
+// and what the recycler worked through meanwhile. Everything shown has already been paid (or waits in the
+// recycler); the take button only closes the panel. Recycling alone, with no income, opens it too.
 class UIOfflineIncomePanel : public UIPanelBase {
 public:
     // Name of the panel node.
@@ -40,6 +42,9 @@ public:
     void Open(const OfflineIncomeState& state);
     // Opens the panel as it was last filled.
     void Open() override { UIPanelBase::Open(); }
+    // Adds what the recycler finished while the game was closed (handed over once the game has loaded):
+    // shown with the income, or on its own when nothing else was earned.
+    void ShowRecycling(const Recycling::CatchUp& recycling);
 
     // The info line: time away against the cap, and the income rate.
     static std::string InfoText(const Localization::Localization& localization,
@@ -53,23 +58,35 @@ public:
     Engine::Text& Info() const { return *_infoText; }
     // The take button.
     Engine::Button& TakeButton() const { return *_takeButton; }
+    // The storage row's text (the storage's part of the experience).
+    Engine::Text& StorageText() const { return *_storageText; }
+    // The recycling row's text.
+    Engine::Text& RecyclingText() const { return *_recyclingText; }
 
 private:
     void BuildRows(Engine::Node& window);
     void FillResources(const OfflineIncomeState& state);
     void FillKeys(const OfflineIncomeState& state);
+    // The storage's and the recycler's rows.
+    void FillAwayWork(const OfflineIncomeState& state);
     // Stacks the shown rows from the top of the window.
     void Layout();
 
     GameManager* _gameManager = nullptr;
     UIManager* _uiManager = nullptr;
     std::optional<OfflineIncomeState> _pending;
+    OfflineIncomeState _shown;
+    Recycling::CatchUp _recycling;
     Engine::Text* _title = nullptr;
     Engine::Text* _infoText = nullptr;
     Engine::Node* _experienceRow = nullptr;
     Engine::Text* _experienceText = nullptr;
     Engine::Node* _mineralsRow = nullptr;
     Engine::Text* _mineralsText = nullptr;
+    Engine::Node* _storageRow = nullptr;
+    Engine::Text* _storageText = nullptr;
+    Engine::Node* _recyclingRow = nullptr;
+    Engine::Text* _recyclingText = nullptr;
     Engine::Node* _resourcesArea = nullptr;
     Engine::Text* _resourcesTitle = nullptr;
     std::vector<UIOfflineIncomeDropItem*> _dropItems;

@@ -68,7 +68,7 @@ void UIListPanel::ClearRows() {
     _emptyText->SetActive(true);
 }
 
-void UIListPanel::AddRow(const std::string& title, const std::string& detail, bool highlighted) {
+Engine::Image& UIListPanel::AddRow(const std::string& title, const std::string& detail, bool highlighted) {
     const float width = WindowSize().x - 70;
     const auto lines = static_cast<float>(WrappedLines(detail, width - 40));
     const float height = ROW_HEIGHT + (lines - 1) * DETAIL_LINE;
@@ -89,6 +89,7 @@ void UIListPanel::AddRow(const std::string& title, const std::string& detail, bo
     detailText.SetVerticalAlignment(Engine::TextVAlign::Top);
     _rows->Size.y += height + ROW_GAP;
     _emptyText->SetActive(false);
+    return row;
 }
 
 std::string UIListPanel::DateText(long long unixTime) {

@@ -5,6 +5,10 @@
 
 #include "ui/panels/UITitledPanel.h"
 
+namespace Engine {
+class Image;
+}
+
 namespace Brannok::UI {
 
 // A titled panel holding a scrolling list of rows, each a bold line over smaller muted lines, with a
@@ -27,8 +31,9 @@ public:
 protected:
     // Removes every row and shows the empty message until a row is added.
     void ClearRows();
-    // Appends a row (as tall as its detail's lines); highlighted rows get a gold frame.
-    void AddRow(const std::string& title, const std::string& detail, bool highlighted);
+    // Appends a row (as tall as its detail's lines); highlighted rows get a gold frame. The row's texts are
+    // its children "Title" and "Detail".
+    Engine::Image& AddRow(const std::string& title, const std::string& detail, bool highlighted);
     // "YYYY-MM-DD" of a Unix time (UTC).
     static std::string DateText(long long unixTime);
 

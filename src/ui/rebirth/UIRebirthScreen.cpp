@@ -16,6 +16,7 @@
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
+#include "ui/comfort/ConfirmationSettings.h"
 #include "ui/rebirth/UIRebirthCategoryButton.h"
 #include "ui/rebirth/UIRebirthConfirmPanel.h"
 #include "ui/rebirth/UIRebirthExperienceTab.h"
@@ -190,7 +191,9 @@ void UIRebirthScreen::Rebirth() {
         return;
     }
     _uiManager->ButtonClickSound();
-    if (auto* panel = _uiManager->Panel<UIRebirthConfirmPanel>()) {
+    if (!ConfirmationSettings::Asks(DestructiveAction::Rebirth)) {
+        OnRebirth();
+    } else if (auto* panel = _uiManager->Panel<UIRebirthConfirmPanel>()) {
         panel->Open(_progression.Rebirth().WhatChanges(), [this] { OnRebirth(); });
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Image.h"
 #include "platform/tween/Tween.h"
+#include "ui/MotionSettings.h"
 #include "ui/UIManager.h"
 #include "ui/navigation/UINavigationPanel.h"
 
@@ -47,7 +48,7 @@ Engine::Task CombineRuneAnimation::Sequence() {
     }
     co_await Engine::Wait(0.6f * _animationTime);
     // They merge.
-    Tween::ShakePosition(*_icons[1], 0.4f, 20, 8)->SetLink(*this);
+    Tween::ShakePosition(*_icons[1], 0.4f, MotionSettings::ShakeStrength(20), 8)->SetLink(*this);
     _icons[0]->SetActive(false);
     co_await Engine::Wait(0.4f);
     // The rune goes into the inventory.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Image.h"
 #include "platform/tween/Tween.h"
+#include "ui/MotionSettings.h"
 #include "ui/art/UIArt.h"
 #include "ui/runes/UIRuneArt.h"
 
@@ -77,15 +78,20 @@ Engine::Task PlaceRuneAnimation::Sequence(int slotIndex, bool isBroken) {
     co_await Engine::Wait(_showRuneLightTime / 2);
     // 3. The rune appears, shaking.
     Tween::Scale(*_rune, 1, _showRuneTime)->SetEase(Tween::Ease::OutBack)->SetLink(*this);
-    Tween::ShakePosition(*_rune, _showRuneTime * 1.5f, _runeShakeStrength, _runeShakeVibrato)->SetLink(*this);
+    Tween::ShakePosition(*_rune, _showRuneTime * 1.5f, MotionSettings::ShakeStrength(_runeShakeStrength),
+                         _runeShakeVibrato)
+        ->SetLink(*this);
     Vibrate(35);
     co_await Engine::Wait(_showRuneTime * 2);
     // 4. It trembles and flashes.
     for (int i = 0; i < _runeShakeCount; ++i) {
         Tween::Scale(*_rune, 1.1f, _runeShakeTime / 3)->SetEase(Tween::Ease::OutQuad)->SetLink(*this);
-        Tween::ShakePosition(*_rune, _runeShakeTime, _runeShakeStrength, _runeShakeVibrato)->SetLink(*this);
+        Tween::ShakePosition(*_rune, _runeShakeTime, MotionSettings::ShakeStrength(_runeShakeStrength),
+                             _runeShakeVibrato)
+            ->SetLink(*this);
         auto flash = Tween::NewSequence();
-        flash->Append(Tween::Fade(*_whiteLight, _whiteAlpha, _whiteLightTime / 2));
+        flash->Append(
+            Tween::Fade(*_whiteLight, MotionSettings::FlashAlpha(_whiteAlpha), _whiteLightTime / 2));
         flash->Append(Tween::Fade(*_whiteLight, 0, _whiteLightTime / 2));
         flash->SetLink(*this);
         Vibrate(35);
@@ -93,12 +99,14 @@ Engine::Task PlaceRuneAnimation::Sequence(int slotIndex, bool isBroken) {
     }
     // 5. The last swell.
     Tween::Scale(*_rune, 1.2f, _runeFinalShakeTime)->SetLink(*this);
-    Tween::Fade(*_whiteLight, _whiteAlpha, _runeFinalShakeTime)->SetLink(*this);
+    Tween::Fade(*_whiteLight, MotionSettings::FlashAlpha(_whiteAlpha), _runeFinalShakeTime)->SetLink(*this);
     co_await Engine::Wait(_runeFinalShakeTime);
     // 6. The verdict.
     _whiteLight->SetColor({1, 1, 1, 0});
     Tween::Scale(*_rune, 1, _runeShakeTime / 3)->SetLink(*this);
-    Tween::ShakePosition(*_rune, _runeShakeTime, _runeShakeStrength, _runeShakeVibrato)->SetLink(*this);
+    Tween::ShakePosition(*_rune, _runeShakeTime, MotionSettings::ShakeStrength(_runeShakeStrength),
+                         _runeShakeVibrato)
+        ->SetLink(*this);
     Vibrate(45);
     co_await Engine::Wait(_runeShakeTime / 2);
     if (isBroken) {

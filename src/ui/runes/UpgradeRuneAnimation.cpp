@@ -2,6 +2,7 @@
 
 #include "platform/engine/Image.h"
 #include "platform/tween/Tween.h"
+#include "ui/MotionSettings.h"
 #include "ui/runes/UIRuneArt.h"
 #include "ui/runes/UIRuneLevelRoller.h"
 
@@ -72,7 +73,9 @@ Engine::Task UpgradeRuneAnimation::Sequence(int currentRuneLevel, ItemType itemT
     Reset();
     Vibrate(35);
     Tween::Scale(*_additionalRune, 1.1f, _runeShakeTime / 3)->SetEase(Tween::Ease::OutQuad)->SetLink(*this);
-    Tween::ShakePosition(*_additionalRune, _runeShakeTime, 12, _runeShakeVibrato / 2)->SetLink(*this);
+    Tween::ShakePosition(*_additionalRune, _runeShakeTime, MotionSettings::ShakeStrength(12),
+                         _runeShakeVibrato / 2)
+        ->SetLink(*this);
     co_await Engine::Wait(_runeShakeTime);
     // 2. It flies onto the rune.
     Tween::AnchorMove(*_additionalRune, _currentRune->AnchoredPosition, _animationTime)
@@ -108,7 +111,9 @@ Engine::Task UpgradeRuneAnimation::Sequence(int currentRuneLevel, ItemType itemT
     } else {
         Vibrate(45);
         Tween::Scale(*_currentRune, 1.1f, _runeShakeTime / 3)->SetEase(Tween::Ease::OutQuad)->SetLink(*this);
-        Tween::ShakePosition(*_currentRune, _runeShakeTime, 10, _runeShakeVibrato)->SetLink(*this);
+        Tween::ShakePosition(*_currentRune, _runeShakeTime, MotionSettings::ShakeStrength(10),
+                             _runeShakeVibrato)
+            ->SetLink(*this);
         co_await Engine::Wait(_runeShakeTime);
         if (_roller != nullptr && !hammer) {
             _roller->NextLevel();

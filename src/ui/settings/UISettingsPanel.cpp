@@ -12,18 +12,28 @@
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
+#include "ui/comfort/UIComfortPanel.h"
+#include "ui/comfort/UIKeyHelpPanel.h"
 #include "ui/panels/UIInfoPanel.h"
+#include "ui/saves/UISavePanel.h"
 #include "ui/settings/UIGameServicesButton.h"
 #include "ui/settings/UIGraphicsSelectionTab.h"
 #include "ui/settings/UILanguageSelectionTab.h"
+#include "ui/statistics/UIStatisticsPanel.h"
 #include "ui/widgets/UIToggle.h"
 
 namespace Brannok::UI {
 
 namespace {
 
-constexpr Engine::Vec2 WINDOW_SIZE{640, 960};
+constexpr Engine::Vec2 WINDOW_SIZE{640, 1080};
 constexpr Engine::Vec2 WIDE_BUTTON{560, 84};
+constexpr Engine::Vec2 HALF_BUTTON{270, 84};
+// Where the first row of the comfort buttons sits: under the privacy-policy button, or in its place.
+constexpr float COMFORT_ROW_WITH_PRIVACY = -390;
+constexpr float COMFORT_ROW_WITHOUT_PRIVACY = -290;
+constexpr float COMFORT_ROW_PITCH = 95;
+constexpr float COMFORT_COLUMN = 145;
 
 } // namespace
 
@@ -35,17 +45,21 @@ UISettingsPanel::UISettingsPanel(Services services)
     _titleTrigger->AnchoredPosition = {-30, WINDOW_SIZE.y / 2 - 50};
     _titleTrigger->SetColor({0, 0, 0, 0});
     _titleTrigger->SetPressedTint({1, 1, 1, 1});
-    _soundToggle = &AddToggleRow("Sound", 330);
-    _vibrationToggle = &AddToggleRow("Vibration", 240);
-    _analyticsToggle = &AddToggleRow("Analytics", 150);
+    _soundToggle = &AddToggleRow("Sound", 380);
+    _vibrationToggle = &AddToggleRow("Vibration", 290);
+    _analyticsToggle = &AddToggleRow("Analytics", 200);
     _graphicsTab = &window.Add<UIGraphicsSelectionTab>();
-    _graphicsTab->AnchoredPosition = {0, 55};
+    _graphicsTab->AnchoredPosition = {0, 105};
     _languageTab = &window.Add<UILanguageSelectionTab>();
-    _languageTab->AnchoredPosition = {0, -40};
-    _achievementsButton = &AddWideButton("AchievementsButton", -150, UIArt::BUTTON_GREEN);
+    _languageTab->AnchoredPosition = {0, 10};
+    _achievementsButton = &AddWideButton("AchievementsButton", -90, UIArt::BUTTON_GREEN);
     _gameServicesButton = &window.Add<UIGameServicesButton>(WIDE_BUTTON);
-    _gameServicesButton->AnchoredPosition = {0, -250};
-    _privacyPolicyButton = &AddWideButton("PrivacyPolicyButton", -350, UIArt::BUTTON_GREY);
+    _gameServicesButton->AnchoredPosition = {0, -190};
+    _privacyPolicyButton = &AddWideButton("PrivacyPolicyButton", -290, UIArt::BUTTON_GREY);
+    for (const char* name : {"SavesButton", "StatisticsButton", "ComfortButton", "KeyHelpButton"}) {
+        _comfortButtons.push_back(
+            &UIBuilder::AddButton(window, name, "", {0, 0}, HALF_BUTTON, UIArt::BUTTON_BLUE));
+    }
 }
 
 UISettingsPanel::~UISettingsPanel() = default;
@@ -69,6 +83,7 @@ void UISettingsPanel::Init(GameManager& gameManager, UIManager& uiManager) {
     WireToggles();
     _gameServicesButton->Init(gameManager, uiManager, _services.openLeaderboards);
     WireButtons();
+    WireComfortButtons();
     WireTitleGesture();
     RefreshTexts();
 }
@@ -100,6 +115,35 @@ void UISettingsPanel::WireButtons() {
     }));
 }
 
+void UISettingsPanel::WireComfortButtons() {
+    // Each opens its panel; a button whose panel is not in this game is not shown.
+    const std::function<UIPanelBase*()> panels[] = {
+        [this] { return _uiManager->Panel<UISavePanel>(); },
+        [this] { return _uiManager->Panel<UIStatisticsPanel>(); },
+        [this] { return _uiManager->Panel<UIComfortPanel>(); },
+        [this] { return _uiManager->Panel<UIKeyHelpPanel>(); },
+    };
+    for (std::size_t i = 0; i < _comfortButtons.size(); ++i) {
+        UIPanelBase* panel = panels[i]();
+        _comfortButtons[i]->SetActive(panel != nullptr);
+        if (panel != nullptr) {
+            _clicks.Add(_comfortButtons[i]->onClick.Subscribe([this, panel] {
+                _uiManager->ButtonClickSound();
+                panel->Open();
+            }));
+        }
+    }
+}
+
+void UISettingsPanel::PlaceComfortButtons() {
+    const float top =
+        _privacyPolicyButton->ActiveSelf() ? COMFORT_ROW_WITH_PRIVACY : COMFORT_ROW_WITHOUT_PRIVACY;
+    for (std::size_t i = 0; i < _comfortButtons.size(); ++i) {
+        const float column = i % 2 == 0 ? -COMFORT_COLUMN : COMFORT_COLUMN;
+        _comfortButtons[i]->AnchoredPosition = {column, top - COMFORT_ROW_PITCH * static_cast<float>(i / 2)};
+    }
+}
+
 void UISettingsPanel::WireTitleGesture() {
     _clicks.Add(_titleTrigger->onPress.Subscribe([this] { _titleDown = true; }));
     _clicks.Add(_titleTrigger->onRelease.Subscribe([this] { _titleDown = false; }));
@@ -110,6 +154,7 @@ void UISettingsPanel::Open() {
     WireToggles();
     _achievementsButton->SetActive(_services.gameServices.IsSignedIn());
     _privacyPolicyButton->SetActive(!_services.privacyPolicyUrl.empty());
+    PlaceComfortButtons();
     _titleDown = false;
     _time = 0;
 }
@@ -129,6 +174,11 @@ void UISettingsPanel::RefreshTexts() {
         ->SetText(Translate("Settings/achievements"));
     static_cast<Engine::Text*>(_privacyPolicyButton->Find("Text"))
         ->SetText(Translate("Settings/privacy_policy"));
+    const char* comfortTerms[] = {"Settings/saves", "Settings/statistics", "Settings/comfort",
+                                  "Settings/key_help"};
+    for (std::size_t i = 0; i < _comfortButtons.size(); ++i) {
+        UIBuilder::SetLabel(*_comfortButtons[i], Translate(comfortTerms[i]));
+    }
     _languageTab->Refresh();
     _graphicsTab->Refresh();
     _gameServicesButton->UpdateVisual(_services.gameServices.IsSignedIn());

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/panels/UITitledPanel.h"
 
@@ -24,9 +25,10 @@ class UIToggle;
 
 // The settings: sound, vibration and analytics switches, graphics quality and language rows, the
 // achievements button (shown only to a player signed in to the game services), the game-services button,
-// and the privacy-policy button (shown when its address is set). Holding the title for 5 seconds copies
-// the player's backend user id to the clipboard. The switches change the state at once; the next save
-// keeps them.
+// the privacy-policy button (shown when its address is set), and four buttons to the save and backups,
+// statistics, comfort settings and key help panels (each shown when its panel is in the game). Holding the
+// title for 5 seconds copies the player's backend user id to the clipboard. The switches change the state at
+// once; the next save keeps them.
 class UISettingsPanel : public UITitledPanel {
 public:
     // Seconds the title must be held to copy the user id.
@@ -77,6 +79,9 @@ private:
     // Sets the switches to the state's values with their click handlers.
     void WireToggles();
     void WireButtons();
+    void WireComfortButtons();
+    // Puts the comfort buttons in two columns under the last wide button shown.
+    void PlaceComfortButtons();
     void WireTitleGesture();
     void CopyUserId();
 
@@ -90,6 +95,7 @@ private:
     Engine::Button* _achievementsButton = nullptr;
     Engine::Button* _privacyPolicyButton = nullptr;
     Engine::Button* _titleTrigger = nullptr;
+    std::vector<Engine::Button*> _comfortButtons; // saves, statistics, comfort, key help
     Engine::Subscription _languageChanged;
     bool _titleDown = false;
     float _time = 0;

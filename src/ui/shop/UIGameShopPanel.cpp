@@ -49,7 +49,7 @@ UIGameShopPanel::UIGameShopPanel(GameShop& shop) : UIElement("GameShopPanel"), _
     gem.AnchoredPosition = {-112, 0};
     gem.SetSprite(UIArt::MoneyIcon());
     _updatePriceText =
-        &UIBuilder::AddText(update, "Text", "", {22, 0}, {240, 76}, 28, UIArt::TEXT_LIGHT, true);
+        &UIBuilder::AddText(update, "Text", "", {27, 0}, {230, 76}, 28, UIArt::TEXT_LIGHT, true);
     update.Init();
     _updateButton = &update;
 }

@@ -4,6 +4,7 @@
 
 #include "content/GameContent.h"
 #include "core/GameManager.h"
+#include "core/helpers/NumberToString.h"
 #include "economy/Selling.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Text.h"
@@ -11,7 +12,9 @@
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
+#include "ui/comfort/ConfirmationSettings.h"
 #include "ui/inventory/UIBackpackFilterButton.h"
+#include "ui/panels/UIInfoPanel.h"
 #include "ui/shop/UISellItemTab.h"
 #include "ui/widgets/ShownNodes.h"
 
@@ -107,6 +110,25 @@ void UISellItemsPanel::OfferItem(UISellItemTab& tab) {
 }
 
 void UISellItemsPanel::Sell(int count) {
+    if (!_hasPending) {
+        return;
+    }
+    const ItemData* item = _gameManager->Content().FindItem(_pendingId);
+    if (item == nullptr || !ConfirmationSettings::Asks(DestructiveAction::Sell)) {
+        SellPending(count);
+        return;
+    }
+    const Localization::Localization& localization = _uiManager->GetLocalization();
+    const std::string name = Localization::Localization::Format(localization.Translate("Items/" + _pendingId),
+                                                                _pendingCustomValue);
+    _uiManager->InfoPanel().Open(
+        SELL_QUESTION_KEY, SELL_KEY, CANCEL_KEY, [this, count] { SellPending(count); },
+        [this] { _hasPending = false; },
+        {Helpers::NumberToString::Convert(count), name,
+         Helpers::NumberToString::Convert(_selling.SellPrice(*item, count))});
+}
+
+void UISellItemsPanel::SellPending(int count) {
     if (!_hasPending) {
         return;
     }

@@ -37,7 +37,8 @@ public:
     void UpdateItems();
     // Offers a row's stack: sells one unit at once, or asks how many of a larger stack.
     void OfferItem(UISellItemTab& tab);
-    // Sells count units of the pending stack and relists.
+    // Sells count units of the pending stack and relists; when the player keeps the question before
+    // selling on, asks first (count, item and price) and sells only on yes.
     void Sell(int count);
 
     // The rows shown now, in list order.
@@ -48,7 +49,14 @@ public:
     Engine::Text& NoItemsText() const { return *_noItemsText; }
 
 private:
+    // Question and button terms of the sale question (under "Info/").
+    static constexpr const char* SELL_QUESTION_KEY = "sell_items_question";
+    static constexpr const char* SELL_KEY = "sell";
+    static constexpr const char* CANCEL_KEY = "cancel";
+
     UISellItemTab& TabAt(std::size_t index);
+    // Sells count units of the pending stack and relists.
+    void SellPending(int count);
 
     Selling& _selling;
     GameManager* _gameManager = nullptr;

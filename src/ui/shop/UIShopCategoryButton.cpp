@@ -26,8 +26,9 @@ UIShopCategoryButton::UIShopCategoryButton(std::string name, std::string labelTe
     Icon().AnchoredPosition = {-100, 6};
     SetHeights(0, 6, -4, 0);
     auto* label = static_cast<Engine::Text*>(Find("Text"));
-    label->AnchoredPosition = {36, 0};
-    label->Size = {220, 50};
+    // The label's box starts right of the icon, so a larger text size never runs into it.
+    label->AnchoredPosition = {39, 0};
+    label->Size = {214, 50};
     label->SetFontSize(30);
     _panel->SetActive(false);
 }

@@ -15,6 +15,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
+#include "ui/MotionSettings.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
@@ -71,8 +72,9 @@ void UIUpgradesScreen::BuildPickaxe() {
     _pickaxeSlotRotateObject->SetSprite(UIUpgradeArt::PickaxeSlot());
     _pickaxeIcon = &stage.Add<Engine::Node>("PickaxeIcon");
     _pickaxeIcon->Size = {240, 240};
-    Tween::RegisterTrigger(*_pickaxeIcon, "Shake",
-                           [this] { return Tween::ShakeScale(*_pickaxeIcon, 0.35f, 0.25f); });
+    Tween::RegisterTrigger(*_pickaxeIcon, "Shake", [this] {
+        return Tween::ShakeScale(*_pickaxeIcon, 0.35f, MotionSettings::ShakeStrength(0.25f));
+    });
     _pickaxeImg = &_pickaxeIcon->Add<Engine::Image>("PickaxeImage");
     _pickaxeImg->Size = {240, 240};
     _pickaxeOutlineImg = &_pickaxeImg->Add<Engine::Image>("PickaxeOutline");

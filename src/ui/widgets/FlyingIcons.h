@@ -14,7 +14,8 @@ namespace Brannok::UI {
 
 // Icons that fly to a counter: each bursts out of its start a little way at random, then flies to the
 // target, shrinking, and is removed on arrival. Drops, gifts, daily rewards and the bonus box send their
-// icons to the inventory button or the money tab this way.
+// icons to the inventory button or the money tab this way. With reduced motion (MotionSettings) an icon
+// flies straight there, without the burst or the spin, in a shorter time.
 class FlyingIcons {
 public:
     // Seconds of the burst out of the start.

@@ -18,5 +18,24 @@ TEST(NumberToStringTest, ShortFormTable) {
     }
 }
 
+// Sets a notation for one test and puts the game's suffixes back after it.
+struct NotationScope {
+    explicit NotationScope(NumberToString::Notation notation) { NumberToString::SetNotation(notation); }
+    ~NotationScope() { NumberToString::SetNotation(NumberToString::Notation::Suffixes); }
+};
+
+TEST(NumberToStringTest, ScientificTable) {
+    const NotationScope scientific(NumberToString::Notation::Scientific);
+    const std::pair<double, const char*> table[] = {
+        {0, "0"},        {999, "999"},         {999.5, "999.5"},   {-5000, "-5000"},
+        {1000, "1e3"},   {1234, "1.23e3"},     {1500000, "1.5e6"}, {2147483647, "2.15e9"},
+        {999999, "1e6"}, {9999, "1e4"},        {9994, "9.99e3"},   {1e15, "1e15"},
+        {1e12, "1e12"},  {4.56e42, "4.56e42"}, {5e66, "5e66"},     {1e80, "1e80"},
+    };
+    for (const auto& [number, text] : table) {
+        EXPECT_EQ(NumberToString::Convert(number), text) << number;
+    }
+}
+
 } // namespace
 } // namespace Brannok::Helpers

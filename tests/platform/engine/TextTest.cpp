@@ -141,5 +141,31 @@ TEST_F(TextFixture, ColourSpansBecomeRunsSideBySideAndFadeWithTheText) {
     EXPECT_EQ(text.PlainText(), "ab<color=#FF0000>cd</color>e");
 }
 
+TEST_F(TextFixture, ThePlayersTextSizeGrowsATextOnlyAsFarAsItFitsItsBox) {
+    struct Case {
+        const char* what;
+        std::string text;
+        Vec2 box;
+        bool wrap;
+        float drawn; // at a text size of 1.4
+    };
+    const Case cases[] = {
+        {"room to spare", "short", {110, 100}, true, 14},
+        {"one line of height 12", "short", {110, 12}, true, 12},
+        {"fills its box at its own size", "a\na\na\na\na\na\na\na\na\na", {110, 100}, true, 10},
+        {"too tall even at its own size", "a\na\na\na\na\na\na\na\na\na\na\na", {110, 100}, true, 10},
+        {"a line that may not wrap, as wide as its box", "twenty characters ok", {110, 100}, false, 10},
+    };
+    Text::SetSizeScale(1.4f);
+    for (const Case& c : cases) {
+        text.SetText(c.text);
+        text.Size = c.box;
+        text.SetWrap(c.wrap);
+        EXPECT_FLOAT_EQ(text.DrawnFontSize(device), c.drawn) << c.what;
+    }
+    Text::SetSizeScale(1.0f);
+    EXPECT_FLOAT_EQ(text.DrawnFontSize(device), 10);
+}
+
 } // namespace
 } // namespace Engine
