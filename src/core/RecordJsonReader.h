@@ -1,0 +1,187 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/RecordJson.h"
+#include "core/SecureWordsJson.h"
+#include "platform/secure/SecureFloat.h"
+#include "platform/secure/SecureInt.h"
+
+namespace Brannok {
+
+// Reads a saved text straight into a record, walking the record's field list with no tree in between.
+// It takes the JSON the game writes and any other JSON whose every known field holds a value of its
+// type and range; it gives no result for anything else: a null where a value was, a key given twice, an
+// out-of-range or malformed number, a damaged secure value, text that is not JSON. The caller then reads
+// the text with the tree reader (RecordJson::FromTree), which accepts the older forms (nulls) and names
+// the reason a text is refused. Whatever this reader accepts, the tree reader reads to the same record.
+class RecordJsonReader {
+public:
+    // The record the text holds, or nothing when the text is outside the form this reader takes.
+    template <SavedRecord R> static std::optional<R> Read(std::string_view text) {
+        std::optional<R> record(std::in_place);
+        try {
+            RecordJsonReader reader(text);
+            reader.Value(*record);
+            reader.End();
+        } catch (const OutsideForm&) {
+            return std::nullopt;
+        }
+        return record;
+    }
+
+private:
+    // Thrown as soon as the text leaves the form; Read turns it into no result.
+    struct OutsideForm {};
+    // A number token: where it starts and ends, and whether it is a plain integer.
+    struct Number {
+        const char* start;
+        const char* end;
+        bool integer;
+    };
+
+    // Nesting deeper than this inside an unknown field is left to the tree reader.
+    static constexpr int MAX_SKIP_DEPTH = 64;
+
+    explicit RecordJsonReader(std::string_view text) : _p(text.data()), _end(text.data() + text.size()) {}
+
+    // Reads an object into a record: each key sets its field once, unknown keys are skipped.
+    template <SavedRecord R> void Value(R& record) {
+        Open('{');
+        if (Closes('}')) {
+            return;
+        }
+        std::uint64_t seen = 0;
+        do {
+            const std::string_view key = Key();
+            Expect(':');
+            bool found = false;
+            unsigned index = 0;
+            R::Fields(record, [&](const char* name, auto&& field) {
+                const unsigned i = index++;
+                if (found || key != name) {
+                    return;
+                }
+                found = true;
+                const std::uint64_t bit = i < 64 ? std::uint64_t{1} << i : 0;
+                if (bit == 0 || (seen & bit) != 0) {
+                    Leave();
+                }
+                seen |= bit;
+                Value(field);
+            });
+            if (!found) {
+                Skip(0);
+            }
+        } while (Continues('}'));
+    }
+
+    // Reads an optional record, which a text always holds.
+    template <SavedRecord R> void Value(std::optional<R>& record) { Value(record.emplace()); }
+
+    // Reads an optional record whose null reads as absent (null itself is left to the tree reader).
+    template <class Optional> void Value(const AbsentWhenNull<Optional>& field) { Value(field.value); }
+
+    // Reads an enumeration from its integer value; a value outside its range leaves the form.
+    template <class E> void Value(const EnumField<E>& field) {
+        std::int32_t number = 0;
+        Value(number);
+        if (number < 0 || number >= field.count) {
+            Leave();
+        }
+        field.value = static_cast<E>(number);
+    }
+
+    // Reads a list of records.
+    template <SavedRecord R> void Value(std::vector<R>& list) {
+        list.clear();
+        Elements([&] { Value(list.emplace_back()); });
+    }
+
+    // Reads up to N sockets; sockets the text does not reach stay empty.
+    template <SavedRecord R, std::size_t N> void Value(std::array<std::optional<R>, N>& sockets) {
+        std::size_t count = 0;
+        Elements([&] {
+            if (count == N) {
+                Leave();
+            }
+            Value(sockets[count++].emplace());
+        });
+    }
+
+    // Reads a list of strings.
+    void Value(std::vector<std::string>& list);
+    // Reads true or false.
+    void Value(bool& out);
+    // Reads an integer of the int32 range.
+    void Value(std::int32_t& out);
+    // Reads a number of the float range, rounded as the tree reader rounds it.
+    void Value(float& out);
+    // Reads a string: escapes decoded, UTF-8 checked as the JSON library checks it.
+    void Value(std::string& out);
+    // Reads a secure integer in the toolkit's saved form.
+    void Value(Toolkit::SecureInt& out);
+    // Reads a secure float in the toolkit's saved form; a non-finite value leaves the form.
+    void Value(Toolkit::SecureFloat& out);
+
+    // Reads the elements of an array, calling `element` at the start of each.
+    template <class Element> void Elements(Element&& element) {
+        Open('[');
+        if (Closes(']')) {
+            return;
+        }
+        do {
+            element();
+        } while (Continues(']'));
+    }
+
+    // The members of a secure value's saved form.
+    SecureWordsJson SecureWords();
+    // Skips any JSON value, checking that it is one.
+    void Skip(int depth);
+    // Requires that only whitespace is left.
+    void End();
+
+    // Skips whitespace, then consumes `c` or leaves the form.
+    void Open(char c);
+    // Consumes `c` or leaves the form (after whitespace).
+    void Expect(char c) { Open(c); }
+    // True, consuming it, when the next significant character is `close`.
+    bool Closes(char close);
+    // After an element: true at a comma, false at `close` (both consumed); anything else leaves the form.
+    bool Continues(char close);
+    // An object key of plain printable ASCII (other keys are left to the tree reader).
+    std::string_view Key();
+    // Consumes a literal word or leaves the form.
+    void Literal(std::string_view word);
+    // Scans a JSON number token.
+    Number ScanNumber();
+    // The value of an integer token of at most 18 digits (longer ones leave the form).
+    static std::int64_t Integer(const Number& number);
+    // The correctly rounded value of a number token; a non-finite one leaves the form.
+    static double Double(const Number& number);
+    // Reads the rest of a string after its plain start: escapes and UTF-8 sequences.
+    void StringRest(std::string& out);
+    // Decodes one escape after its backslash.
+    void Escape(std::string& out);
+    // Four hexadecimal digits of a \u escape.
+    char32_t Hex4();
+    // Copies one well-formed UTF-8 sequence.
+    void Utf8(std::string& out);
+    void SkipSpace();
+    // Throws OutsideForm.
+    [[noreturn]] static void Leave();
+
+    const char* _p;
+    const char* _end;
+    // Where skipped strings are decoded.
+    std::string _scratch;
+};
+
+} // namespace Brannok
