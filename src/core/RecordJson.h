@@ -40,9 +40,7 @@ template <class E> EnumField(E&, std::int32_t) -> EnumField<E>;
 
 // An optional record whose null reads as absent (loading then repairs it), where a null record elsewhere
 // reads as a record with its defaults. Absent, it is written as a record with its defaults.
-template <class Optional> struct AbsentWhenNull {
-    Optional& value;
-};
+template <class Optional> struct AbsentWhenNull { Optional& value; };
 template <class Optional> AbsentWhenNull(Optional&) -> AbsentWhenNull<Optional>;
 
 // Reads and writes saved records as JSON trees: the general path, which reads every form the game ever
@@ -133,8 +131,8 @@ public:
         }
         RequireArray(*value, key);
         if (value->size() > N) {
-            throw std::invalid_argument(std::string("\"") + key + "\": expected at most " + std::to_string(N) +
-                                        " sockets, got " + std::to_string(value->size()));
+            throw std::invalid_argument(std::string("\"") + key + "\": expected at most " +
+                                        std::to_string(N) + " sockets, got " + std::to_string(value->size()));
         }
         for (std::size_t i = 0; i < value->size(); ++i) {
             const Json& socket = (*value)[i];
@@ -166,11 +164,14 @@ public:
     static Json Write(const std::vector<std::string>& list, JsonForm form);
 
     // Writes a nested record.
-    template <SavedRecord R> static Json Write(const R& record, JsonForm form) { return ToTree(record, form); }
+    template <SavedRecord R> static Json Write(const R& record, JsonForm form) {
+        return ToTree(record, form);
+    }
 
     // Writes an optional record; an absent one as a record with its defaults.
     template <SavedRecord R> static Json Write(const std::optional<R>& record, JsonForm form) {
-        return ToTree(record ? *record : R(), form);
+        // Two calls rather than `record ? *record : R()`, which would copy the record under fresh keys.
+        return record ? ToTree(*record, form) : ToTree(R(), form);
     }
 
     // Writes an optional record whose null reads as absent, as any optional record.

@@ -1,5 +1,6 @@
 #include "core/RecordJsonReader.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -16,8 +17,58 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Printable ASCII other than the quote and the backslash: what a plain key is made of.
+bool IsKeyCharacter(char c) {
+    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+}
+
 bool IsSpace(char c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+// Reads the run of decimal digits that starts the eight bytes at `p`, all at once: returns its length (0
+// to 8) and adds its value to `value` shifted by that many digits. Bytes are taken in little-endian order
+// (first character lowest): a byte is a digit when its XOR with '0' is at most 9, the run ends at the
+// first byte that is not, and shifting the run to the top of the word pads it with leading zero digits
+// for the usual pairwise conversion (pairs, then quads, then the two halves).
+int DigitRun(const char* p, std::uint64_t& value) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t POWERS[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    std::uint64_t chunk = 0;
+    std::memcpy(&chunk, p, sizeof chunk);
+    const std::uint64_t digits = chunk ^ 0x3030303030303030ull;
+    const std::uint64_t notDigit = ((digits + 0x7676767676767676ull) | digits) & 0x8080808080808080ull;
+    const int length = notDigit == 0 ? 8 : std::countr_zero(notDigit) / 8;
+    if (length == 0) {
+        return 0;
+    }
+    std::uint64_t run = digits << (8 * (8 - length));
+    run = run * 10 + (run >> 8);
+    run = (((run & 0x000000FF000000FFull) * 0x000F424000000064ull) +
+           (((run >> 16) & 0x000000FF000000FFull) * 0x0000271000000001ull)) >>
+          32;
+    value = value * POWERS[length] + run;
+    return length;
+}
+
+// Whether n bytes are equal; inline, eight at a time, since keys are short and a library call costs more
+// than the comparison.
+bool SameBytes(const char* a, const char* b, std::size_t n) {
+    for (; n >= 8; n -= 8, a += 8, b += 8) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) {
+            return false;
+        }
+    }
+    for (; n > 0; --n, ++a, ++b) {
+        if (*a != *b) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -45,7 +96,8 @@ void RecordJsonReader::Leave() {
 }
 
 void RecordJsonReader::SkipSpace() {
-    while (_p != _end && IsSpace(*_p)) {
+    // The game writes no whitespace, so the usual case is one test.
+    while (_p != _end && static_cast<unsigned char>(*_p) <= ' ' && IsSpace(*_p)) {
         ++_p;
     }
 }
@@ -91,14 +143,10 @@ void RecordJsonReader::End() {
 std::string_view RecordJsonReader::Key() {
     Open('"');
     const char* start = _p;
-    while (_p != _end && *_p != '"') {
-        const auto c = static_cast<unsigned char>(*_p);
-        if (c < 0x20u || c >= 0x7Fu || c == '\\') {
-            Leave();
-        }
+    while (_p != _end && IsKeyCharacter(*_p)) {
         ++_p;
     }
-    if (_p == _end) {
+    if (_p == _end || *_p != '"') {
         Leave();
     }
     return {start, static_cast<std::size_t>(_p++ - start)};
@@ -185,11 +233,39 @@ void RecordJsonReader::Value(bool& out) {
 }
 
 void RecordJsonReader::Value(std::int32_t& out) {
-    const std::int64_t value = Integer(ScanNumber());
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+    const std::int64_t value = Integer();
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
         Leave();
     }
     out = static_cast<std::int32_t>(value);
+}
+
+std::int64_t RecordJsonReader::Integer() {
+    SkipSpace();
+    // A local cursor: stores through _p would otherwise be repeated for every digit.
+    const char* p = _p;
+    const bool negative = p != _end && *p == '-';
+    p += negative ? 1 : 0;
+    const char* digits = p;
+    std::uint64_t value = 0;
+    if (_end - p >= 16) {
+        const int length = DigitRun(p, value);
+        p += length;
+        p += length == 8 ? DigitRun(p, value) : 0;
+    }
+    while (p != _end && IsDigit(*p) && p - digits < MAX_INTEGER_DIGITS) {
+        value = value * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    }
+    const bool plain = p != digits && (*digits != '0' || p - digits == 1) &&
+                       (p == _end || (!IsDigit(*p) && *p != '.' && *p != 'e' && *p != 'E'));
+    if (!plain) {
+        // Not a short plain integer: the general scan accepts or refuses it.
+        return Integer(ScanNumber());
+    }
+    _p = p;
+    const auto magnitude = static_cast<std::int64_t>(value);
+    return negative ? -magnitude : magnitude;
 }
 
 void RecordJsonReader::Value(float& out) {
@@ -356,7 +432,27 @@ void RecordJsonReader::Value(std::vector<std::string>& list) {
     Elements([&] { Value(list.emplace_back()); });
 }
 
-SecureWordsJson RecordJsonReader::SecureWords() {
+RecordJsonReader::SecureLayout::SecureLayout(const SecureWordsJson& sample) : names(sample) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        prefixes[i] = std::string(i == 0 ? "{\"" : ",\"") + std::string(names.MemberAt(i).name) + "\":";
+    }
+}
+
+bool RecordJsonReader::InLayout(const SecureLayout& layout, SecureWordsJson& words) {
+    SkipSpace();
+    for (std::size_t i = 0; i < layout.names.size(); ++i) {
+        const std::string& prefix = layout.prefixes[i];
+        if (static_cast<std::size_t>(_end - _p) < prefix.size() ||
+            !SameBytes(_p, prefix.data(), prefix.size())) {
+            return false;
+        }
+        _p += prefix.size();
+        words.Add(layout.names.MemberAt(i).name, Integer());
+    }
+    return _p != _end && *_p++ == '}';
+}
+
+SecureWordsJson RecordJsonReader::AnySecureWords() {
     SecureWordsJson words;
     Open('{');
     if (Closes('}')) {
@@ -365,15 +461,32 @@ SecureWordsJson RecordJsonReader::SecureWords() {
     do {
         const std::string_view name = Key();
         Expect(':');
-        if (!words.Add(name, Integer(ScanNumber()))) {
+        if (!words.Add(name, Integer())) {
             Leave();
         }
     } while (Continues('}'));
     return words;
 }
 
+bool RecordJsonReader::NextKeyIs(std::string_view name) {
+    const std::size_t size = name.size() + 3;
+    if (static_cast<std::size_t>(_end - _p) < size || _p[0] != '"' || _p[size - 2] != '"' ||
+        _p[size - 1] != ':' || !SameBytes(_p + 1, name.data(), name.size())) {
+        return false;
+    }
+    _p += size;
+    return true;
+}
+
+std::uint64_t RecordJsonReader::Bit(unsigned index) {
+    if (index >= 64) {
+        Leave();
+    }
+    return std::uint64_t{1} << index;
+}
+
 void RecordJsonReader::Value(Toolkit::SecureInt& out) {
-    const SecureWordsJson words = SecureWords();
+    const SecureWordsJson words = SecureWords<Toolkit::SecureInt>();
     try {
         out = Toolkit::SecureInt::FromJson(words);
     } catch (const std::invalid_argument&) {
@@ -382,7 +495,7 @@ void RecordJsonReader::Value(Toolkit::SecureInt& out) {
 }
 
 void RecordJsonReader::Value(Toolkit::SecureFloat& out) {
-    const SecureWordsJson words = SecureWords();
+    const SecureWordsJson words = SecureWords<Toolkit::SecureFloat>();
     try {
         out = Toolkit::SecureFloat::FromJson(words);
     } catch (const std::invalid_argument&) {

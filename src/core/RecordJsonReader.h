@@ -46,40 +46,74 @@ private:
         bool integer;
     };
 
+    // How the toolkit writes a secure value: its member names and, for each, the text that comes before
+    // its number ({"name": for the first, ,"name": for the others).
+    struct SecureLayout {
+        explicit SecureLayout(const SecureWordsJson& sample);
+        SecureWordsJson names;
+        std::array<std::string, SecureWordsJson::MAX_MEMBERS> prefixes;
+    };
+
     // Nesting deeper than this inside an unknown field is left to the tree reader.
     static constexpr int MAX_SKIP_DEPTH = 64;
 
     explicit RecordJsonReader(std::string_view text) : _p(text.data()), _end(text.data() + text.size()) {}
 
-    // Reads an object into a record: each key sets its field once, unknown keys are skipped.
+    // Reads an object into a record: each key sets its field once, unknown keys are skipped. Keys in the
+    // order the writer writes them are taken as they come; from the first other key on, each key is
+    // looked up among the fields.
     template <SavedRecord R> void Value(R& record) {
         Open('{');
         if (Closes('}')) {
             return;
         }
         std::uint64_t seen = 0;
+        if (!InOrder(record, seen)) {
+            return;
+        }
         do {
             const std::string_view key = Key();
             Expect(':');
-            bool found = false;
-            unsigned index = 0;
-            R::Fields(record, [&](const char* name, auto&& field) {
-                const unsigned i = index++;
-                if (found || key != name) {
-                    return;
-                }
-                found = true;
-                const std::uint64_t bit = i < 64 ? std::uint64_t{1} << i : 0;
-                if (bit == 0 || (seen & bit) != 0) {
-                    Leave();
-                }
-                seen |= bit;
-                Value(field);
-            });
-            if (!found) {
+            if (!Field(record, key, seen)) {
                 Skip(0);
             }
         } while (Continues('}'));
+    }
+
+    // Reads the members that come in saved order, with no whitespace; false when they closed the object.
+    template <SavedRecord R> bool InOrder(R& record, std::uint64_t& seen) {
+        bool open = true;
+        bool inOrder = true;
+        unsigned index = 0;
+        R::Fields(record, [&](std::string_view name, auto&& field) {
+            const unsigned i = index++;
+            if (open && inOrder && (inOrder = NextKeyIs(name))) {
+                seen |= Bit(i);
+                Value(field);
+                open = Continues('}');
+            }
+        });
+        return open;
+    }
+
+    // Reads the field the key names; false when no field has that name, and leaves the form when the
+    // field was read before.
+    template <SavedRecord R> bool Field(R& record, std::string_view key, std::uint64_t& seen) {
+        bool found = false;
+        unsigned index = 0;
+        R::Fields(record, [&](std::string_view name, auto&& field) {
+            const unsigned i = index++;
+            if (found || key != name) {
+                return;
+            }
+            found = true;
+            if ((seen & Bit(i)) != 0) {
+                Leave();
+            }
+            seen |= Bit(i);
+            Value(field);
+        });
+        return found;
     }
 
     // Reads an optional record, which a text always holds.
@@ -141,8 +175,27 @@ private:
         } while (Continues(']'));
     }
 
-    // The members of a secure value's saved form.
-    SecureWordsJson SecureWords();
+    // The members of a secure value's saved form. The layout the toolkit writes (its member names in
+    // order, learnt from the toolkit once) is taken as it comes; any other object is read member by member.
+    template <class Secure> SecureWordsJson SecureWords() {
+        static const SecureLayout layout(Secure().template ToJson<SecureWordsJson>());
+        const char* start = _p;
+        SecureWordsJson words;
+        if (InLayout(layout, words)) {
+            return words;
+        }
+        _p = start;
+        return AnySecureWords();
+    }
+    // Reads the members of a saved form laid out as `layout`; false (having read part of it) when the
+    // text is laid out otherwise.
+    bool InLayout(const SecureLayout& layout, SecureWordsJson& words);
+    // Reads the members of a saved form in any order.
+    SecureWordsJson AnySecureWords();
+    // True, consuming it, when the text goes on with `"name":`.
+    bool NextKeyIs(std::string_view name);
+    // The bit of a field index in the set of fields read; more than 64 fields leave the form.
+    static std::uint64_t Bit(unsigned index);
     // Skips any JSON value, checking that it is one.
     void Skip(int depth);
     // Requires that only whitespace is left.
@@ -162,6 +215,8 @@ private:
     void Literal(std::string_view word);
     // Scans a JSON number token.
     Number ScanNumber();
+    // Reads an integer token of at most 18 digits (anything else leaves the form).
+    std::int64_t Integer();
     // The value of an integer token of at most 18 digits (longer ones leave the form).
     static std::int64_t Integer(const Number& number);
     // The correctly rounded value of a number token; a non-finite one leaves the form.

@@ -85,7 +85,8 @@ void RecordJsonWriter::Value(float value) {
     // digits here are the tree's digits.
     std::array<char, 64> digits{};
     const double number = RecordJson::Finite(value);
-    _text.append(digits.data(), nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), number));
+    _text.append(digits.data(),
+                 nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), number));
 }
 
 void RecordJsonWriter::Value(const std::string& text) {

@@ -56,7 +56,9 @@ private:
     template <class Optional> void Value(const AbsentWhenNull<Optional>& field) { Value(field.value); }
 
     // Writes an enumeration as its integer value.
-    template <class E> void Value(const EnumField<E>& field) { Value(static_cast<std::int32_t>(field.value)); }
+    template <class E> void Value(const EnumField<E>& field) {
+        Value(static_cast<std::int32_t>(field.value));
+    }
 
     // Writes fixed sockets as an array, an empty socket as a record with its defaults.
     template <SavedRecord R, std::size_t N> void Value(const std::array<std::optional<R>, N>& sockets) {

@@ -11,7 +11,8 @@ namespace Brannok {
 // The saved form of a secure number as a few named integers, standing in for the JSON object the
 // toolkit reads and writes (it offers the members of the JSON interface the toolkit's templated
 // ToJson/FromJson use). The direct save reader and writer hand it to the toolkit, so the layout of the
-// saved form stays the toolkit's own and no tree is built for it.
+// saved form stays the toolkit's own and no tree is built for it. Inline: it is used once per secure
+// value of a save.
 class SecureWordsJson {
 public:
     // Most members a saved form may have.
@@ -37,14 +38,23 @@ public:
     // The member of that name, added when missing; throws std::length_error past MAX_MEMBERS.
     std::int64_t& operator[](std::string_view name);
     // Adds a member read from text; false when the name is already there or there is no room.
-    bool Add(std::string_view name, std::int64_t value);
+    bool Add(std::string_view name, std::int64_t value) {
+        if (_count == MAX_MEMBERS || IndexOf(name) != _count) {
+            return false;
+        }
+        _members[_count++] = Member{name, value};
+        return true;
+    }
 
     // Always an object.
     bool is_object() const { return true; }
     // The JSON type name.
     const char* type_name() const { return "object"; }
     // The member of that name, or end().
-    const Member* find(std::string_view name) const;
+    const Member* find(std::string_view name) const {
+        const std::size_t index = IndexOf(name);
+        return index == _count ? end() : &_members[index];
+    }
     // Past the last member.
     const Member* end() const { return nullptr; }
 
@@ -55,7 +65,17 @@ public:
 
 private:
     // The index of the named member, or the member count when there is none.
-    std::size_t IndexOf(std::string_view name) const;
+    std::size_t IndexOf(std::string_view name) const {
+        std::size_t index = 0;
+        while (index < _count && !SameName(_members[index].name, name)) {
+            ++index;
+        }
+        return index;
+    }
+    // Whether two names are equal; the toolkit's names are literals, often the very same ones.
+    static bool SameName(std::string_view a, std::string_view b) {
+        return a.size() == b.size() && (a.data() == b.data() || a == b);
+    }
 
     std::array<Member, MAX_MEMBERS> _members{};
     std::size_t _count = 0;

@@ -30,7 +30,8 @@ struct TaskState {
     // Visits every saved field with its key, in saved order.
     template <class Self, class Visit> static void Fields(Self& self, Visit&& visit) {
         visit("Id", self.Id);
-        visit("FilterType", EnumField{self.FilterType, static_cast<std::int32_t>(EnumNames<TaskFilterType>::names.size())});
+        visit("FilterType",
+              EnumField{self.FilterType, static_cast<std::int32_t>(EnumNames<TaskFilterType>::names.size())});
         visit("NeedValue", self.NeedValue);
         visit("CompleteNotificated", self.CompleteNotificated);
         visit("CurrentValue", self.CurrentValue);
