@@ -22,10 +22,6 @@ bool IsKeyCharacter(char c) {
     return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
 }
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
-}
-
 // Reads the run of decimal digits that starts the eight bytes at `p`, all at once: returns its length (0
 // to 8) and adds its value to `value` shifted by that many digits. Bytes are taken in little-endian order
 // (first character lowest): a byte is a digit when its XOR with '0' is at most 9, the run ends at the
@@ -51,26 +47,6 @@ int DigitRun(const char* p, std::uint64_t& value) {
     return length;
 }
 
-// Whether n bytes are equal; inline, eight at a time, since keys are short and a library call costs more
-// than the comparison.
-bool SameBytes(const char* a, const char* b, std::size_t n) {
-    for (; n >= 8; n -= 8, a += 8, b += 8) {
-        std::uint64_t x = 0;
-        std::uint64_t y = 0;
-        std::memcpy(&x, a, 8);
-        std::memcpy(&y, b, 8);
-        if (x != y) {
-            return false;
-        }
-    }
-    for (; n > 0; --n, ++a, ++b) {
-        if (*a != *b) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -93,44 +69,6 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 void RecordJsonReader::Leave() {
     throw OutsideForm{};
-}
-
-void RecordJsonReader::SkipSpace() {
-    // The game writes no whitespace, so the usual case is one test.
-    while (_p != _end && static_cast<unsigned char>(*_p) <= ' ' && IsSpace(*_p)) {
-        ++_p;
-    }
-}
-
-void RecordJsonReader::Open(char c) {
-    SkipSpace();
-    if (_p == _end || *_p != c) {
-        Leave();
-    }
-    ++_p;
-}
-
-bool RecordJsonReader::Closes(char close) {
-    SkipSpace();
-    if (_p != _end && *_p == close) {
-        ++_p;
-        return true;
-    }
-    return false;
-}
-
-bool RecordJsonReader::Continues(char close) {
-    SkipSpace();
-    if (_p != _end) {
-        const char c = *_p++;
-        if (c == ',') {
-            return true;
-        }
-        if (c == close) {
-            return false;
-        }
-    }
-    Leave();
 }
 
 void RecordJsonReader::End() {
@@ -466,23 +404,6 @@ SecureWordsJson RecordJsonReader::AnySecureWords() {
         }
     } while (Continues('}'));
     return words;
-}
-
-bool RecordJsonReader::NextKeyIs(std::string_view name) {
-    const std::size_t size = name.size() + 3;
-    if (static_cast<std::size_t>(_end - _p) < size || _p[0] != '"' || _p[size - 2] != '"' ||
-        _p[size - 1] != ':' || !SameBytes(_p + 1, name.data(), name.size())) {
-        return false;
-    }
-    _p += size;
-    return true;
-}
-
-std::uint64_t RecordJsonReader::Bit(unsigned index) {
-    if (index >= 64) {
-        Leave();
-    }
-    return std::uint64_t{1} << index;
 }
 
 void RecordJsonReader::Value(Toolkit::SecureInt& out) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -193,22 +194,61 @@ private:
     // Reads the members of a saved form in any order.
     SecureWordsJson AnySecureWords();
     // True, consuming it, when the text goes on with `"name":`.
-    bool NextKeyIs(std::string_view name);
+    bool NextKeyIs(std::string_view name) {
+        const std::size_t size = name.size() + 3;
+        if (static_cast<std::size_t>(_end - _p) < size || _p[0] != '"' || _p[size - 2] != '"' ||
+            _p[size - 1] != ':' || !SameBytes(_p + 1, name.data(), name.size())) {
+            return false;
+        }
+        _p += size;
+        return true;
+    }
     // The bit of a field index in the set of fields read; more than 64 fields leave the form.
-    static std::uint64_t Bit(unsigned index);
+    static std::uint64_t Bit(unsigned index) {
+        if (index >= 64) {
+            Leave();
+        }
+        return std::uint64_t{1} << index;
+    }
     // Skips any JSON value, checking that it is one.
     void Skip(int depth);
     // Requires that only whitespace is left.
     void End();
 
-    // Skips whitespace, then consumes `c` or leaves the form.
-    void Open(char c);
+    // Skips whitespace, then consumes `c` or leaves the form. (The small steps of the reader are defined
+    // here so the record walks, instantiated where a record type is read, inline them.)
+    void Open(char c) {
+        SkipSpace();
+        if (_p == _end || *_p != c) {
+            Leave();
+        }
+        ++_p;
+    }
     // Consumes `c` or leaves the form (after whitespace).
     void Expect(char c) { Open(c); }
     // True, consuming it, when the next significant character is `close`.
-    bool Closes(char close);
+    bool Closes(char close) {
+        SkipSpace();
+        if (_p != _end && *_p == close) {
+            ++_p;
+            return true;
+        }
+        return false;
+    }
     // After an element: true at a comma, false at `close` (both consumed); anything else leaves the form.
-    bool Continues(char close);
+    bool Continues(char close) {
+        SkipSpace();
+        if (_p != _end) {
+            const char c = *_p++;
+            if (c == ',') {
+                return true;
+            }
+            if (c == close) {
+                return false;
+            }
+        }
+        Leave();
+    }
     // An object key of plain printable ASCII (other keys are left to the tree reader).
     std::string_view Key();
     // Consumes a literal word or leaves the form.
@@ -229,7 +269,33 @@ private:
     char32_t Hex4();
     // Copies one well-formed UTF-8 sequence.
     void Utf8(std::string& out);
-    void SkipSpace();
+    void SkipSpace() {
+        // The game writes no whitespace, so the usual case is one test.
+        while (_p != _end && static_cast<unsigned char>(*_p) <= ' ' && IsSpace(*_p)) {
+            ++_p;
+        }
+    }
+    // A JSON whitespace character.
+    static bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+    // Whether n bytes are equal; eight at a time, since keys are short and a library call would cost
+    // more than the comparison.
+    static bool SameBytes(const char* a, const char* b, std::size_t n) {
+        for (; n >= 8; n -= 8, a += 8, b += 8) {
+            std::uint64_t x = 0;
+            std::uint64_t y = 0;
+            std::memcpy(&x, a, 8);
+            std::memcpy(&y, b, 8);
+            if (x != y) {
+                return false;
+            }
+        }
+        for (; n > 0; --n, ++a, ++b) {
+            if (*a != *b) {
+                return false;
+            }
+        }
+        return true;
+    }
     // Throws OutsideForm.
     [[noreturn]] static void Leave();
 
