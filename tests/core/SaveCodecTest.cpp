@@ -147,8 +147,15 @@ TEST(Base64Test, EncodesAndRejectsLikeTheStandardAlphabet) {
         EXPECT_EQ(Base64::Encode(bytes), encoded);
         EXPECT_EQ(Base64::Decode(encoded), bytes);
     }
-    for (const char* bad : {"Zg=", "Z===", "Zg=a", "Zm9v\n", "Zm-v", "=Zm9"}) {
+    for (const char* bad : {"Zg=", "Z===", "Zg=a", "Zm9v\n", "Zm-v", "=Zm9", "Zm9vZg=a", "Zg==Zm9v"}) {
         EXPECT_THROW(Base64::Decode(bad), std::invalid_argument) << bad;
+    }
+    // A bad character in an early group is named by its own position.
+    try {
+        Base64::Decode("Zm9vZ\x80" "9vZm9v");
+        ADD_FAILURE();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Base64: invalid character at position 5");
     }
 }
 
