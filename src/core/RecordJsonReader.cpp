@@ -1,6 +1,5 @@
 #include "core/RecordJsonReader.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -20,31 +19,6 @@ bool IsDigit(char c) {
 // Printable ASCII other than the quote and the backslash: what a plain key is made of.
 bool IsKeyCharacter(char c) {
     return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
-}
-
-// Reads the run of decimal digits that starts the eight bytes at `p`, all at once: returns its length (0
-// to 8) and adds its value to `value` shifted by that many digits. Bytes are taken in little-endian order
-// (first character lowest): a byte is a digit when its XOR with '0' is at most 9, the run ends at the
-// first byte that is not, and shifting the run to the top of the word pads it with leading zero digits
-// for the usual pairwise conversion (pairs, then quads, then the two halves).
-int DigitRun(const char* p, std::uint64_t& value) {
-    static_assert(std::endian::native == std::endian::little);
-    constexpr std::uint64_t POWERS[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-    std::uint64_t chunk = 0;
-    std::memcpy(&chunk, p, sizeof chunk);
-    const std::uint64_t digits = chunk ^ 0x3030303030303030ull;
-    const std::uint64_t notDigit = ((digits + 0x7676767676767676ull) | digits) & 0x8080808080808080ull;
-    const int length = notDigit == 0 ? 8 : std::countr_zero(notDigit) / 8;
-    if (length == 0) {
-        return 0;
-    }
-    std::uint64_t run = digits << (8 * (8 - length));
-    run = run * 10 + (run >> 8);
-    run = (((run & 0x000000FF000000FFull) * 0x000F424000000064ull) +
-           (((run >> 16) & 0x000000FF000000FFull) * 0x0000271000000001ull)) >>
-          32;
-    value = value * POWERS[length] + run;
-    return length;
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -187,11 +161,6 @@ std::int64_t RecordJsonReader::Integer() {
     p += negative ? 1 : 0;
     const char* digits = p;
     std::uint64_t value = 0;
-    if (_end - p >= 16) {
-        const int length = DigitRun(p, value);
-        p += length;
-        p += length == 8 ? DigitRun(p, value) : 0;
-    }
     while (p != _end && IsDigit(*p) && p - digits < MAX_INTEGER_DIGITS) {
         value = value * 10 + static_cast<std::uint64_t>(*p++ - '0');
     }
