@@ -72,7 +72,7 @@ void RecordJsonReader::Literal(std::string_view word) {
     _p += word.size();
 }
 
-RecordJsonReader::Number RecordJsonReader::ScanNumber() {
+RecordJsonReader::NumberToken RecordJsonReader::ScanNumber() {
     SkipSpace();
     const char* start = _p;
     const auto digits = [this] {
@@ -107,7 +107,7 @@ RecordJsonReader::Number RecordJsonReader::ScanNumber() {
     return {start, _p, integer};
 }
 
-std::int64_t RecordJsonReader::Integer(const Number& number) {
+std::int64_t RecordJsonReader::Integer(const NumberToken& number) {
     const bool negative = *number.start == '-';
     const char* digit = number.start + (negative ? 1 : 0);
     if (!number.integer || number.end - digit > MAX_INTEGER_DIGITS) {
@@ -120,7 +120,7 @@ std::int64_t RecordJsonReader::Integer(const Number& number) {
     return negative ? -value : value;
 }
 
-double RecordJsonReader::Double(const Number& number) {
+double RecordJsonReader::Double(const NumberToken& number) {
     if (number.integer) {
         // The tree reader holds an integer token as a 64-bit integer and converts that to double.
         return static_cast<double>(Integer(number));
@@ -376,21 +376,11 @@ SecureWordsJson RecordJsonReader::AnySecureWords() {
 }
 
 void RecordJsonReader::Value(Toolkit::SecureInt& out) {
-    const SecureWordsJson words = SecureWords<Toolkit::SecureInt>();
-    try {
-        out = Toolkit::SecureInt::FromJson(words);
-    } catch (const std::invalid_argument&) {
-        Leave();
-    }
+    Secure(out);
 }
 
 void RecordJsonReader::Value(Toolkit::SecureFloat& out) {
-    const SecureWordsJson words = SecureWords<Toolkit::SecureFloat>();
-    try {
-        out = Toolkit::SecureFloat::FromJson(words);
-    } catch (const std::invalid_argument&) {
-        Leave();
-    }
+    Secure(out);
     if (!std::isfinite(out.Value())) {
         Leave();
     }

@@ -41,7 +41,7 @@ private:
     // Thrown as soon as the text leaves the form; Read turns it into no result.
     struct OutsideForm {};
     // A number token: where it starts and ends, and whether it is a plain integer.
-    struct Number {
+    struct NumberToken {
         const char* start;
         const char* end;
         bool integer;
@@ -117,7 +117,7 @@ private:
         return found;
     }
 
-    // Reads an optional record, which a text always holds.
+    // Reads an optional record (a saved text always holds it).
     template <SavedRecord R> void Value(std::optional<R>& record) { Value(record.emplace()); }
 
     // Reads an optional record whose null reads as absent (null itself is left to the tree reader).
@@ -176,10 +176,19 @@ private:
         } while (Continues(']'));
     }
 
+    // Reads a secure number through the toolkit; a form it refuses (a damaged check word) leaves the form.
+    template <class Number> void Secure(Number& out) {
+        const SecureWordsJson words = SecureWords<Number>();
+        try {
+            out = Number::FromJson(words);
+        } catch (const std::invalid_argument&) {
+            Leave();
+        }
+    }
     // The members of a secure value's saved form. The layout the toolkit writes (its member names in
     // order, learnt from the toolkit once) is taken as it comes; any other object is read member by member.
-    template <class Secure> SecureWordsJson SecureWords() {
-        static const SecureLayout layout(Secure().template ToJson<SecureWordsJson>());
+    template <class Number> SecureWordsJson SecureWords() {
+        static const SecureLayout layout(Number().template ToJson<SecureWordsJson>());
         const char* start = _p;
         SecureWordsJson words;
         if (InLayout(layout, words)) {
@@ -254,13 +263,13 @@ private:
     // Consumes a literal word or leaves the form.
     void Literal(std::string_view word);
     // Scans a JSON number token.
-    Number ScanNumber();
+    NumberToken ScanNumber();
     // Reads an integer token of at most 18 digits (anything else leaves the form).
     std::int64_t Integer();
     // The value of an integer token of at most 18 digits (longer ones leave the form).
-    static std::int64_t Integer(const Number& number);
+    static std::int64_t Integer(const NumberToken& number);
     // The correctly rounded value of a number token; a non-finite one leaves the form.
-    static double Double(const Number& number);
+    static double Double(const NumberToken& number);
     // Reads the rest of a string after its plain start: escapes and UTF-8 sequences.
     void StringRest(std::string& out);
     // Decodes one escape after its backslash.
@@ -269,8 +278,8 @@ private:
     char32_t Hex4();
     // Copies one well-formed UTF-8 sequence.
     void Utf8(std::string& out);
+    // Skips JSON whitespace; the game writes none, so the usual case is one test.
     void SkipSpace() {
-        // The game writes no whitespace, so the usual case is one test.
         while (_p != _end && static_cast<unsigned char>(*_p) <= ' ' && IsSpace(*_p)) {
             ++_p;
         }
