@@ -168,10 +168,9 @@ public:
         return ToTree(record, form);
     }
 
-    // Writes an optional record; an absent one as a record with its defaults.
+    // Writes an optional record; an absent one as a record with its defaults (see AbsentRecord).
     template <SavedRecord R> static Json Write(const std::optional<R>& record, JsonForm form) {
-        // Two calls rather than `record ? *record : R()`, which would copy the record under fresh keys.
-        return record ? ToTree(*record, form) : ToTree(R(), form);
+        return ToTree(record ? *record : AbsentRecord<R>(), form);
     }
 
     // Writes an optional record whose null reads as absent, as any optional record.
@@ -201,6 +200,13 @@ public:
     // Writes an enumeration as its integer value.
     template <class E> static Json Write(const EnumField<E>& field, JsonForm /*form*/) {
         return static_cast<std::int32_t>(field.value);
+    }
+
+    // What a save writes for an absent record: a record with its defaults, one instance per type, so its
+    // secure values keep their words and the same state always gives the same text.
+    template <SavedRecord R> static const R& AbsentRecord() {
+        static const R record;
+        return record;
     }
 
     // The nearest value a save can hold: NaN becomes 0 and an infinity the largest float of its sign.

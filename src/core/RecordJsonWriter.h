@@ -43,13 +43,9 @@ private:
         _text += '}';
     }
 
-    // Writes an absent record as one with its defaults.
+    // Writes an absent record as one with its defaults (RecordJson::AbsentRecord).
     template <SavedRecord R> void Value(const std::optional<R>& record) {
-        if (record) {
-            Value(*record);
-        } else {
-            Value(R());
-        }
+        Value(record ? *record : RecordJson::AbsentRecord<R>());
     }
 
     // Writes an optional record whose null reads as absent, as any optional record.

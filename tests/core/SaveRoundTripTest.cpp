@@ -217,14 +217,15 @@ TEST(SaveRoundTripTest, RandomStatesReadBackEqualThroughEveryStoredForm) {
         const GameState state = random.Next();
         const SaveCodec::Encoded encoded = SaveCodec::Encode(state, KEY);
         ASSERT_EQ(encoded.Json.find("null"), std::string::npos) << encoded.Json;
-        // Both readers read it back, and the direct writer gives the tree writer's text byte for byte (for
-        // the state read back: every record there holds the words it was read with, where an absent one
-        // would be written with fresh ones).
+        // Both readers read it back; the direct writer gives the tree writer's text byte for byte, and the
+        // same text again for the same state and for the state read back.
         ASSERT_EQ(RecordJsonReader::Read<GameState>(encoded.Json), state) << encoded.Json;
         ASSERT_EQ(GameState::FromJson(Json::parse(encoded.Json)), state) << encoded.Json;
+        ASSERT_EQ(encoded.Json, state.ToJson().dump());
+        ASSERT_EQ(SaveCodec::ToText(state), encoded.Json);
         const GameState back = SaveCodec::FromText(encoded.Json);
         ASSERT_EQ(back, state) << encoded.Json;
-        ASSERT_EQ(SaveCodec::ToText(back), back.ToJson().dump());
+        ASSERT_EQ(SaveCodec::ToText(back), encoded.Json);
         ASSERT_EQ(SaveCodec::DecodeCompressed(encoded.Compressed, KEY), state) << encoded.Json;
         ASSERT_EQ(SaveCodec::DecodeBase64(encoded.Base64, KEY), state) << encoded.Json;
     }
