@@ -1,4 +1,5 @@
 // Cost of saving and loading the game state, each against plain zlib on the same JSON text.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -97,10 +98,58 @@ void ZlibDecompression(benchmark::State& bench) {
     }
 }
 
+// Runs the codec and plain zlib in turn, iteration by iteration, so a change in the machine's speed moves
+// both alike; reports each one's mean time and "ratio", the codec's time over zlib's.
+template <class Codec, class Zlib> void Paired(benchmark::State& bench, Codec&& codec, Zlib&& zlib) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration codecTime{};
+    Clock::duration zlibTime{};
+    for (auto _ : bench) {
+        const Clock::time_point start = Clock::now();
+        codec();
+        const Clock::time_point middle = Clock::now();
+        zlib();
+        codecTime += middle - start;
+        zlibTime += Clock::now() - middle;
+    }
+    const auto micros = [](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count();
+    };
+    bench.counters["codec_us"] = benchmark::Counter(micros(codecTime), benchmark::Counter::kAvgIterations);
+    bench.counters["zlib_us"] = benchmark::Counter(micros(zlibTime), benchmark::Counter::kAvgIterations);
+    bench.counters["ratio"] = micros(codecTime) / micros(zlibTime);
+}
+
+void EncodingToZlib(benchmark::State& bench) {
+    const GameState state = StateFor(bench);
+    const std::string json = SaveCodec::ToText(state);
+    Paired(
+        bench, [&] { benchmark::DoNotOptimize(SaveCodec::Encode(state, KEY)); },
+        [&] { benchmark::DoNotOptimize(ZlibCompress(json)); });
+}
+
+void DecodingToZlib(benchmark::State& bench) {
+    const GameState state = StateFor(bench);
+    const std::string local = SaveCodec::Encode(state, KEY).Base64;
+    const std::string json = SaveCodec::ToText(state);
+    const std::vector<Bytef> compressed = ZlibCompress(json);
+    std::string out(json.size(), '\0');
+    Paired(
+        bench, [&] { benchmark::DoNotOptimize(SaveCodec::DecodeBase64(local, KEY)); },
+        [&] {
+            uLongf size = static_cast<uLongf>(out.size());
+            uncompress(reinterpret_cast<Bytef*>(out.data()), &size, compressed.data(),
+                       static_cast<uLong>(compressed.size()));
+            benchmark::DoNotOptimize(out);
+        });
+}
+
 // Argument 0: a mid-game state; 1: a large one (1 000 item stacks, 200 tasks).
 BENCHMARK(SaveGameEncoding)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ZlibCompression)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveGameDecoding)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ZlibDecompression)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EncodingToZlib)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodingToZlib)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

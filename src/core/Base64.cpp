@@ -30,6 +30,27 @@ int Sextet(char c, std::size_t position) {
     return value;
 }
 
+// Decodes the last group of four characters at `i`, which may end in padding, into `out`; returns the end
+// of what it wrote.
+std::uint8_t* DecodeLastGroup(const std::string& text, std::size_t i, std::uint8_t* out) {
+    const int padding = (text[i + 3] == '=') + (text[i + 2] == '=');
+    if (padding == 1 && text[i + 2] == '=') {
+        throw std::invalid_argument("Base64: misplaced padding at position " + std::to_string(i + 2));
+    }
+    std::uint32_t word = 0;
+    for (int k = 0; k < 4 - padding; ++k) {
+        word |= static_cast<std::uint32_t>(Sextet(text[i + k], i + k)) << (18 - 6 * k);
+    }
+    *out++ = static_cast<std::uint8_t>(word >> 16);
+    if (padding < 2) {
+        *out++ = static_cast<std::uint8_t>(word >> 8);
+    }
+    if (padding < 1) {
+        *out++ = static_cast<std::uint8_t>(word);
+    }
+    return out;
+}
+
 } // namespace
 
 std::string Base64::Encode(const std::vector<std::uint8_t>& bytes) {
@@ -59,26 +80,30 @@ std::vector<std::uint8_t> Base64::Decode(const std::string& text) {
         throw std::invalid_argument("Base64: length " + std::to_string(text.size()) +
                                     " is not a multiple of 4");
     }
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(text.size() / 4 * 3);
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        const bool last = i + 4 == text.size();
-        const int padding = last ? (text[i + 3] == '=') + (text[i + 2] == '=') : 0;
-        if (padding == 1 && text[i + 2] == '=') {
-            throw std::invalid_argument("Base64: misplaced padding at position " + std::to_string(i + 2));
+    std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
+    std::uint8_t* out = bytes.data();
+    // Every group before the last is four characters of the alphabet: looked up together, checked once.
+    const std::size_t last = text.empty() ? 0 : text.size() - 4;
+    for (std::size_t i = 0; i < last; i += 4) {
+        const int a = REVERSE[static_cast<unsigned char>(text[i])];
+        const int b = REVERSE[static_cast<unsigned char>(text[i + 1])];
+        const int c = REVERSE[static_cast<unsigned char>(text[i + 2])];
+        const int d = REVERSE[static_cast<unsigned char>(text[i + 3])];
+        if ((a | b | c | d) < 0) {
+            for (std::size_t k = i; k < i + 4; ++k) {
+                Sextet(text[k], k);
+            }
         }
-        std::uint32_t word = 0;
-        for (int k = 0; k < 4 - padding; ++k) {
-            word |= static_cast<std::uint32_t>(Sextet(text[i + k], i + k)) << (18 - 6 * k);
-        }
-        bytes.push_back(static_cast<std::uint8_t>(word >> 16));
-        if (padding < 2) {
-            bytes.push_back(static_cast<std::uint8_t>(word >> 8));
-        }
-        if (padding < 1) {
-            bytes.push_back(static_cast<std::uint8_t>(word));
-        }
+        const auto word = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6) | d);
+        out[0] = static_cast<std::uint8_t>(word >> 16);
+        out[1] = static_cast<std::uint8_t>(word >> 8);
+        out[2] = static_cast<std::uint8_t>(word);
+        out += 3;
     }
+    if (!text.empty()) {
+        out = DecodeLastGroup(text, last, out);
+    }
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
 }
 

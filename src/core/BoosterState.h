@@ -14,10 +14,13 @@ struct BoosterState {
     // Trusted time at which the booster was activated.
     Toolkit::SecureInt ActiveTimestamp;
 
-    // The saved object (or its plain view) {Id, ActiveTimestamp}.
-    Json ToJson(JsonForm form = JsonForm::Saved) const;
-    // Reads a saved object; throws std::invalid_argument when it has the wrong shape.
-    static BoosterState FromJson(const Json& j);
+    // The record's name in error messages.
+    static constexpr const char* RECORD_NAME = "BoosterState";
+    // Visits every saved field with its key, in saved order.
+    template <class Self, class Visit> static void Fields(Self& self, Visit&& visit) {
+        visit("Id", self.Id);
+        visit("ActiveTimestamp", self.ActiveTimestamp);
+    }
     // Field-for-field equality of the plain values.
     bool operator==(const BoosterState&) const = default;
 };

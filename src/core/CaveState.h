@@ -23,10 +23,17 @@ struct CaveState {
     // Blocks destroyed in this cave in this life.
     std::int32_t CurrentDepth = 0;
 
-    // The saved object (or its plain view), fields in declared order.
-    Json ToJson(JsonForm form = JsonForm::Saved) const;
-    // Reads a saved object; throws std::invalid_argument when it has the wrong shape.
-    static CaveState FromJson(const Json& j);
+    // The record's name in error messages.
+    static constexpr const char* RECORD_NAME = "CaveState";
+    // Visits every saved field with its key, in saved order.
+    template <class Self, class Visit> static void Fields(Self& self, Visit&& visit) {
+        visit("Id", self.Id);
+        visit("Level", self.Level);
+        visit("DifficultyMultiplier", self.DifficultyMultiplier);
+        visit("PrizeCount", self.PrizeCount);
+        visit("MaxDepth", self.MaxDepth);
+        visit("CurrentDepth", self.CurrentDepth);
+    }
     // Field-for-field equality of the plain values.
     bool operator==(const CaveState&) const = default;
 };

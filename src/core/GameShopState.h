@@ -15,10 +15,13 @@ struct GameShopState {
     // The current offers.
     std::vector<ShopItemState> Items;
 
-    // The saved object (or its plain view) {LastUpdateTimestamp, Items}.
-    Json ToJson(JsonForm form = JsonForm::Saved) const;
-    // Reads a saved object; throws std::invalid_argument when it has the wrong shape.
-    static GameShopState FromJson(const Json& j);
+    // The record's name in error messages.
+    static constexpr const char* RECORD_NAME = "GameShopState";
+    // Visits every saved field with its key, in saved order.
+    template <class Self, class Visit> static void Fields(Self& self, Visit&& visit) {
+        visit("LastUpdateTimestamp", self.LastUpdateTimestamp);
+        visit("Items", self.Items);
+    }
     // Field-for-field equality of the plain values.
     bool operator==(const GameShopState&) const = default;
 };

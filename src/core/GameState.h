@@ -25,6 +25,19 @@ struct GameState {
     // The player's progress.
     Brannok::PlayerState PlayerState;
 
+    // The record's name in error messages.
+    static constexpr const char* RECORD_NAME = "GameState";
+    // Visits every saved field with its key, in saved order.
+    template <class Self, class Visit> static void Fields(Self& self, Visit&& visit) {
+        visit("VibrationIsOn", self.VibrationIsOn);
+        visit("SoundsIsOn", self.SoundsIsOn);
+        visit("QuickOpeningIsOn", self.QuickOpeningIsOn);
+        visit("IsRated", self.IsRated);
+        visit("ViewedVersionUpdate", self.ViewedVersionUpdate);
+        visit("GraphicsQuality", EnumField{self.GraphicsQuality, 2});
+        visit("PlayerState", self.PlayerState);
+    }
+
     // The saved object (or its plain view), fields in declared order.
     Json ToJson(JsonForm form = JsonForm::Saved) const;
     // Reads the saved object; throws std::invalid_argument when the text is not a state of this shape.

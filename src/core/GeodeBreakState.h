@@ -13,10 +13,13 @@ struct GeodeBreakState {
     // Geode being broken now.
     std::string ActiveGeodeItemId;
 
-    // The saved object (or its plain view) {MainGeodeItemId, ActiveGeodeItemId}.
-    Json ToJson(JsonForm form = JsonForm::Saved) const;
-    // Reads a saved object; throws std::invalid_argument when it has the wrong shape.
-    static GeodeBreakState FromJson(const Json& j);
+    // The record's name in error messages.
+    static constexpr const char* RECORD_NAME = "GeodeBreakState";
+    // Visits every saved field with its key, in saved order.
+    template <class Self, class Visit> static void Fields(Self& self, Visit&& visit) {
+        visit("MainGeodeItemId", self.MainGeodeItemId);
+        visit("ActiveGeodeItemId", self.ActiveGeodeItemId);
+    }
     // Field-for-field equality.
     bool operator==(const GeodeBreakState&) const = default;
 };

@@ -16,10 +16,14 @@ struct ItemState {
     // Extra identity of the stack ("{0}%" chance of runes and hammers, else empty).
     std::string CustomValue;
 
-    // The saved object (or its plain view) {Id, Count, CustomValue}.
-    Json ToJson(JsonForm form = JsonForm::Saved) const;
-    // Reads a saved object; throws std::invalid_argument when it has the wrong shape.
-    static ItemState FromJson(const Json& j);
+    // The record's name in error messages.
+    static constexpr const char* RECORD_NAME = "ItemState";
+    // Visits every saved field with its key, in saved order.
+    template <class Self, class Visit> static void Fields(Self& self, Visit&& visit) {
+        visit("Id", self.Id);
+        visit("Count", self.Count);
+        visit("CustomValue", self.CustomValue);
+    }
     // Field-for-field equality of the plain values.
     bool operator==(const ItemState&) const = default;
 };

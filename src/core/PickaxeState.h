@@ -33,10 +33,20 @@ struct PickaxeState {
     // The rune sockets; an empty socket holds no record (or, after a load, one with an empty Id).
     std::array<std::optional<PickaxeRuneState>, RUNE_SOCKETS> Runes;
 
-    // The saved object (or its plain view); an empty socket is written as a rune record with its defaults.
-    Json ToJson(JsonForm form = JsonForm::Saved) const;
-    // Reads a saved object; the socket array keeps length 3 whatever the text holds.
-    static PickaxeState FromJson(const Json& j);
+    // The record's name in error messages.
+    static constexpr const char* RECORD_NAME = "PickaxeState";
+    // Visits every saved field with its key, in saved order.
+    template <class Self, class Visit> static void Fields(Self& self, Visit&& visit) {
+        visit("DamageLevel", self.DamageLevel);
+        visit("WealthLevel", self.WealthLevel);
+        visit("ExperienceLevel", self.ExperienceLevel);
+        visit("AutoClickLevel", self.AutoClickLevel);
+        visit("MaxDamageLevel", self.MaxDamageLevel);
+        visit("MaxWealthLevel", self.MaxWealthLevel);
+        visit("MaxExperienceLevel", self.MaxExperienceLevel);
+        visit("MaxAutoClickLevel", self.MaxAutoClickLevel);
+        visit("Runes", self.Runes);
+    }
     // Field-for-field equality; an empty socket equals a socket holding a default rune record.
     bool operator==(const PickaxeState& other) const;
 };

@@ -83,11 +83,41 @@ struct PlayerState {
     // Finished tutorials.
     std::vector<std::string> CompletedTutorialsIds;
 
-    // The saved object (or its plain view): every field in declared order, absent records written with their
-    // defaults.
-    Json ToJson(JsonForm form = JsonForm::Saved) const;
-    // Reads a saved object; throws std::invalid_argument when it has the wrong shape.
-    static PlayerState FromJson(const Json& j);
+    // The record's name in error messages.
+    static constexpr const char* RECORD_NAME = "PlayerState";
+    // Visits every saved field with its key, in saved order; absent records are written with their defaults.
+    template <class Self, class Visit> static void Fields(Self& self, Visit&& visit) {
+        visit("LastDailyRewardTimestamp", self.LastDailyRewardTimestamp);
+        visit("DailyRewardStrike", self.DailyRewardStrike);
+        visit("LastSaveTimestamp", self.LastSaveTimestamp);
+        visit("PlaytimeSeconds", self.PlaytimeSeconds);
+        visit("Money", self.Money);
+        visit("Experience", self.Experience);
+        visit("CaveLevel", self.CaveLevel);
+        visit("CurrentCave", self.CurrentCave);
+        visit("RebirthPoints", self.RebirthPoints);
+        visit("CommonKeyCount", self.CommonKeyCount);
+        visit("RareKeyCount", self.RareKeyCount);
+        visit("EpicKeyCount", self.EpicKeyCount);
+        visit("MythicalKeyCount", self.MythicalKeyCount);
+        visit("LegendaryKeyCount", self.LegendaryKeyCount);
+        visit("QuickSlots", self.QuickSlots);
+        visit("Stats", self.Stats);
+        visit("RecyclingState", self.RecyclingState);
+        visit("StorageState", self.StorageState);
+        visit("GeodeBreak", self.GeodeBreak);
+        // A null pickaxe stays absent, like a missing one: loading repairs it to a new game's pickaxe.
+        visit("PickaxeState", AbsentWhenNull{self.PickaxeState});
+        visit("GameShop", self.GameShop);
+        visit("BoosterStates", self.BoosterStates);
+        visit("RebirthUpgradeStates", self.RebirthUpgradeStates);
+        visit("CaveStates", self.CaveStates);
+        visit("Items", self.Items);
+        visit("ResourceItems", self.ResourceItems);
+        visit("CraftedItemsIds", self.CraftedItemsIds);
+        visit("Tasks", self.Tasks);
+        visit("CompletedTutorialsIds", self.CompletedTutorialsIds);
+    }
     // Field-for-field equality of the plain values (an absent record equals a default one).
     bool operator==(const PlayerState& other) const;
 };

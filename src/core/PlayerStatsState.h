@@ -40,10 +40,27 @@ struct PlayerStatsState {
     // Items deleted from the inventory.
     Toolkit::SecureInt DeleteItemsCount;
 
-    // The saved object (or its plain view), counters in declared order.
-    Json ToJson(JsonForm form = JsonForm::Saved) const;
-    // Reads a saved object; throws std::invalid_argument when it has the wrong shape.
-    static PlayerStatsState FromJson(const Json& j);
+    // The record's name in error messages.
+    static constexpr const char* RECORD_NAME = "PlayerStatsState";
+    // Visits every saved field with its key, in saved order.
+    template <class Self, class Visit> static void Fields(Self& self, Visit&& visit) {
+        visit("BlockDestroyed", self.BlockDestroyed);
+        visit("ClickCount", self.ClickCount);
+        visit("RecycleItemsCount", self.RecycleItemsCount);
+        visit("PlacedItemsToStorage", self.PlacedItemsToStorage);
+        visit("RebirthCount", self.RebirthCount);
+        visit("CombineRuneCount", self.CombineRuneCount);
+        visit("CompletedTasks", self.CompletedTasks);
+        visit("UseDynamiteCount", self.UseDynamiteCount);
+        visit("ChestOpenedCount", self.ChestOpenedCount);
+        visit("ExchangedKeyCount", self.ExchangedKeyCount);
+        visit("BuyItemsInGameShop", self.BuyItemsInGameShop);
+        visit("GameShopUpdateItemsCount", self.GameShopUpdateItemsCount);
+        visit("BreakRuneCount", self.BreakRuneCount);
+        visit("SellItemsCount", self.SellItemsCount);
+        visit("UseBoostersCount", self.UseBoostersCount);
+        visit("DeleteItemsCount", self.DeleteItemsCount);
+    }
     // Field-for-field equality of the plain values.
     bool operator==(const PlayerStatsState&) const = default;
 };

@@ -14,10 +14,13 @@ struct RebirthUpgradeState {
     // Levels bought (0 = not bought).
     Toolkit::SecureInt Level;
 
-    // The saved object (or its plain view) {Id, Level}.
-    Json ToJson(JsonForm form = JsonForm::Saved) const;
-    // Reads a saved object; throws std::invalid_argument when it has the wrong shape.
-    static RebirthUpgradeState FromJson(const Json& j);
+    // The record's name in error messages.
+    static constexpr const char* RECORD_NAME = "RebirthUpgradeState";
+    // Visits every saved field with its key, in saved order.
+    template <class Self, class Visit> static void Fields(Self& self, Visit&& visit) {
+        visit("Id", self.Id);
+        visit("Level", self.Level);
+    }
     // Field-for-field equality of the plain values.
     bool operator==(const RebirthUpgradeState&) const = default;
 };

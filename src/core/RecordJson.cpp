@@ -131,6 +131,22 @@ void RecordJson::Read(const Json& j, const char* key, std::vector<std::string>& 
     }
 }
 
+Json RecordJson::Write(bool value, JsonForm /*form*/) {
+    return value;
+}
+
+Json RecordJson::Write(std::int32_t value, JsonForm /*form*/) {
+    return value;
+}
+
+Json RecordJson::Write(float value, JsonForm /*form*/) {
+    return Finite(value);
+}
+
+Json RecordJson::Write(const std::string& value, JsonForm /*form*/) {
+    return value;
+}
+
 Json RecordJson::Write(const Toolkit::SecureInt& value, JsonForm form) {
     return form == JsonForm::Saved ? value.ToJson<Json>() : Json(value.Value());
 }
@@ -143,8 +159,12 @@ Json RecordJson::Write(const Toolkit::SecureFloat& value, JsonForm form) {
     return form == JsonForm::Saved ? value.ToJson<Json>() : Json(plain);
 }
 
-Json RecordJson::Write(float value) {
-    return Json(Finite(value));
+Json RecordJson::Write(const std::vector<std::string>& list, JsonForm /*form*/) {
+    Json array = Json::array();
+    for (const std::string& text : list) {
+        array.push_back(text);
+    }
+    return array;
 }
 
 float RecordJson::Finite(float value) {
@@ -155,28 +175,11 @@ float RecordJson::Finite(float value) {
     return std::isinf(value) ? std::copysign(largest, value) : value;
 }
 
-void RecordJson::MakeNumbersFinite(Json& tree) {
-    if (tree.is_number_float()) {
-        // Every number of a saved record is an int32 or a float, so a float's finite form is the one.
-        const double value = tree.get<double>();
-        if (!std::isfinite(value)) {
-            tree = Finite(static_cast<float>(value));
-        }
-        return;
+void RecordJson::RequireEnumValue(const char* key, std::int32_t number, std::int32_t count) {
+    if (number < 0 || number >= count) {
+        throw std::invalid_argument(std::string("\"") + key + "\": expected a value from 0 to " +
+                                    std::to_string(count - 1) + ", got " + std::to_string(number));
     }
-    if (tree.is_structured()) {
-        for (Json& child : tree) {
-            MakeNumbersFinite(child);
-        }
-    }
-}
-
-Json RecordJson::WriteList(const std::vector<std::string>& list, JsonForm /*form*/) {
-    Json array = Json::array();
-    for (const std::string& text : list) {
-        array.push_back(text);
-    }
-    return array;
 }
 
 } // namespace Brannok

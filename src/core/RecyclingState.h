@@ -28,10 +28,19 @@ struct RecyclingState {
     // Trusted time of the first ad of the current allowance.
     std::int32_t FirstWatchRewardAdTimestamp = 0;
 
-    // The saved object (or its plain view), fields in declared order.
-    Json ToJson(JsonForm form = JsonForm::Saved) const;
-    // Reads a saved object; throws std::invalid_argument when it has the wrong shape.
-    static RecyclingState FromJson(const Json& j);
+    // The record's name in error messages.
+    static constexpr const char* RECORD_NAME = "RecyclingState";
+    // Visits every saved field with its key, in saved order.
+    template <class Self, class Visit> static void Fields(Self& self, Visit&& visit) {
+        visit("LastTimestamp", self.LastTimestamp);
+        visit("RecycleType", self.RecycleType);
+        visit("ResourceItem", self.ResourceItem);
+        visit("Minerals", self.Minerals);
+        visit("Experience", self.Experience);
+        visit("FirstPlaceResourceRecycleTime", self.FirstPlaceResourceRecycleTime);
+        visit("RewardAdsLeft", self.RewardAdsLeft);
+        visit("FirstWatchRewardAdTimestamp", self.FirstWatchRewardAdTimestamp);
+    }
     // Field-for-field equality of the plain values.
     bool operator==(const RecyclingState&) const = default;
 };

@@ -14,10 +14,13 @@ struct ResourceItemState {
     // Items in the stack; the entry may stay with 0.
     Toolkit::SecureInt Count;
 
-    // The saved object (or its plain view) {Id, Count}.
-    Json ToJson(JsonForm form = JsonForm::Saved) const;
-    // Reads a saved object; throws std::invalid_argument when it has the wrong shape.
-    static ResourceItemState FromJson(const Json& j);
+    // The record's name in error messages.
+    static constexpr const char* RECORD_NAME = "ResourceItemState";
+    // Visits every saved field with its key, in saved order.
+    template <class Self, class Visit> static void Fields(Self& self, Visit&& visit) {
+        visit("Id", self.Id);
+        visit("Count", self.Count);
+    }
     // Field-for-field equality of the plain values.
     bool operator==(const ResourceItemState&) const = default;
 };

@@ -1,22 +1,23 @@
 #include "core/SaveCodec.h"
 
 #include "core/Base64.h"
-#include "core/CompactJsonParser.h"
 #include "core/CompressionUtility.h"
+#include "core/RecordJsonReader.h"
+#include "core/RecordJsonWriter.h"
 #include "platform/secure/SecureString.h"
 
 namespace Brannok {
 
 std::string SaveCodec::ToText(const GameState& state) {
-    Json tree = state.ToJson();
-    RecordJson::MakeNumbersFinite(tree);
-    return tree.dump();
+    return RecordJsonWriter::Write(state);
 }
 
 GameState SaveCodec::FromText(const std::string& text) {
-    if (const std::optional<Json> tree = CompactJsonParser::Parse(text)) {
-        return GameState::FromJson(*tree);
+    if (std::optional<GameState> state = RecordJsonReader::Read<GameState>(text)) {
+        return std::move(*state);
     }
+    // Older forms (nulls where values were) and damaged texts: the tree reader takes the first and says
+    // what is wrong with the second.
     return GameState::FromJson(Json::parse(text));
 }
 

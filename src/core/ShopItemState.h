@@ -18,10 +18,15 @@ struct ShopItemState {
     // Extra identity of the offered stack, as in ItemState.
     std::string CustomValue;
 
-    // The saved object (or its plain view) {Id, Count, Price, CustomValue}.
-    Json ToJson(JsonForm form = JsonForm::Saved) const;
-    // Reads a saved object; throws std::invalid_argument when it has the wrong shape.
-    static ShopItemState FromJson(const Json& j);
+    // The record's name in error messages.
+    static constexpr const char* RECORD_NAME = "ShopItemState";
+    // Visits every saved field with its key, in saved order.
+    template <class Self, class Visit> static void Fields(Self& self, Visit&& visit) {
+        visit("Id", self.Id);
+        visit("Count", self.Count);
+        visit("Price", self.Price);
+        visit("CustomValue", self.CustomValue);
+    }
     // Field-for-field equality of the plain values.
     bool operator==(const ShopItemState&) const = default;
 };

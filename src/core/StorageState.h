@@ -14,10 +14,13 @@ struct StorageState {
     // Experience the storage pays every second.
     Toolkit::SecureFloat ExperiencePerSecond;
 
-    // The saved object (or its plain view) {Level, ExperiencePerSecond}.
-    Json ToJson(JsonForm form = JsonForm::Saved) const;
-    // Reads a saved object; throws std::invalid_argument when it has the wrong shape.
-    static StorageState FromJson(const Json& j);
+    // The record's name in error messages.
+    static constexpr const char* RECORD_NAME = "StorageState";
+    // Visits every saved field with its key, in saved order.
+    template <class Self, class Visit> static void Fields(Self& self, Visit&& visit) {
+        visit("Level", self.Level);
+        visit("ExperiencePerSecond", self.ExperiencePerSecond);
+    }
     // Field-for-field equality of the plain values.
     bool operator==(const StorageState&) const = default;
 };

@@ -25,10 +25,19 @@ struct TaskState {
     // Reward paid when the task is taken.
     std::int32_t RewardValue = 0;
 
-    // The saved object (or its plain view), fields in declared order, the filter as its integer value.
-    Json ToJson(JsonForm form = JsonForm::Saved) const;
-    // Reads a saved object; throws std::invalid_argument when it has the wrong shape.
-    static TaskState FromJson(const Json& j);
+    // The record's name in error messages.
+    static constexpr const char* RECORD_NAME = "TaskState";
+    // Visits every saved field with its key, in saved order.
+    template <class Self, class Visit> static void Fields(Self& self, Visit&& visit) {
+        visit("Id", self.Id);
+        visit("FilterType",
+              EnumField{self.FilterType, static_cast<std::int32_t>(EnumNames<TaskFilterType>::names.size())});
+        visit("NeedValue", self.NeedValue);
+        visit("CompleteNotificated", self.CompleteNotificated);
+        visit("CurrentValue", self.CurrentValue);
+        visit("TargetValue", self.TargetValue);
+        visit("RewardValue", self.RewardValue);
+    }
     // Field-for-field equality.
     bool operator==(const TaskState&) const = default;
 };

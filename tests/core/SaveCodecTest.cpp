@@ -9,6 +9,7 @@
 #include "core/Base64.h"
 #include "core/CompressionUtility.h"
 #include "core/Config.h"
+#include "core/RecordJsonReader.h"
 #include "core/SaveSelector.h"
 #include "platform/engine/Log.h"
 
@@ -122,6 +123,18 @@ TEST(SaveCodecTest, LocalFixturesLoadThroughTheirFallbacks) {
     }
 }
 
+TEST(SaveCodecTest, SavesOfTheEarlierCodeTakeTheDirectReader) {
+    // Texts the earlier, tree-building code wrote: the direct reader takes them as they are, to the state
+    // the tree reader gives, and writes them back byte for byte.
+    for (const char* file : {"plain.json", "empty_cave.json"}) {
+        const std::string text = Fixture(file);
+        const std::optional<GameState> direct = RecordJsonReader::Read<GameState>(text);
+        ASSERT_TRUE(direct.has_value()) << file;
+        EXPECT_EQ(*direct, GameState::FromJson(Json::parse(text))) << file;
+        EXPECT_EQ(SaveCodec::ToText(*direct), text) << file;
+    }
+}
+
 TEST(SaveCodecTest, TruncatedGzipIsReportedByTheDecompressor) {
     Engine::LogCapture capture;
     EXPECT_FALSE(SaveSelector::DecodeLocal(Fixture("truncated_gzip.b64"), KEY).has_value());
@@ -147,8 +160,16 @@ TEST(Base64Test, EncodesAndRejectsLikeTheStandardAlphabet) {
         EXPECT_EQ(Base64::Encode(bytes), encoded);
         EXPECT_EQ(Base64::Decode(encoded), bytes);
     }
-    for (const char* bad : {"Zg=", "Z===", "Zg=a", "Zm9v\n", "Zm-v", "=Zm9"}) {
+    for (const char* bad : {"Zg=", "Z===", "Zg=a", "Zm9v\n", "Zm-v", "=Zm9", "Zm9vZg=a", "Zg==Zm9v"}) {
         EXPECT_THROW(Base64::Decode(bad), std::invalid_argument) << bad;
+    }
+    // A bad character in an early group is named by its own position.
+    try {
+        Base64::Decode("Zm9vZ\x80"
+                       "9vZm9v");
+        ADD_FAILURE();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Base64: invalid character at position 5");
     }
 }
 

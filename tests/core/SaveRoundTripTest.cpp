@@ -1,14 +1,18 @@
 #include <bit>
 #include <limits>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/Config.h"
+#include "core/RecordJsonReader.h"
 #include "core/SaveCodec.h"
+#include "platform/engine/Log.h"
 
 namespace Brannok {
 namespace {
@@ -189,13 +193,39 @@ std::vector<std::pair<std::size_t, std::size_t>> NumberTokens(const std::string&
     return tokens;
 }
 
+// The tree reader's state for a text, or nothing when it refuses the text; fails the test unless the direct
+// reader either gives no result or the same state.
+std::optional<GameState> ReadBothWays(const std::string& text) {
+    const std::optional<GameState> direct = RecordJsonReader::Read<GameState>(text);
+    std::optional<GameState> tree;
+    try {
+        tree = GameState::FromJson(Json::parse(text));
+    } catch (const std::exception& e) {
+        EXPECT_FALSE(direct.has_value()) << "only the direct reader took " << text;
+        EXPECT_STRNE(e.what(), "") << text;
+        return std::nullopt;
+    }
+    if (direct) {
+        EXPECT_EQ(*direct, *tree) << text;
+    }
+    return tree;
+}
+
 TEST(SaveRoundTripTest, RandomStatesReadBackEqualThroughEveryStoredForm) {
     RandomState random(20240611);
     for (int i = 0; i < 300; ++i) {
         const GameState state = random.Next();
         const SaveCodec::Encoded encoded = SaveCodec::Encode(state, KEY);
         ASSERT_EQ(encoded.Json.find("null"), std::string::npos) << encoded.Json;
-        ASSERT_EQ(SaveCodec::FromText(encoded.Json), state) << encoded.Json;
+        // Both readers read it back; the direct writer gives the tree writer's text byte for byte, and the
+        // same text again for the same state and for the state read back.
+        ASSERT_EQ(RecordJsonReader::Read<GameState>(encoded.Json), state) << encoded.Json;
+        ASSERT_EQ(GameState::FromJson(Json::parse(encoded.Json)), state) << encoded.Json;
+        ASSERT_EQ(encoded.Json, state.ToJson().dump());
+        ASSERT_EQ(SaveCodec::ToText(state), encoded.Json);
+        const GameState back = SaveCodec::FromText(encoded.Json);
+        ASSERT_EQ(back, state) << encoded.Json;
+        ASSERT_EQ(SaveCodec::ToText(back), encoded.Json);
         ASSERT_EQ(SaveCodec::DecodeCompressed(encoded.Compressed, KEY), state) << encoded.Json;
         ASSERT_EQ(SaveCodec::DecodeBase64(encoded.Base64, KEY), state) << encoded.Json;
     }
@@ -232,6 +262,7 @@ TEST(SaveRoundTripTest, AnEditedNumberIsRejectedOrReadsBackEqualAfterTheNextSave
     const std::vector<std::string> replacements = {
         "1e39",        "-1e39", "1e308",      "3.4028235e38", "3.4028236e38", "2147483647", "2147483648",
         "-2147483649", "1.5",   "4294967296", "-0",           "1e-50",        "0"};
+    // Both readers decide alike on every edit.
     RandomState random(7);
     int decoded = 0;
     int rejected = 0;
@@ -240,14 +271,15 @@ TEST(SaveRoundTripTest, AnEditedNumberIsRejectedOrReadsBackEqualAfterTheNextSave
         for (const auto& [at, length] : NumberTokens(text)) {
             for (const std::string& number : replacements) {
                 const std::string edited = text.substr(0, at) + number + text.substr(at + length);
-                GameState state;
-                try {
-                    state = SaveCodec::FromText(edited);
-                } catch (const std::exception&) {
+                const std::optional<GameState> read = ReadBothWays(edited);
+                if (!read) {
+                    EXPECT_ANY_THROW((void)SaveCodec::FromText(edited)) << edited;
                     ++rejected;
                     continue;
                 }
                 ++decoded;
+                const GameState state = SaveCodec::FromText(edited);
+                ASSERT_EQ(state, *read) << edited;
                 const std::string saved = SaveCodec::ToText(state);
                 ASSERT_EQ(saved.find("null"), std::string::npos) << edited;
                 ASSERT_EQ(SaveCodec::FromText(saved), state) << edited;
@@ -256,6 +288,67 @@ TEST(SaveRoundTripTest, AnEditedNumberIsRejectedOrReadsBackEqualAfterTheNextSave
     }
     EXPECT_GT(decoded, 100);
     EXPECT_GT(rejected, 100);
+}
+
+// Random damage to a text: bytes flipped or replaced by JSON's own characters, runs cut out or repeated,
+// the end cut off.
+class Damage {
+public:
+    explicit Damage(unsigned seed) : _random(seed) {}
+
+    std::string operator()(std::string text) {
+        constexpr std::string_view characters = "{}[]:,\"\\-+.0123456789eEtrufalsn \x01\xc3\xa9\xff";
+        for (std::size_t edits = 1 + Pick(3); edits > 0 && !text.empty(); --edits) {
+            const std::size_t at = Pick(text.size());
+            switch (Pick(5)) {
+            case 0:
+                text[at] = static_cast<char>(text[at] ^ (1 << Pick(8)));
+                break;
+            case 1:
+                text[at] = characters[Pick(characters.size())];
+                break;
+            case 2:
+                text.erase(at, 1 + Pick(16));
+                break;
+            case 3:
+                text.insert(at, text.substr(Pick(text.size()), 1 + Pick(32)));
+                break;
+            default:
+                text.resize(at);
+                break;
+            }
+        }
+        return text;
+    }
+
+private:
+    std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(_random); }
+
+    std::mt19937 _random;
+};
+
+TEST(SaveRoundTripTest, DamagedTextsAreRefusedWithAReasonOrReadAlikeByBothReaders) {
+    RandomState random(99);
+    Damage damage(5);
+    int read = 0;
+    for (int s = 0; s < 4; ++s) {
+        const GameState state = random.Next();
+        const SaveCodec::Encoded encoded = SaveCodec::Encode(state, KEY);
+        for (int m = 0; m < 400; ++m) {
+            read += ReadBothWays(damage(encoded.Json)).has_value() ? 1 : 0;
+        }
+        // The outer layers refuse their damage with an exception too (or, rarely, still read).
+        Engine::LogCapture quiet;
+        for (int m = 0; m < 50; ++m) {
+            try {
+                (void)SaveCodec::DecodeBase64(damage(encoded.Base64), KEY);
+            } catch (const std::exception& e) {
+                EXPECT_STRNE(e.what(), "");
+            }
+        }
+    }
+    // Flips inside strings and numbers leave many texts readable.
+    EXPECT_GT(read, 50);
 }
 
 TEST(SaveRoundTripTest, NumbersOutsideTheirFieldsTypeAreRejectedNamingTheField) {

@@ -67,13 +67,16 @@ bool IsAscii(const std::string& text) {
 
 // The masking of ASCII text with an ASCII key, done on the bytes in place: every code point is one byte
 // and stays below 0x80 after the XOR, so this gives exactly the bytes of the general path. The text is
-// walked one key length at a time so the inner loop needs no wrap-around test.
+// walked one key length at a time so the inner loop needs no wrap-around test. The key's bytes are read
+// through a local pointer: through the string, every store into the text would make the compiler fetch the
+// key's address again and keep the loop byte by byte.
 std::string MaskAscii(std::string text, const std::string& key) {
+    const char* keyBytes = key.data();
     for (std::size_t start = 0; !key.empty() && start < text.size(); start += key.size()) {
         const std::size_t length = std::min(key.size(), text.size() - start);
         char* chunk = text.data() + start;
         for (std::size_t k = 0; k < length; ++k) {
-            chunk[k] = static_cast<char>(chunk[k] ^ key[k]);
+            chunk[k] = static_cast<char>(chunk[k] ^ keyBytes[k]);
         }
     }
     return text;
