@@ -7,6 +7,7 @@
 #include "ui/art/UIArt.h"
 #include "ui/craft/UICraftPanel.h"
 #include "ui/economy/EconomyTutorials.h"
+#include "ui/widgets/UIDisabledButtonAlpha.h"
 #include "ui/geodes/UIGeodeBreakPanel.h"
 #include "ui/geodes/UIGeodeBreakSlot.h"
 #include "ui/inventory/UIInventoryScreen.h"
@@ -45,7 +46,7 @@ void RegisterInventoryPages(UIManager& uiManager, EconomySystem& economy, AdsMan
 void RegisterShop(UIManager& uiManager, EconomySystem& economy) {
     auto& shop = uiManager.SetScreen(NavigationButtonType::Shop, std::make_unique<UIShopScreen>());
     auto gameShop = std::make_unique<UIGameShopPanel>(economy.GameShop());
-    EconomyTutorials::Add(uiManager, EconomyTutorials::GAME_SHOP, *gameShop->ShopItemTabs()[0]);
+    EconomyTutorials::Add(uiManager, EconomyTutorials::GAME_SHOP, gameShop->UpdateButton());
     shop.AddCategory("GameShopCategory", "Shop/game_shop", UIArt::NavigationIcon(NavigationButtonType::Shop),
                      std::move(gameShop));
     shop.AddCategory("SellCategory", "Shop/sell", UIArt::MoneyIcon(),

@@ -2,16 +2,16 @@
 
 #include "platform/engine/Node.h"
 #include "ui/UIManager.h"
+#include "ui/tutorials/PanelTutorial.h"
 #include "ui/tutorials/TutorialController.h"
-#include "ui/tutorials/TutorialScene.h"
-#include "ui/tutorials/UISpotlightTutorial.h"
 
 namespace Brannok::UI {
 
 void EconomyTutorials::Add(UIManager& uiManager, const std::string& tutorialId, Engine::Node& target) {
-    uiManager.Tutorials().Add<UISpotlightTutorial>(tutorialId,
-                                                   TutorialScene::BubbleText(uiManager, tutorialId),
-                                                   [&target]() -> Engine::Node* { return &target; });
+    const std::weak_ptr<const void> alive = target.Lifetime();
+    uiManager.Tutorials().Add<PanelTutorial>(
+        tutorialId, TutorialTarget{"the control " + tutorialId + " explains",
+                                   [&target, alive]() -> Engine::Node* { return alive.expired() ? nullptr : &target; }});
 }
 
 void EconomyTutorials::TryStart(UIManager& uiManager, const std::string& tutorialId,

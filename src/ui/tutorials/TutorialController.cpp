@@ -172,8 +172,12 @@ void TutorialController::TryShowCaveScreenTutorials(int nextLevelExperience) {
     if (TutorialCompleted("navigation_panel_tutorial") && StartIfNew("inventory_tutorial")) {
         return;
     }
-    if (player.Stats.RebirthCount >= 1) {
-        StartIfNew("depth_bar_tutorial");
+    if (player.Stats.RebirthCount >= 1 && StartIfNew("depth_bar_tutorial")) {
+        return;
+    }
+    // The eye comes once the screen's buttons have come together, the tasks button the last of them.
+    if (TutorialCompleted("tasks_tutorial")) {
+        StartIfNew("eye_button_tutorial");
     }
 }
 

@@ -44,7 +44,8 @@ public:
     // Forgets the running tutorial, clears TutorialPlaying and raises onTutorialCompleted.
     void OnTutorialCompleted(const std::string& tutorialId);
 
-    // The cave screen became visible: tries the cave-screen tutorials in order.
+    // The cave screen became visible: tries the cave-screen tutorials in order (the level-up, the
+    // navigation bar or the inventory, the depth bar after a rebirth, the eye once the tasks are known).
     void TryShowCaveScreenTutorials(int nextLevelExperience);
     // The chests panel was hidden: the navigation panel tutorial, else the dynamite tutorial.
     void CheckChestsPanelHiddenTutorials();

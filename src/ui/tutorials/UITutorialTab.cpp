@@ -27,4 +27,13 @@ void UITutorialTab::ShowAnimation() {
     Tween::AnchorMove(*this, _defaultPos, _animationTime)->SetEase(Tween::Ease::InOutSine);
 }
 
+UITutorialTab* UITutorialTab::Enclosing(Engine::Node& node, const std::string& tutorialId) {
+    for (Engine::Node* at = &node; at != nullptr; at = at->Parent()) {
+        if (auto* tab = dynamic_cast<UITutorialTab*>(at); tab != nullptr && tab->TutorialId() == tutorialId) {
+            return tab;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace Brannok::UI

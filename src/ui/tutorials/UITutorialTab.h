@@ -22,6 +22,9 @@ public:
     void Init(const GameManager& gameManager);
     // Moves the tab to its default position over the animation time (in-out sine).
     void ShowAnimation();
+    // The tab of the tutorial that holds the node: the node itself or its nearest such ancestor; null when
+    // the node is not revealed by that tutorial.
+    static UITutorialTab* Enclosing(Engine::Node& node, const std::string& tutorialId);
 
     // The tutorial that reveals the tab.
     const std::string& TutorialId() const { return _tutorialId; }

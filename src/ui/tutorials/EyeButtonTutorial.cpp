@@ -1,0 +1,18 @@
+#include "ui/tutorials/EyeButtonTutorial.h"
+
+namespace Brannok::UI {
+
+EyeButtonTutorial::EyeButtonTutorial(TutorialTarget eye)
+    : SpotlightTutorial("eye_button_tutorial", {"Tutorials/eye_button_tutorial/0"}, {eye}), _eye(std::move(eye)) {}
+
+Engine::Task EyeButtonTutorial::Steps() {
+    co_await Begin();
+    Reveal(_eye);
+    co_await Spot(_eye, 1.5f);
+    Say(0);
+    co_await Press(_eye);
+    co_await HideBubble(0);
+    co_await Release();
+}
+
+} // namespace Brannok::UI

@@ -1,0 +1,27 @@
+#include "ui/tutorials/KeyChangeTutorial.h"
+
+namespace Brannok::UI {
+
+KeyChangeTutorial::KeyChangeTutorial(Targets targets)
+    : SpotlightTutorial("change_key_tutorial",
+                        {"Tutorials/change_key_tutorial/0", "Tutorials/change_key_tutorial/1"},
+                        {targets.changeKeyButton}),
+      _targets(std::move(targets)) {}
+
+Engine::Task KeyChangeTutorial::Steps() {
+    co_await Begin();
+    Reveal(_targets.changeKeyButton);
+    co_await Spot(_targets.changeKeyButton, 1.2f);
+    Say(0);
+    co_await Press(_targets.changeKeyButton);
+    co_await HideBubble(0);
+    co_await Engine::Wait(0.5f);
+    co_await Spot(_targets.firstOffer, 0.5f);
+    Say(1);
+    co_await Tap();
+    co_await HideBubble(1);
+    co_await Engine::Wait(0.4f);
+    co_await Release();
+}
+
+} // namespace Brannok::UI
