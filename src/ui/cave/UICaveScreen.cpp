@@ -56,8 +56,8 @@ constexpr Engine::Vec2 KEYS_BUTTON_SIZE{190, 76};
 // the depth bar above the navigation buttons.
 constexpr Engine::Vec2 CAVES_BUTTON_POSITION{255, 440};
 constexpr Engine::Vec2 QUICK_SLOTS_POSITION{-110, -370};
-constexpr Engine::Vec2 QUICK_SLOTS_TAB_POSITION{-142, -353};
-constexpr Engine::Vec2 QUICK_SLOTS_TAB_SIZE{430, 130};
+constexpr Engine::Vec2 QUICK_SLOTS_TAB_POSITION{-142, -346};
+constexpr Engine::Vec2 QUICK_SLOTS_TAB_SIZE{430, 116};
 constexpr Engine::Vec2 EYE_POSITION{300, -380};
 constexpr Engine::Vec2 DEPTH_BAR_POSITION{0, -12};
 

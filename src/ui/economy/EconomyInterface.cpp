@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "economy/EconomySystem.h"
+#include "platform/engine/Text.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/craft/UICraftPanel.h"
 #include "ui/economy/EconomyTutorials.h"
-#include "ui/widgets/UIDisabledButtonAlpha.h"
 #include "ui/geodes/UIGeodeBreakPanel.h"
 #include "ui/geodes/UIGeodeBreakSlot.h"
 #include "ui/inventory/UIInventoryScreen.h"
@@ -20,6 +20,7 @@
 #include "ui/storage/UIResourceSelectionPanel.h"
 #include "ui/storage/UIResourcesPanel.h"
 #include "ui/storage/UIStoragePanel.h"
+#include "ui/widgets/UIDisabledButtonAlpha.h"
 
 namespace Brannok::UI {
 
@@ -46,7 +47,7 @@ void RegisterInventoryPages(UIManager& uiManager, EconomySystem& economy, AdsMan
 void RegisterShop(UIManager& uiManager, EconomySystem& economy) {
     auto& shop = uiManager.SetScreen(NavigationButtonType::Shop, std::make_unique<UIShopScreen>());
     auto gameShop = std::make_unique<UIGameShopPanel>(economy.GameShop());
-    EconomyTutorials::Add(uiManager, EconomyTutorials::GAME_SHOP, gameShop->UpdateButton());
+    EconomyTutorials::Add(uiManager, EconomyTutorials::GAME_SHOP, gameShop->UpdateButton(), &gameShop->TimerText());
     shop.AddCategory("GameShopCategory", "Shop/game_shop", UIArt::NavigationIcon(NavigationButtonType::Shop),
                      std::move(gameShop));
     shop.AddCategory("SellCategory", "Shop/sell", UIArt::MoneyIcon(),

@@ -7,11 +7,23 @@
 
 namespace Brannok::UI {
 
-void EconomyTutorials::Add(UIManager& uiManager, const std::string& tutorialId, Engine::Node& target) {
-    const std::weak_ptr<const void> alive = target.Lifetime();
+namespace {
+
+// Finds the node while it lives.
+std::function<Engine::Node*()> While(Engine::Node* node) {
+    if (node == nullptr) {
+        return nullptr;
+    }
+    const std::weak_ptr<const void> alive = node->Lifetime();
+    return [node, alive]() -> Engine::Node* { return alive.expired() ? nullptr : node; };
+}
+
+} // namespace
+
+void EconomyTutorials::Add(UIManager& uiManager, const std::string& tutorialId, Engine::Node& target,
+                           Engine::Node* beside) {
     uiManager.Tutorials().Add<PanelTutorial>(
-        tutorialId, TutorialTarget{"the control " + tutorialId + " explains",
-                                   [&target, alive]() -> Engine::Node* { return alive.expired() ? nullptr : &target; }});
+        tutorialId, TutorialTarget{"the control " + tutorialId + " explains", While(&target), While(beside)});
 }
 
 void EconomyTutorials::TryStart(UIManager& uiManager, const std::string& tutorialId,

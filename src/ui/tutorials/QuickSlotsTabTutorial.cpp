@@ -2,12 +2,15 @@
 
 namespace Brannok::UI {
 
-QuickSlotsTabTutorial::QuickSlotsTabTutorial(TutorialTarget quickSlots)
+QuickSlotsTabTutorial::QuickSlotsTabTutorial(TutorialTarget quickSlots, std::function<void()> openSlots)
     : SpotlightTutorial("quick_slots_tab_tutorial", {"Tutorials/quick_slots_tab_tutorial/0"}, {quickSlots}),
-      _quickSlots(std::move(quickSlots)) {}
+      _quickSlots(std::move(quickSlots)), _openSlots(std::move(openSlots)) {}
 
 Engine::Task QuickSlotsTabTutorial::Steps() {
     co_await Begin();
+    if (_openSlots) {
+        _openSlots();
+    }
     Reveal(_quickSlots);
     co_await Spot(_quickSlots, 1.5f);
     Say(0);

@@ -259,7 +259,11 @@ Engine::Task SpotlightTutorial::Spot(const TutorialTarget& target, float seconds
 void SpotlightTutorial::SpotNow(const TutorialTarget& target, float seconds, Tween::Ease ease) {
     const Engine::Node& node = Require(target);
     _watched = &target;
-    MoveSpotlight(SpotRect(TargetRect(node)), seconds, ease);
+    Engine::Rect rect = TargetRect(node);
+    if (const Engine::Node* beside = target.FindAlongside(); beside != nullptr && IsOnScreen(*beside)) {
+        rect = Union(rect, TargetRect(*beside));
+    }
+    MoveSpotlight(SpotRect(rect), seconds, ease);
 }
 
 void SpotlightTutorial::MoveSpotlight(const Engine::Rect& rect, float seconds, Tween::Ease ease) {

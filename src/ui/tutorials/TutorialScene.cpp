@@ -166,7 +166,12 @@ std::vector<std::unique_ptr<TutorialBase>> MakeTutorials(const Targets& t) {
         t.ResourcesPage("the storage button", [](UIResourcesPanel& p) { return &p.StorageButton(); }),
         t.ResourcesPage("the craft button", [](UIResourcesPanel& p) { return &p.CraftButton(); })}));
     made.push_back(std::make_unique<QuickSlotsTabTutorial>(
-        t.Cave("the quick slots", [](UICaveScreen& c) { return c.QuickSlotsTab().Parent(); })));
+        t.Cave("the quick slots", [](UICaveScreen& c) { return c.QuickSlotsTab().Parent(); }), [ui] {
+            auto* cave = ui->ScreenAs<UICaveScreen>(NavigationButtonType::Cave);
+            if (cave != nullptr && !cave->QuickSlotsTab().IsOpen()) {
+                cave->QuickSlotsTab().Switch();
+            }
+        }));
     made.push_back(std::make_unique<RunePanelTutorial>(RunePanelTutorial::Targets{
         t.OnScreen<UIUpgradesScreen>("the rune sockets", NavigationButtonType::Upgrades,
                                      [](UIUpgradesScreen& s) { return &s.RunesPanel(); }),

@@ -14,10 +14,17 @@ struct TutorialTarget {
     std::string what;
     // Finds the element; null while it does not exist.
     std::function<Engine::Node*()> find;
+    // Finds an element framed together with it, if any (a label beside a button).
+    std::function<Engine::Node*()> alongside = nullptr;
 
     // The element, or null when it does not exist or was destroyed.
     Engine::Node* Find() const {
         Engine::Node* node = find ? find() : nullptr;
+        return node != nullptr && !node->IsDestroyed() ? node : nullptr;
+    }
+    // The element framed with it, or null.
+    Engine::Node* FindAlongside() const {
+        Engine::Node* node = alongside ? alongside() : nullptr;
         return node != nullptr && !node->IsDestroyed() ? node : nullptr;
     }
 };
