@@ -423,7 +423,7 @@ void SpotlightTutorial::Lock(bool locked) {
 Engine::Node& SpotlightTutorial::Require(const TutorialTarget& target) const {
     Engine::Node* node = target.Find();
     if (node == nullptr) {
-        throw TutorialAborted(target.what + " does not exist");
+        throw TutorialAborted(target.what + " cannot be found");
     }
     if (!IsOnScreen(*node)) {
         throw TutorialAborted(target.what + " is not on screen");
