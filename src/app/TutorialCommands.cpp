@@ -13,19 +13,6 @@
 
 namespace Brannok {
 
-namespace {
-
-void PlaceTabs(Engine::Node& node, const GameManager& gameManager) {
-    for (const auto& child : node.Children()) {
-        if (auto* tab = dynamic_cast<UI::UITutorialTab*>(child.get())) {
-            tab->Init(gameManager);
-        }
-        PlaceTabs(*child, gameManager);
-    }
-}
-
-} // namespace
-
 void TutorialCommands::Register(ScriptDriver& driver, UIManager& uiManager) {
     driver.RegisterCommand("complete-tutorial", [&uiManager](const ScriptDriver::Command& command) {
         ScriptDriver::Need(command, 1, "complete-tutorial ID...");
@@ -48,7 +35,7 @@ void TutorialCommands::Register(ScriptDriver& driver, UIManager& uiManager) {
             }
             controller.OnTutorialCompleted(id);
         }
-        PlaceTabs(uiManager, *gameManager);
+        UI::UITutorialTab::PlaceAll(uiManager, *gameManager);
         gameManager->SaveGame();
         return std::string{};
     });

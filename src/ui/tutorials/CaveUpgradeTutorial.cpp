@@ -4,8 +4,7 @@ namespace Brannok::UI {
 
 CaveUpgradeTutorial::CaveUpgradeTutorial(Targets targets)
     : SpotlightTutorial("cave_upgrade_tutorial",
-                        {"Tutorials/cave_upgrade_tutorial/0", "Tutorials/cave_upgrade_tutorial/1",
-                         "Tutorials/cave_upgrade_tutorial/2", "Tutorials/cave_upgrade_tutorial/3"},
+                        BubbleTerms("cave_upgrade_tutorial", 4),
                         {targets.levelUpButton, targets.cavesButton}),
       _targets(std::move(targets)) {}
 

@@ -4,7 +4,7 @@ namespace Brannok::UI {
 
 DepthBarTutorial::DepthBarTutorial(TutorialTarget depthBar)
     : SpotlightTutorial("depth_bar_tutorial",
-                        {"Tutorials/depth_bar_tutorial/0", "Tutorials/depth_bar_tutorial/1"}, {depthBar}),
+                        BubbleTerms("depth_bar_tutorial", 2), {depthBar}),
       _depthBar(std::move(depthBar)) {}
 
 Engine::Task DepthBarTutorial::Steps() {

@@ -3,7 +3,7 @@
 namespace Brannok::UI {
 
 EyeButtonTutorial::EyeButtonTutorial(TutorialTarget eye)
-    : SpotlightTutorial("eye_button_tutorial", {"Tutorials/eye_button_tutorial/0"}, {eye}), _eye(std::move(eye)) {}
+    : SpotlightTutorial("eye_button_tutorial", BubbleTerms("eye_button_tutorial", 1), {eye}), _eye(std::move(eye)) {}
 
 Engine::Task EyeButtonTutorial::Steps() {
     co_await Begin();

@@ -4,9 +4,7 @@ namespace Brannok::UI {
 
 InventoryTutorial::InventoryTutorial(Targets targets)
     : SpotlightTutorial("inventory_tutorial",
-                        {"Tutorials/inventory_tutorial/0", "Tutorials/inventory_tutorial/1",
-                         "Tutorials/inventory_tutorial/2", "Tutorials/inventory_tutorial/3",
-                         "Tutorials/inventory_tutorial/4", "Tutorials/inventory_tutorial/5"},
+                        BubbleTerms("inventory_tutorial", 6),
                         {targets.inventoryButton}),
       _targets(std::move(targets)) {}
 

@@ -4,7 +4,7 @@ namespace Brannok::UI {
 
 KeyChangeTutorial::KeyChangeTutorial(Targets targets)
     : SpotlightTutorial("change_key_tutorial",
-                        {"Tutorials/change_key_tutorial/0", "Tutorials/change_key_tutorial/1"},
+                        BubbleTerms("change_key_tutorial", 2),
                         {targets.changeKeyButton}),
       _targets(std::move(targets)) {}
 

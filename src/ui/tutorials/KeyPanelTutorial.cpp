@@ -4,7 +4,7 @@ namespace Brannok::UI {
 
 KeyPanelTutorial::KeyPanelTutorial(Targets targets)
     : SpotlightTutorial("key_panel_tutorial",
-                        {"Tutorials/key_panel_tutorial/0", "Tutorials/key_panel_tutorial/1"},
+                        BubbleTerms("key_panel_tutorial", 2),
                         {targets.keysPanel, targets.chestsButton}),
       _targets(std::move(targets)) {}
 

@@ -3,7 +3,7 @@
 namespace Brannok::UI {
 
 NavigationButtonTutorial::NavigationButtonTutorial(const std::string& tutorialId, Targets targets)
-    : SpotlightTutorial(tutorialId, {"Tutorials/" + tutorialId + "/0", "Tutorials/" + tutorialId + "/1"},
+    : SpotlightTutorial(tutorialId, BubbleTerms(tutorialId, 2),
                         {targets.button}),
       _targets(std::move(targets)) {}
 

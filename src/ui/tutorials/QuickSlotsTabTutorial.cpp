@@ -3,7 +3,7 @@
 namespace Brannok::UI {
 
 QuickSlotsTabTutorial::QuickSlotsTabTutorial(TutorialTarget quickSlots, std::function<void()> openSlots)
-    : SpotlightTutorial("quick_slots_tab_tutorial", {"Tutorials/quick_slots_tab_tutorial/0"}, {quickSlots}),
+    : SpotlightTutorial("quick_slots_tab_tutorial", BubbleTerms("quick_slots_tab_tutorial", 1), {quickSlots}),
       _quickSlots(std::move(quickSlots)), _openSlots(std::move(openSlots)) {}
 
 Engine::Task QuickSlotsTabTutorial::Steps() {

@@ -10,8 +10,7 @@ constexpr int SOCKET_BUBBLES = 3;
 
 RunePanelTutorial::RunePanelTutorial(Targets targets)
     : SpotlightTutorial("rune_panel_tutorial",
-                        {"Tutorials/rune_panel_tutorial/0", "Tutorials/rune_panel_tutorial/1",
-                         "Tutorials/rune_panel_tutorial/2", "Tutorials/rune_panel_tutorial/3"},
+                        BubbleTerms("rune_panel_tutorial", 4),
                         {targets.runeSockets}),
       _targets(std::move(targets)) {}
 

@@ -124,6 +124,14 @@ bool TouchEnded() {
 
 } // namespace
 
+std::vector<std::string> SpotlightTutorial::BubbleTerms(const std::string& tutorialId, int count) {
+    std::vector<std::string> terms;
+    for (int k = 0; k < count; ++k) {
+        terms.push_back("Tutorials/" + tutorialId + "/" + std::to_string(k));
+    }
+    return terms;
+}
+
 SpotlightTutorial::SpotlightTutorial(const std::string& tutorialId, std::vector<std::string> bubbleTerms,
                                      std::vector<TutorialTarget> startTargets)
     : TutorialBase("Tutorial_" + tutorialId, tutorialId), _startTargets(std::move(startTargets)),

@@ -32,6 +32,9 @@ public:
     // Seconds a bubble takes to appear or go.
     static constexpr float BUBBLE_TIME = 0.3f;
 
+    // The terms of a tutorial's bubbles: "Tutorials/" + id + "/0", "/1" ...
+    static std::vector<std::string> BubbleTerms(const std::string& tutorialId, int count);
+
     // Builds the hidden tutorial of an id: one bubble per localisation term, and the elements that must be
     // on screen for it to start (its first spotlight target).
     SpotlightTutorial(const std::string& tutorialId, std::vector<std::string> bubbleTerms,
@@ -50,6 +53,8 @@ public:
     int BubbleCount() const { return static_cast<int>(_textTabs.size()); }
     // Explanation bubble k.
     Engine::Node& Bubble(int k) const { return *_textTabs[static_cast<std::size_t>(k)].tab; }
+    // The localisation term of bubble k.
+    const std::string& BubbleTerm(int k) const { return _textTabs[static_cast<std::size_t>(k)].term; }
     // The explanation text of bubble k.
     Engine::Text& BubbleText(int k) const { return *_textTabs[static_cast<std::size_t>(k)].text; }
     // The canvas rect a target takes once the tutorial tabs it sits in have slid in: what the spotlight

@@ -13,7 +13,7 @@ constexpr int FIRST_TASKS = 3;
 } // namespace
 
 TasksTutorial::TasksTutorial(Targets targets)
-    : SpotlightTutorial("tasks_tutorial", {"Tutorials/tasks_tutorial/0", "Tutorials/tasks_tutorial/1"},
+    : SpotlightTutorial("tasks_tutorial", BubbleTerms("tasks_tutorial", 2),
                         {targets.tasksButton}),
       _targets(std::move(targets)) {}
 

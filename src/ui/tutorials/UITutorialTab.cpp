@@ -23,6 +23,15 @@ void UITutorialTab::Init(const GameManager& gameManager) {
     AnchoredPosition = done ? _defaultPos : _hiddenPos;
 }
 
+void UITutorialTab::PlaceAll(Engine::Node& node, const GameManager& gameManager) {
+    for (const auto& child : node.Children()) {
+        if (auto* tab = dynamic_cast<UITutorialTab*>(child.get())) {
+            tab->Init(gameManager);
+        }
+        PlaceAll(*child, gameManager);
+    }
+}
+
 void UITutorialTab::ShowAnimation() {
     Tween::AnchorMove(*this, _defaultPos, _animationTime)->SetEase(Tween::Ease::InOutSine);
 }

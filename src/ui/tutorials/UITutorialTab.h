@@ -20,6 +20,8 @@ public:
 
     // Places the tab at its default position when its tutorial is completed, else at its hidden one.
     void Init(const GameManager& gameManager);
+    // Places every tab below the node as its tutorial's state says.
+    static void PlaceAll(Engine::Node& node, const GameManager& gameManager);
     // Moves the tab to its default position over the animation time (in-out sine).
     void ShowAnimation();
     // The tab of the tutorial that holds the node: the node itself or its nearest such ancestor; null when

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/AntiCheatManager.h"
 #include "core/GameManager.h"
+#include "core/SaveTransfer.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Text.h"
 #include "ui/UITestHarness.h"
 #include "ui/navigation/UINavigationPanel.h"
 #include "ui/panels/UIInfoPanel.h"
+#include "ui/tutorials/SpotlightTutorial.h"
 #include "platform/engine/Log.h"
 #include "ui/tutorials/UITutorialTab.h"
 
@@ -115,6 +118,20 @@ TEST_F(TutorialControllerTest, ListHoldsInactiveTutorialsOfTheSceneById) {
     EXPECT_FALSE(first->ActiveSelf());
 }
 
+TEST_F(TutorialControllerTest, EveryBubbleOfTheGamesTutorialsIsInEveryLanguage) {
+    int bubbles = 0;
+    for (const auto& [id, tutorial] : Controller().Tutorials) {
+        const auto* spotlight = dynamic_cast<const UI::SpotlightTutorial*>(tutorial);
+        for (int k = 0; spotlight != nullptr && k < spotlight->BubbleCount(); ++k, ++bubbles) {
+            for (const auto& language : h.localization.Languages()) {
+                EXPECT_TRUE(h.localization.LanguageHasTerm(language.code, spotlight->BubbleTerm(k)))
+                    << language.code << " " << spotlight->BubbleTerm(k);
+            }
+        }
+    }
+    EXPECT_GE(bubbles, 30); // the scripted tutorials' bubbles are all there
+}
+
 TEST_F(TutorialControllerTest, AnUnlockingTutorialWhoseScreenLacksWhatItExplainsEndsAfterThePressAndSaysWhy) {
     // The upgrades screen here is a plain frame without the upgrade cards the second bubble explains.
     Engine::LogCapture log;
@@ -167,6 +184,21 @@ TEST_F(TutorialControllerTest, TheFirstKeyLeadsToTheNavigationBarAndTheInventory
     EXPECT_FALSE(Controller().TutorialPlaying);
     EXPECT_EQ(Recorded("inventory_tutorial"), 1);
     EXPECT_FALSE(h.ui->NavigationPanel().Button(UI::NavigationButtonType::Inventory).IsLocked());
+}
+
+TEST_F(TutorialControllerTest, ASavePutInPlaceWhileTheGameRunsBringsWhatItsTutorialsRevealAndUnlock) {
+    GameState later = h.game.manager->GameState();
+    later.PlayerState.CompletedTutorialsIds = {"navigation_panel_tutorial", "shop_tutorial"};
+    const std::string& key = Secure::AntiCheatManager::Hash();
+    std::string error;
+    ASSERT_TRUE(h.game.manager->ImportSave(SaveTransfer::Read(SaveTransfer::Export(later, key), key), error))
+        << error;
+    auto& bar = static_cast<UI::UITutorialTab&>(*h.ui->NavigationPanel().Parent());
+    EXPECT_EQ(bar.AnchoredPosition, bar.DefaultPos());
+    UI::UINavigationButton& shop = h.ui->NavigationPanel().Button(UI::NavigationButtonType::Shop);
+    EXPECT_FALSE(shop.LockedOverlay().ActiveSelf());
+    EXPECT_TRUE(shop.Interactable());
+    EXPECT_TRUE(h.ui->NavigationPanel().Button(UI::NavigationButtonType::Upgrades).LockedOverlay().ActiveSelf());
 }
 
 TEST(UITutorialTabTest, StartsHiddenUntilItsTutorialIsCompleted) {
