@@ -38,7 +38,8 @@ UITutorialTab& AddButtonTab(UICaveScreen& caveScreen, const GameManager& gameMan
                             Engine::Vec2 position) {
     Engine::Node& hud = *caveScreen.Find("Hud");
     const float hiddenX = position.x < 0 ? -OFF_SCREEN_X : OFF_SCREEN_X;
-    auto& tab = hud.Add<UITutorialTab>(name, MAIN_BUTTONS_TUTORIAL, position, Engine::Vec2{hiddenX, position.y});
+    auto& tab =
+        hud.Add<UITutorialTab>(name, MAIN_BUTTONS_TUTORIAL, position, Engine::Vec2{hiddenX, position.y});
     tab.Size = UICaveServiceButton::SIZE;
     tab.Init(gameManager);
     return tab;
@@ -88,7 +89,8 @@ void ServicesScreenSetup::AfterInit(UIManager& uiManager, GameScene& scene, UICa
     ShowVersionPanels(uiManager, scene);
 }
 
-void ServicesScreenSetup::AddSettingsButton(UIManager& uiManager, GameScene& scene, UICaveScreen& caveScreen) {
+void ServicesScreenSetup::AddSettingsButton(UIManager& uiManager, GameScene& scene,
+                                            UICaveScreen& caveScreen) {
     auto open = [&uiManager] {
         uiManager.ButtonClickSound();
         uiManager.Panel<UISettingsPanel>()->Open();
@@ -104,8 +106,8 @@ void ServicesScreenSetup::AddLeaderboardsButton(UIManager& uiManager, GameScene&
         uiManager.Panel<UILeaderboardsPanel>()->Open();
     };
     AddButtonTab(caveScreen, scene.Manager(), "LeaderboardsTab", LEADERBOARDS_BUTTON_POSITION)
-        .Add<UICaveServiceButton>("LeaderboardsButton", "CaveScreen/leaderboards", uiManager.GetLocalization(),
-                                  open);
+        .Add<UICaveServiceButton>("LeaderboardsButton", "CaveScreen/leaderboards",
+                                  uiManager.GetLocalization(), open);
 }
 
 void ServicesScreenSetup::SetLevelUpHooks(UIManager& uiManager, GameScene& scene) {

@@ -131,8 +131,9 @@ void UICaveScreen::BuildHud() {
     _giftBtn->SetActive(false);
     BuildKeysHud(hud);
     // The tab holds the slots, their toggle and its caption above it (what the tutorial frames).
-    auto& quickSlots = hud.Add<UITutorialTab>("QuickSlots", "quick_slots_tab_tutorial", QUICK_SLOTS_TAB_POSITION,
-                                              Engine::Vec2{-OFF_SCREEN_X - 100, QUICK_SLOTS_TAB_POSITION.y});
+    auto& quickSlots =
+        hud.Add<UITutorialTab>("QuickSlots", "quick_slots_tab_tutorial", QUICK_SLOTS_TAB_POSITION,
+                               Engine::Vec2{-OFF_SCREEN_X - 100, QUICK_SLOTS_TAB_POSITION.y});
     _quickSlotsTab = &quickSlots.Add<UIQuickSlotsTab>();
     _quickSlotsTab->AnchoredPosition = QUICK_SLOTS_POSITION - QUICK_SLOTS_TAB_POSITION;
     quickSlots.Size = QUICK_SLOTS_TAB_SIZE;

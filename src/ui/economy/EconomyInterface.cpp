@@ -47,7 +47,8 @@ void RegisterInventoryPages(UIManager& uiManager, EconomySystem& economy, AdsMan
 void RegisterShop(UIManager& uiManager, EconomySystem& economy) {
     auto& shop = uiManager.SetScreen(NavigationButtonType::Shop, std::make_unique<UIShopScreen>());
     auto gameShop = std::make_unique<UIGameShopPanel>(economy.GameShop());
-    EconomyTutorials::Add(uiManager, EconomyTutorials::GAME_SHOP, gameShop->UpdateButton(), &gameShop->TimerText());
+    EconomyTutorials::Add(uiManager, EconomyTutorials::GAME_SHOP, gameShop->UpdateButton(),
+                          &gameShop->TimerText());
     shop.AddCategory("GameShopCategory", "Shop/game_shop", UIArt::NavigationIcon(NavigationButtonType::Shop),
                      std::move(gameShop));
     shop.AddCategory("SellCategory", "Shop/sell", UIArt::MoneyIcon(),

@@ -3,8 +3,7 @@
 namespace Brannok::UI {
 
 CaveUpgradeTutorial::CaveUpgradeTutorial(Targets targets)
-    : SpotlightTutorial("cave_upgrade_tutorial",
-                        BubbleTerms("cave_upgrade_tutorial", 4),
+    : SpotlightTutorial("cave_upgrade_tutorial", BubbleTerms("cave_upgrade_tutorial", 4),
                         {targets.levelUpButton, targets.cavesButton}),
       _targets(std::move(targets)) {}
 

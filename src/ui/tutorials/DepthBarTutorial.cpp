@@ -3,8 +3,7 @@
 namespace Brannok::UI {
 
 DepthBarTutorial::DepthBarTutorial(TutorialTarget depthBar)
-    : SpotlightTutorial("depth_bar_tutorial",
-                        BubbleTerms("depth_bar_tutorial", 2), {depthBar}),
+    : SpotlightTutorial("depth_bar_tutorial", BubbleTerms("depth_bar_tutorial", 2), {depthBar}),
       _depthBar(std::move(depthBar)) {}
 
 Engine::Task DepthBarTutorial::Steps() {

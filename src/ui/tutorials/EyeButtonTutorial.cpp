@@ -3,7 +3,8 @@
 namespace Brannok::UI {
 
 EyeButtonTutorial::EyeButtonTutorial(TutorialTarget eye)
-    : SpotlightTutorial("eye_button_tutorial", BubbleTerms("eye_button_tutorial", 1), {eye}), _eye(std::move(eye)) {}
+    : SpotlightTutorial("eye_button_tutorial", BubbleTerms("eye_button_tutorial", 1), {eye}),
+      _eye(std::move(eye)) {}
 
 Engine::Task EyeButtonTutorial::Steps() {
     co_await Begin();

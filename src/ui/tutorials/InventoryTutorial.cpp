@@ -3,8 +3,7 @@
 namespace Brannok::UI {
 
 InventoryTutorial::InventoryTutorial(Targets targets)
-    : SpotlightTutorial("inventory_tutorial",
-                        BubbleTerms("inventory_tutorial", 6),
+    : SpotlightTutorial("inventory_tutorial", BubbleTerms("inventory_tutorial", 6),
                         {targets.inventoryButton}),
       _targets(std::move(targets)) {}
 

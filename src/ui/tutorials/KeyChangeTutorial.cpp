@@ -3,8 +3,7 @@
 namespace Brannok::UI {
 
 KeyChangeTutorial::KeyChangeTutorial(Targets targets)
-    : SpotlightTutorial("change_key_tutorial",
-                        BubbleTerms("change_key_tutorial", 2),
+    : SpotlightTutorial("change_key_tutorial", BubbleTerms("change_key_tutorial", 2),
                         {targets.changeKeyButton}),
       _targets(std::move(targets)) {}
 

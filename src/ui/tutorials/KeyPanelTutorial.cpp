@@ -3,8 +3,7 @@
 namespace Brannok::UI {
 
 KeyPanelTutorial::KeyPanelTutorial(Targets targets)
-    : SpotlightTutorial("key_panel_tutorial",
-                        BubbleTerms("key_panel_tutorial", 2),
+    : SpotlightTutorial("key_panel_tutorial", BubbleTerms("key_panel_tutorial", 2),
                         {targets.keysPanel, targets.chestsButton}),
       _targets(std::move(targets)) {}
 

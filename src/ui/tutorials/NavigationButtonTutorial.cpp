@@ -3,8 +3,7 @@
 namespace Brannok::UI {
 
 NavigationButtonTutorial::NavigationButtonTutorial(const std::string& tutorialId, Targets targets)
-    : SpotlightTutorial(tutorialId, BubbleTerms(tutorialId, 2),
-                        {targets.button}),
+    : SpotlightTutorial(tutorialId, BubbleTerms(tutorialId, 2), {targets.button}),
       _targets(std::move(targets)) {}
 
 Engine::Task NavigationButtonTutorial::Steps() {

@@ -2,7 +2,8 @@
 
 namespace Brannok::UI {
 
-NavigationPanelTutorial::NavigationPanelTutorial(std::vector<TutorialTarget> elements) : RevealTutorial("navigation_panel_tutorial", std::move(elements)) {}
+NavigationPanelTutorial::NavigationPanelTutorial(std::vector<TutorialTarget> elements)
+    : RevealTutorial("navigation_panel_tutorial", std::move(elements)) {}
 
 Engine::Task NavigationPanelTutorial::Tutorial() {
     Reveal(0);

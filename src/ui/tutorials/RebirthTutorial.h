@@ -8,7 +8,8 @@ namespace Brannok::UI {
 class RebirthTutorial : public NavigationButtonTutorial {
 public:
     // Builds the hidden tutorial "rebirth_tutorial".
-    explicit RebirthTutorial(Targets targets) : NavigationButtonTutorial("rebirth_tutorial", std::move(targets)) {}
+    explicit RebirthTutorial(Targets targets)
+        : NavigationButtonTutorial("rebirth_tutorial", std::move(targets)) {}
 };
 
 } // namespace Brannok::UI

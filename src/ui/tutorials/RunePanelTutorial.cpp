@@ -9,9 +9,7 @@ constexpr int SOCKET_BUBBLES = 3;
 } // namespace
 
 RunePanelTutorial::RunePanelTutorial(Targets targets)
-    : SpotlightTutorial("rune_panel_tutorial",
-                        BubbleTerms("rune_panel_tutorial", 4),
-                        {targets.runeSockets}),
+    : SpotlightTutorial("rune_panel_tutorial", BubbleTerms("rune_panel_tutorial", 4), {targets.runeSockets}),
       _targets(std::move(targets)) {}
 
 Engine::Task RunePanelTutorial::Steps() {

@@ -2,7 +2,8 @@
 
 namespace Brannok::UI {
 
-SettingsButtonTutorial::SettingsButtonTutorial(std::vector<TutorialTarget> elements) : RevealTutorial("main_buttons_tutorial", std::move(elements)) {}
+SettingsButtonTutorial::SettingsButtonTutorial(std::vector<TutorialTarget> elements)
+    : RevealTutorial("main_buttons_tutorial", std::move(elements)) {}
 
 Engine::Task SettingsButtonTutorial::Tutorial() {
     Reveal(0);

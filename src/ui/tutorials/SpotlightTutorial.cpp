@@ -62,7 +62,8 @@ bool Overlaps(const Engine::Rect& a, const Engine::Rect& b) {
 
 std::optional<Engine::Rect> Intersection(const Engine::Rect& a, const Engine::Rect& b) {
     const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
+    const float right = std::min(a.x + a.width, b.x + b.width),
+                top = std::min(a.y + a.height, b.y + b.height);
     if (right <= left || top <= bottom) {
         return std::nullopt;
     }
@@ -195,7 +196,8 @@ Engine::Rect SpotlightTutorial::TargetRect(const Engine::Node& target) const {
         if (!settles) {
             continue;
         }
-        const Engine::Vec2 scale = tab->Parent() != nullptr ? tab->Parent()->WorldScale() : Engine::Vec2{1, 1};
+        const Engine::Vec2 scale =
+            tab->Parent() != nullptr ? tab->Parent()->WorldScale() : Engine::Vec2{1, 1};
         rect.x += (tab->DefaultPos().x - tab->AnchoredPosition.x) * scale.x;
         rect.y += (tab->DefaultPos().y - tab->AnchoredPosition.y) * scale.y;
     }
@@ -338,7 +340,8 @@ void SpotlightTutorial::PlaceBubble(Engine::Node& bubble) const {
     auto fits = [&](float y) { return y >= lowest && y <= highest; };
     float y = fits(first) ? first : fits(second) ? second : 0;
     if (!fits(first) && !fits(second)) {
-        const float roomBelow = spot.y - FULL_SCREEN.y, roomAbove = FULL_SCREEN.y + FULL_SCREEN.height - spot.y - spot.height;
+        const float roomBelow = spot.y - FULL_SCREEN.y,
+                    roomAbove = FULL_SCREEN.y + FULL_SCREEN.height - spot.y - spot.height;
         y = std::clamp(roomBelow > roomAbove ? below : above, lowest, highest);
     }
     bubble.AnchoredPosition = {0, y};

@@ -119,7 +119,8 @@ private:
     void SetDimsBlockInput(bool block);
     // True when the element the spotlight frames has gone from the screen.
     bool WatchedGone() const;
-    // Stops the spotlight's and bubbles' animations, hides the bubbles and gives the spotlight the full screen.
+    // Stops the spotlight's and bubbles' animations, hides the bubbles and gives the spotlight the full
+    // screen.
     void ClearScreen();
     // Ends the tutorial at once: logs why, clears the screen, reveals what it owns and completes it.
     void EndEarly(const std::string& reason);

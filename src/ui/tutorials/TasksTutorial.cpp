@@ -13,8 +13,7 @@ constexpr int FIRST_TASKS = 3;
 } // namespace
 
 TasksTutorial::TasksTutorial(Targets targets)
-    : SpotlightTutorial("tasks_tutorial", BubbleTerms("tasks_tutorial", 2),
-                        {targets.tasksButton}),
+    : SpotlightTutorial("tasks_tutorial", BubbleTerms("tasks_tutorial", 2), {targets.tasksButton}),
       _targets(std::move(targets)) {}
 
 void TasksTutorial::DrawFirstTasksIfNone() {

@@ -2,7 +2,8 @@
 
 namespace Brannok::UI {
 
-TopPanelTutorial::TopPanelTutorial(std::vector<TutorialTarget> elements) : RevealTutorial("top_panel_tutorial", std::move(elements)) {}
+TopPanelTutorial::TopPanelTutorial(std::vector<TutorialTarget> elements)
+    : RevealTutorial("top_panel_tutorial", std::move(elements)) {}
 
 Engine::Task TopPanelTutorial::Tutorial() {
     Reveal(0);

@@ -4,7 +4,8 @@
 
 namespace Brannok::UI {
 
-// The first tutorial: the money and experience bar slides in from the top once the first blocks give experience.
+// The first tutorial: the money and experience bar slides in from the top once the first blocks give
+// experience.
 class TopPanelTutorial : public RevealTutorial {
 public:
     // Builds the hidden tutorial "top_panel_tutorial" that reveals the elements.

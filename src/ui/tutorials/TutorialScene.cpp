@@ -99,9 +99,11 @@ public:
     TutorialTarget Inventory(std::string what, std::function<Engine::Node*(UIInventoryScreen&)> pick) const {
         return OnScreen<UIInventoryScreen>(std::move(what), NavigationButtonType::Inventory, std::move(pick));
     }
-    TutorialTarget ResourcesPage(std::string what, std::function<Engine::Node*(UIResourcesPanel&)> pick) const {
+    TutorialTarget ResourcesPage(std::string what,
+                                 std::function<Engine::Node*(UIResourcesPanel&)> pick) const {
         return Inventory(std::move(what), [pick](UIInventoryScreen& inventory) -> Engine::Node* {
-            auto* page = dynamic_cast<UIResourcesPanel*>(&inventory.CategoryPanel(InventoryCategoryType::Resources));
+            auto* page =
+                dynamic_cast<UIResourcesPanel*>(&inventory.CategoryPanel(InventoryCategoryType::Resources));
             return page != nullptr ? pick(*page) : nullptr;
         });
     }
@@ -115,8 +117,8 @@ private:
 std::vector<std::unique_ptr<TutorialBase>> MakeTutorials(const Targets& t) {
     UIManager* ui = &t.Ui();
     std::vector<std::unique_ptr<TutorialBase>> made;
-    made.push_back(std::make_unique<TopPanelTutorial>(std::vector<TutorialTarget>{
-        {"the top bar", [ui]() -> Engine::Node* { return &ui->TopBar(); }}}));
+    made.push_back(std::make_unique<TopPanelTutorial>(
+        std::vector<TutorialTarget>{{"the top bar", [ui]() -> Engine::Node* { return &ui->TopBar(); }}}));
     made.push_back(std::make_unique<SettingsButtonTutorial>(std::vector<TutorialTarget>{
         t.CaveHud("the settings button", "SettingsTab/SettingsButton"),
         t.CaveHud("the leaderboards button", "LeaderboardsTab/LeaderboardsButton")}));
@@ -127,10 +129,11 @@ std::vector<std::unique_ptr<TutorialBase>> MakeTutorials(const Targets& t) {
                                         [](UICaveSelectionPanel& p) { return FirstShown(p.CaveTabs()); }),
         t.OnPanel<UICaveSelectionPanel>("the cave list's next cave",
                                         [](UICaveSelectionPanel& p) { return &p.UnlockTab(); })}));
-    made.push_back(std::make_unique<TasksTutorial>(TasksTutorial::Targets{
-        t.Cave("the tasks button", [](UICaveScreen& c) { return &c.TasksButton(); }),
-        t.OnPanel<UITasksPanel>("the tasks panel's first task",
-                                [](UITasksPanel& p) { return FirstShown(p.Tabs()); })}));
+    made.push_back(std::make_unique<TasksTutorial>(
+        TasksTutorial::Targets{t.Cave("the tasks button", [](UICaveScreen& c) { return &c.TasksButton(); }),
+                               t.OnPanel<UITasksPanel>("the tasks panel's first task", [](UITasksPanel& p) {
+                                   return FirstShown(p.Tabs());
+                               })}));
     made.push_back(std::make_unique<RebirthTutorial>(NavigationButtonTutorial::Targets{
         t.NavigationButton("the rebirth button", NavigationButtonType::Rebirth),
         t.OnScreen<UIRebirthScreen>("the rebirth screen's rebirth button", NavigationButtonType::Rebirth,
@@ -141,11 +144,10 @@ std::vector<std::unique_ptr<TutorialBase>> MakeTutorials(const Targets& t) {
                                      [](UIUpgradesScreen& s) { return &s.ScrollRect(); })}));
     made.push_back(std::make_unique<ShopTutorial>(NavigationButtonTutorial::Targets{
         t.NavigationButton("the shop button", NavigationButtonType::Shop),
-        t.OnScreen<UIShopScreen>("the shop's page tabs", NavigationButtonType::Shop,
-                                 [](UIShopScreen& s) -> Engine::Node* {
-                                     return s.Categories().empty() ? nullptr
-                                                                   : s.Categories().front()->Parent()->Parent();
-                                 })}));
+        t.OnScreen<UIShopScreen>(
+            "the shop's page tabs", NavigationButtonType::Shop, [](UIShopScreen& s) -> Engine::Node* {
+                return s.Categories().empty() ? nullptr : s.Categories().front()->Parent()->Parent();
+            })}));
     made.push_back(std::make_unique<KeyPanelTutorial>(KeyPanelTutorial::Targets{
         t.Cave("the key strip", [](UICaveScreen& c) { return &c.KeysPanel(); }),
         t.Cave("the chests button", [](UICaveScreen& c) { return &c.ChestsButton(); })}));
@@ -157,8 +159,9 @@ std::vector<std::unique_ptr<TutorialBase>> MakeTutorials(const Targets& t) {
         {"the navigation bar", [ui] { return ui->NavigationPanel().Parent(); }}}));
     made.push_back(std::make_unique<InventoryTutorial>(InventoryTutorial::Targets{
         t.NavigationButton("the inventory button", NavigationButtonType::Inventory),
-        t.Inventory("the inventory's page tabs",
-                    [](UIInventoryScreen& s) { return s.CategoryButton(InventoryCategoryType::Backpack).Parent(); }),
+        t.Inventory(
+            "the inventory's page tabs",
+            [](UIInventoryScreen& s) { return s.CategoryButton(InventoryCategoryType::Backpack).Parent(); }),
         t.Inventory("the backpack tab",
                     [](UIInventoryScreen& s) { return &s.CategoryButton(InventoryCategoryType::Backpack); }),
         t.Inventory("the resources tab",
@@ -179,8 +182,8 @@ std::vector<std::unique_ptr<TutorialBase>> MakeTutorials(const Targets& t) {
                                      [](UIUpgradesScreen& s) { return &s.CombineRuneButton(); })}));
     made.push_back(std::make_unique<DepthBarTutorial>(
         t.Cave("the depth bar", [](UICaveScreen& c) { return &c.DepthBar(); })));
-    made.push_back(
-        std::make_unique<EyeButtonTutorial>(t.Cave("the eye button", [](UICaveScreen& c) { return &c.Eye(); })));
+    made.push_back(std::make_unique<EyeButtonTutorial>(
+        t.Cave("the eye button", [](UICaveScreen& c) { return &c.Eye(); })));
     return made;
 }
 

@@ -8,7 +8,8 @@ namespace Brannok::UI {
 class UpgradesTutorial : public NavigationButtonTutorial {
 public:
     // Builds the hidden tutorial "upgrades_tutorial".
-    explicit UpgradesTutorial(Targets targets) : NavigationButtonTutorial("upgrades_tutorial", std::move(targets)) {}
+    explicit UpgradesTutorial(Targets targets)
+        : NavigationButtonTutorial("upgrades_tutorial", std::move(targets)) {}
 };
 
 } // namespace Brannok::UI

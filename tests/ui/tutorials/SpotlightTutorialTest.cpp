@@ -145,8 +145,8 @@ TEST_F(SpotlightTutorialTest, ClosingThePanelABubbleExplainsEndsTheTutorialAndSa
     h.ui->Panel<UI::UICaveSelectionPanel>()->Close();
     h.game.runtime.Advance(2);
     EXPECT_FALSE(Controller().TutorialPlaying);
-    EXPECT_TRUE(
-        log.Contains("TutorialEnded: cave_upgrade_tutorial (the cave list's first cave is no longer on screen)"));
+    EXPECT_TRUE(log.Contains(
+        "TutorialEnded: cave_upgrade_tutorial (the cave list's first cave is no longer on screen)"));
     // Nothing of it stays on screen, and what it revealed stays revealed.
     EXPECT_FALSE(h.ui->Tutorials().Find("Tutorial_cave_upgrade_tutorial")->ActiveSelf());
     EXPECT_TRUE(Recorded("cave_upgrade_tutorial"));

@@ -7,12 +7,12 @@
 #include "core/GameManager.h"
 #include "core/SaveTransfer.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Text.h"
 #include "ui/UITestHarness.h"
 #include "ui/navigation/UINavigationPanel.h"
 #include "ui/panels/UIInfoPanel.h"
 #include "ui/tutorials/SpotlightTutorial.h"
-#include "platform/engine/Log.h"
 #include "ui/tutorials/UITutorialTab.h"
 
 namespace Brannok {
@@ -161,7 +161,6 @@ TEST_F(TutorialControllerTest, ATutorialWhoseTargetIsNotOnScreenIsSkippedAndNotR
     EXPECT_FALSE(Controller().TutorialPlaying);
     EXPECT_EQ(Recorded("main_buttons_tutorial"), 0);
     EXPECT_EQ(Recorded("inventory_tutorial"), 0);
-
 }
 
 TEST_F(TutorialControllerTest, TheFirstKeyLeadsToTheNavigationBarAndTheInventoryWithoutAKeyPanel) {
@@ -198,7 +197,8 @@ TEST_F(TutorialControllerTest, ASavePutInPlaceWhileTheGameRunsBringsWhatItsTutor
     UI::UINavigationButton& shop = h.ui->NavigationPanel().Button(UI::NavigationButtonType::Shop);
     EXPECT_FALSE(shop.LockedOverlay().ActiveSelf());
     EXPECT_TRUE(shop.Interactable());
-    EXPECT_TRUE(h.ui->NavigationPanel().Button(UI::NavigationButtonType::Upgrades).LockedOverlay().ActiveSelf());
+    EXPECT_TRUE(
+        h.ui->NavigationPanel().Button(UI::NavigationButtonType::Upgrades).LockedOverlay().ActiveSelf());
 }
 
 TEST(UITutorialTabTest, StartsHiddenUntilItsTutorialIsCompleted) {
