@@ -14,21 +14,12 @@ Engine::Task CaveUpgradeTutorial::Steps() {
     co_await Tap();
     HideBubbleNow(0);
     Reveal(_targets.cavesButton);
-    co_await Spot(_targets.cavesButton, 1.2f, Tween::Ease::OutSine);
-    Say(1);
-    co_await Press(_targets.cavesButton);
-    co_await HideBubble(1);
+    co_await Point(1, _targets.cavesButton, 1.2f, Tween::Ease::OutSine);
     co_await Shrink(0.5f);
     Centre();
-    co_await Spot(_targets.caveTab, 0.5f);
-    Say(2);
-    co_await Tap();
-    co_await HideBubble(2);
+    co_await Explain(2, _targets.caveTab, 0.5f);
     co_await Engine::Wait(0.35f);
-    co_await Spot(_targets.nextCaveTab, 0.5f);
-    Say(3);
-    co_await Tap();
-    co_await HideBubble(3);
+    co_await Explain(3, _targets.nextCaveTab, 0.5f);
     co_await Release();
 }
 

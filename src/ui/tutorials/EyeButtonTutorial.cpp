@@ -9,10 +9,7 @@ EyeButtonTutorial::EyeButtonTutorial(TutorialTarget eye)
 Engine::Task EyeButtonTutorial::Steps() {
     co_await Begin();
     Reveal(_eye);
-    co_await Spot(_eye, 1.5f);
-    Say(0);
-    co_await Press(_eye);
-    co_await HideBubble(0);
+    co_await Point(0, _eye, 1.5f);
     co_await Release();
 }
 

@@ -10,15 +10,9 @@ KeyChangeTutorial::KeyChangeTutorial(Targets targets)
 Engine::Task KeyChangeTutorial::Steps() {
     co_await Begin();
     Reveal(_targets.changeKeyButton);
-    co_await Spot(_targets.changeKeyButton, 1.2f);
-    Say(0);
-    co_await Press(_targets.changeKeyButton);
-    co_await HideBubble(0);
+    co_await Point(0, _targets.changeKeyButton, 1.2f);
     co_await Engine::Wait(0.5f);
-    co_await Spot(_targets.firstOffer, 0.5f);
-    Say(1);
-    co_await Tap();
-    co_await HideBubble(1);
+    co_await Explain(1, _targets.firstOffer, 0.5f);
     co_await Engine::Wait(0.4f);
     co_await Release();
 }

@@ -8,16 +8,9 @@ NavigationButtonTutorial::NavigationButtonTutorial(const std::string& tutorialId
 
 Engine::Task NavigationButtonTutorial::Steps() {
     co_await Begin();
-    co_await Spot(_targets.button, 1.0f);
-    co_await Unlock(_targets.button);
-    Say(0);
-    co_await Press(_targets.button);
-    co_await HideBubble(0);
+    co_await UnlockAndPoint(0, _targets.button, 1.0f);
     co_await Shrink(0.5f);
-    co_await Spot(_targets.screenPart, 0.5f);
-    Say(1);
-    co_await Tap();
-    co_await HideBubble(1);
+    co_await Explain(1, _targets.screenPart, 0.5f);
     co_await Release();
 }
 

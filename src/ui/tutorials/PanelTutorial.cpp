@@ -7,10 +7,7 @@ PanelTutorial::PanelTutorial(const std::string& tutorialId, TutorialTarget contr
 
 Engine::Task PanelTutorial::Steps() {
     co_await Begin();
-    co_await Spot(_control, 1.0f);
-    Say(0);
-    co_await Tap();
-    co_await HideBubble(0);
+    co_await Explain(0, _control, 1.0f);
     co_await Release();
 }
 

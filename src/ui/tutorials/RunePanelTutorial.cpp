@@ -23,10 +23,7 @@ Engine::Task RunePanelTutorial::Steps() {
         co_await Tap();
         co_await HideBubble(k);
     }
-    co_await Spot(_targets.combineButton, 0.6f);
-    Say(SOCKET_BUBBLES);
-    co_await Tap();
-    co_await HideBubble(SOCKET_BUBBLES);
+    co_await Explain(SOCKET_BUBBLES, _targets.combineButton, 0.6f);
     co_await Shrink(0.6f);
     co_await Release();
 }

@@ -39,16 +39,6 @@ constexpr const char* PRESS_HINT_TERM = "Tutorials/tap_the_button";
 
 const Engine::Rect FULL_SCREEN = Engine::Node::CANVAS_RECT;
 
-void CollectTabs(Engine::Node& node, const std::string& id, std::vector<UITutorialTab*>& out) {
-    for (const auto& child : node.Children()) {
-        if (auto* tab = dynamic_cast<UITutorialTab*>(child.get());
-            tab != nullptr && tab->TutorialId() == id && !tab->IsDestroyed()) {
-            out.push_back(tab);
-        }
-        CollectTabs(*child, id, out);
-    }
-}
-
 Engine::Rect Union(const Engine::Rect& a, const Engine::Rect& b) {
     const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
     const float right = std::max(a.x + a.width, b.x + b.width),
@@ -385,6 +375,29 @@ Engine::Task SpotlightTutorial::Press(const TutorialTarget& button) {
     }
 }
 
+Engine::Task SpotlightTutorial::Explain(int k, const TutorialTarget& target, float seconds,
+                                        Tween::Ease ease) {
+    co_await Spot(target, seconds, ease);
+    Say(k);
+    co_await Tap();
+    co_await HideBubble(k);
+}
+
+Engine::Task SpotlightTutorial::Point(int k, const TutorialTarget& button, float seconds, Tween::Ease ease) {
+    co_await Spot(button, seconds, ease);
+    Say(k);
+    co_await Press(button);
+    co_await HideBubble(k);
+}
+
+Engine::Task SpotlightTutorial::UnlockAndPoint(int k, const TutorialTarget& navigationButton, float seconds) {
+    co_await Spot(navigationButton, seconds);
+    co_await Unlock(navigationButton);
+    Say(k);
+    co_await Press(navigationButton);
+    co_await HideBubble(k);
+}
+
 void SpotlightTutorial::Reveal(const TutorialTarget& element) {
     if (Engine::Node* node = element.Find()) {
         if (UITutorialTab* tab = UITutorialTab::Enclosing(*node, TutorialId())) {
@@ -459,7 +472,7 @@ bool SpotlightTutorial::WatchedGone() const {
 std::vector<UITutorialTab*> SpotlightTutorial::OwnTabs() const {
     std::vector<UITutorialTab*> tabs;
     if (Engine::Runtime* runtime = Engine::Runtime::Current()) {
-        CollectTabs(runtime->Root(), TutorialId(), tabs);
+        UITutorialTab::Collect(runtime->Root(), TutorialId(), tabs);
     }
     return tabs;
 }

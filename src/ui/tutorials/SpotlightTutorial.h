@@ -84,6 +84,15 @@ protected:
     Engine::Task Tap();
     // press: lets input through the spotlight only and waits until the button is clicked.
     Engine::Task Press(const TutorialTarget& button);
+    // One bubble about one element: spot it over seconds, say k, tap, hide k.
+    Engine::Task Explain(int k, const TutorialTarget& target, float seconds,
+                         Tween::Ease ease = Tween::Ease::InOutSine);
+    // One bubble about one button: spot it over seconds, say k, press it, hide k.
+    Engine::Task Point(int k, const TutorialTarget& button, float seconds,
+                       Tween::Ease ease = Tween::Ease::InOutSine);
+    // One bubble about a locked navigation button: spot it over seconds, unlock it, say k, press it,
+    // hide k.
+    Engine::Task UnlockAndPoint(int k, const TutorialTarget& navigationButton, float seconds);
     // reveal: slides in the tutorial tab that holds the element.
     void Reveal(const TutorialTarget& element);
     // unlock: fades the navigation button's padlock away over 0.5 s, then lets the button be clicked.

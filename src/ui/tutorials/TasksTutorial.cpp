@@ -30,11 +30,8 @@ void TasksTutorial::DrawFirstTasksIfNone() {
 Engine::Task TasksTutorial::Steps() {
     co_await Begin();
     Reveal(_targets.tasksButton);
-    co_await Spot(_targets.tasksButton, 1.5f);
-    Say(0);
     DrawFirstTasksIfNone();
-    co_await Press(_targets.tasksButton);
-    co_await HideBubble(0);
+    co_await Point(0, _targets.tasksButton, 1.5f);
     co_await Shrink(0.5f, Tween::Ease::OutSine);
     co_await Spot(_targets.firstTask, 0.5f);
     Lock(false);

@@ -32,6 +32,17 @@ void UITutorialTab::PlaceAll(Engine::Node& node, const GameManager& gameManager)
     }
 }
 
+void UITutorialTab::Collect(Engine::Node& node, const std::string& tutorialId,
+                            std::vector<UITutorialTab*>& out) {
+    for (const auto& child : node.Children()) {
+        if (auto* tab = dynamic_cast<UITutorialTab*>(child.get());
+            tab != nullptr && tab->TutorialId() == tutorialId && !tab->IsDestroyed()) {
+            out.push_back(tab);
+        }
+        Collect(*child, tutorialId, out);
+    }
+}
+
 void UITutorialTab::ShowAnimation() {
     Tween::AnchorMove(*this, _defaultPos, _animationTime)->SetEase(Tween::Ease::InOutSine);
 }
