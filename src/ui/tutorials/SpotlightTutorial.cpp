@@ -252,11 +252,6 @@ void SpotlightTutorial::ClearScreen() {
 }
 
 Engine::Task SpotlightTutorial::Spot(const TutorialTarget& target, float seconds, Tween::Ease ease) {
-    SpotNow(target, seconds, ease);
-    co_await Engine::Wait(seconds);
-}
-
-void SpotlightTutorial::SpotNow(const TutorialTarget& target, float seconds, Tween::Ease ease) {
     const Engine::Node& node = Require(target);
     _watched = &target;
     Engine::Rect rect = TargetRect(node);
@@ -264,6 +259,7 @@ void SpotlightTutorial::SpotNow(const TutorialTarget& target, float seconds, Twe
         rect = Union(rect, TargetRect(*beside));
     }
     MoveSpotlight(SpotRect(rect), seconds, ease);
+    co_await Engine::Wait(seconds);
 }
 
 void SpotlightTutorial::MoveSpotlight(const Engine::Rect& rect, float seconds, Tween::Ease ease) {

@@ -71,8 +71,6 @@ protected:
     Engine::Task Begin();
     // spot: moves and resizes the spotlight onto the target over seconds, then waits as long.
     Engine::Task Spot(const TutorialTarget& target, float seconds, Tween::Ease ease = Tween::Ease::InOutSine);
-    // Starts moving the spotlight onto the target without waiting (for steps done "while" spotting).
-    void SpotNow(const TutorialTarget& target, float seconds, Tween::Ease ease = Tween::Ease::InOutSine);
     // say: bubble k grows in beside the spotlight (above or below it, never over it) over seconds.
     void Say(int k, float seconds = BUBBLE_TIME);
     // hide: bubble k shrinks away over seconds (flash ease), then is hidden; waits as long.
@@ -95,8 +93,6 @@ protected:
     Engine::Task UnlockAndPoint(int k, const TutorialTarget& navigationButton, float seconds);
     // reveal: slides in the tutorial tab that holds the element.
     void Reveal(const TutorialTarget& element);
-    // unlock: fades the navigation button's padlock away over 0.5 s, then lets the button be clicked.
-    Engine::Task Unlock(const TutorialTarget& navigationButton);
     // shrink: resizes the spotlight to nothing over seconds; waits as long.
     Engine::Task Shrink(float seconds, Tween::Ease ease = Tween::Ease::InOutSine);
     // Puts the spotlight in the centre of the screen at once.
@@ -117,6 +113,8 @@ private:
         Engine::Text* hint = nullptr;
     };
 
+    // unlock: fades the navigation button's padlock away over 0.5 s, then lets the button be clicked.
+    Engine::Task Unlock(const TutorialTarget& navigationButton);
     // The spotlight around a target rect: padded, kept inside the canvas.
     static Engine::Rect SpotRect(const Engine::Rect& target);
     void MoveSpotlight(const Engine::Rect& rect, float seconds, Tween::Ease ease);
