@@ -13,22 +13,9 @@
 
 namespace Brannok {
 
-namespace {
-
-void PlaceTabs(Engine::Node& node, const GameManager& gameManager) {
-    for (const auto& child : node.Children()) {
-        if (auto* tab = dynamic_cast<UI::UITutorialTab*>(child.get())) {
-            tab->Init(gameManager);
-        }
-        PlaceTabs(*child, gameManager);
-    }
-}
-
-} // namespace
-
 void TutorialCommands::Register(ScriptDriver& driver, UIManager& uiManager) {
     driver.RegisterCommand("complete-tutorial", [&uiManager](const ScriptDriver::Command& command) {
-        ScriptDriver::Need(command, 1, "complete-tutorial ID...");
+        ScriptDriver::Need(command, 1, "complete-tutorial ID... | all");
         GameManager* gameManager = uiManager.GetGameManager();
         if (gameManager == nullptr) {
             throw ScriptDriver::Failure("the game has not started yet");
@@ -36,19 +23,27 @@ void TutorialCommands::Register(ScriptDriver& driver, UIManager& uiManager) {
         TutorialController& controller = TutorialController::Ensure();
         // Every listed id is recorded first, so finishing one never starts another of the list (a chain
         // like the first key's), whatever order they are given in.
+        std::vector<std::string> ids = command.args;
+        if (ids.size() == 1 && ids[0] == "all") {
+            // Every tutorial of the scene, for scripts that are about something else.
+            ids.clear();
+            for (const auto& [id, tutorial] : controller.Tutorials) {
+                ids.push_back(id);
+            }
+        }
         std::vector<std::string>& completed = gameManager->GameState().PlayerState.CompletedTutorialsIds;
-        for (const std::string& id : command.args) {
+        for (const std::string& id : ids) {
             if (std::find(completed.begin(), completed.end(), id) == completed.end()) {
                 completed.push_back(id);
             }
         }
-        for (const std::string& id : command.args) {
+        for (const std::string& id : ids) {
             if (controller.TutorialPlaying) {
                 throw ScriptDriver::Failure("a tutorial is playing; wait for it before completing " + id);
             }
             controller.OnTutorialCompleted(id);
         }
-        PlaceTabs(uiManager, *gameManager);
+        UI::UITutorialTab::PlaceAll(uiManager, *gameManager);
         gameManager->SaveGame();
         return std::string{};
     });

@@ -21,6 +21,7 @@
 #include "ui/gameservices/UILeaderboardsPanel.h"
 #include "ui/review/UIReviewPanel.h"
 #include "ui/settings/UISettingsPanel.h"
+#include "ui/tutorials/UITutorialTab.h"
 #include "ui/version/UINewVersionPanel.h"
 #include "ui/version/UIUpdatesPanel.h"
 
@@ -28,10 +29,24 @@ namespace Brannok::UI {
 
 namespace {
 
-// Where the two buttons sit in the cave screen's heads-up display (hidden with it by the eye): under the
-// key strip and the pickaxe, above the quick slots' caption, beside the level-up button.
-constexpr Engine::Vec2 SETTINGS_BUTTON_POSITION{-255, -215};
-constexpr Engine::Vec2 LEADERBOARDS_BUTTON_POSITION{255, -215};
+// Where the two buttons sit in the cave screen's heads-up display (hidden with it by the eye), above the
+// quick slots' caption; until their tutorial they wait off screen at the sides.
+constexpr Engine::Vec2 SETTINGS_BUTTON_POSITION{-255, -235};
+constexpr Engine::Vec2 LEADERBOARDS_BUTTON_POSITION{255, -235};
+constexpr float OFF_SCREEN_X = 620;
+constexpr const char* MAIN_BUTTONS_TUTORIAL = "main_buttons_tutorial";
+
+// A tab of the buttons' tutorial at a spot of the heads-up display, placed as the tutorial's state says.
+UITutorialTab& AddButtonTab(UICaveScreen& caveScreen, const GameManager& gameManager, const std::string& name,
+                            Engine::Vec2 position) {
+    Engine::Node& hud = *caveScreen.Find("Hud");
+    const float hiddenX = position.x < 0 ? -OFF_SCREEN_X : OFF_SCREEN_X;
+    auto& tab =
+        hud.Add<UITutorialTab>(name, MAIN_BUTTONS_TUTORIAL, position, Engine::Vec2{hiddenX, position.y});
+    tab.Size = UICaveServiceButton::SIZE;
+    tab.Init(gameManager);
+    return tab;
+}
 
 // Opens the store page, or nothing when the game has none.
 std::function<void()> StorePageOpener(const GameScene& scene, Device::DeviceServices& device) {
@@ -81,31 +96,31 @@ void ServicesScreenSetup::RegisterSettingsPanel(UIManager& uiManager, GameScene&
 }
 
 void ServicesScreenSetup::AfterInit(UIManager& uiManager, GameScene& scene, UICaveScreen& caveScreen) {
-    AddSettingsButton(uiManager, caveScreen);
-    AddLeaderboardsButton(uiManager, caveScreen);
+    AddSettingsButton(uiManager, scene, caveScreen);
+    AddLeaderboardsButton(uiManager, scene, caveScreen);
     SetReviewHook(uiManager, scene);
     ShowVersionPanels(uiManager, scene);
 }
 
-void ServicesScreenSetup::AddSettingsButton(UIManager& uiManager, UICaveScreen& caveScreen) {
-    Engine::Node& hud = *caveScreen.Find("Hud");
+void ServicesScreenSetup::AddSettingsButton(UIManager& uiManager, GameScene& scene,
+                                            UICaveScreen& caveScreen) {
     auto open = [&uiManager] {
         uiManager.ButtonClickSound();
         uiManager.Panel<UISettingsPanel>()->Open();
     };
-    hud.Add<UICaveServiceButton>("SettingsButton", "CaveScreen/settings", uiManager.GetLocalization(), open)
-        .AnchoredPosition = SETTINGS_BUTTON_POSITION;
+    AddButtonTab(caveScreen, scene.Manager(), "SettingsTab", SETTINGS_BUTTON_POSITION)
+        .Add<UICaveServiceButton>("SettingsButton", "CaveScreen/settings", uiManager.GetLocalization(), open);
 }
 
-void ServicesScreenSetup::AddLeaderboardsButton(UIManager& uiManager, UICaveScreen& caveScreen) {
-    Engine::Node& hud = *caveScreen.Find("Hud");
+void ServicesScreenSetup::AddLeaderboardsButton(UIManager& uiManager, GameScene& scene,
+                                                UICaveScreen& caveScreen) {
     auto open = [&uiManager] {
         uiManager.ButtonClickSound();
         uiManager.Panel<UILeaderboardsPanel>()->Open();
     };
-    hud.Add<UICaveServiceButton>("LeaderboardsButton", "CaveScreen/leaderboards", uiManager.GetLocalization(),
-                                 open)
-        .AnchoredPosition = LEADERBOARDS_BUTTON_POSITION;
+    AddButtonTab(caveScreen, scene.Manager(), "LeaderboardsTab", LEADERBOARDS_BUTTON_POSITION)
+        .Add<UICaveServiceButton>("LeaderboardsButton", "CaveScreen/leaderboards",
+                                  uiManager.GetLocalization(), open);
 }
 
 void ServicesScreenSetup::SetReviewHook(UIManager& uiManager, GameScene& scene) {

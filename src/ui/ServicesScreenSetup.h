@@ -31,8 +31,9 @@ public:
 
 private:
     static void RegisterSettingsPanel(UIManager& uiManager, GameScene& scene, Device::DeviceServices& device);
-    static void AddSettingsButton(UIManager& uiManager, UICaveScreen& caveScreen);
-    static void AddLeaderboardsButton(UIManager& uiManager, UICaveScreen& caveScreen);
+    // The settings and leaderboards buttons, each in a tab the buttons' tutorial reveals.
+    static void AddSettingsButton(UIManager& uiManager, GameScene& scene, UICaveScreen& caveScreen);
+    static void AddLeaderboardsButton(UIManager& uiManager, GameScene& scene, UICaveScreen& caveScreen);
     static void SetReviewHook(UIManager& uiManager, GameScene& scene);
 };
 

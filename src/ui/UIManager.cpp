@@ -37,15 +37,6 @@ Engine::Node& AddLayer(Engine::Node& parent, const char* name, int order) {
     return layer;
 }
 
-void InitTutorialTabs(Engine::Node& node, const GameManager& gameManager) {
-    for (const auto& child : node.Children()) {
-        if (auto* tab = dynamic_cast<UI::UITutorialTab*>(child.get())) {
-            tab->Init(gameManager);
-        }
-        InitTutorialTabs(*child, gameManager);
-    }
-}
-
 UI::FlyingTextController::Settings FlyingTexts(Engine::Vec2 start, Engine::Vec2 end, float fontSize) {
     UI::FlyingTextController::Settings settings;
     settings.startPos = start;
@@ -192,7 +183,7 @@ void UIManager::Init(GameManager& gameManager, CaveController* caveController) {
     EnsureScreens();
     UI::TutorialScene::Build(*this);
     TutorialController::Ensure().Bind(gameManager, *this);
-    InitTutorialTabs(*this, gameManager);
+    UI::UITutorialTab::PlaceAll(*this, gameManager);
 
     for (NavigationButtonType type :
          {NavigationButtonType::Cave, NavigationButtonType::Rebirth, NavigationButtonType::Upgrades}) {

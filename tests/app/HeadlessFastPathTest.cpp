@@ -22,7 +22,7 @@ namespace {
 
 // Taps, a hold, the navigation screens and the cave list panel, with a state dump after each part.
 constexpr const char* SCRIPT = R"(wait 4
-complete-tutorial top_panel_tutorial main_buttons_tutorial key_panel_tutorial change_key_tutorial inventory_tutorial navigation_panel_tutorial cave_upgrade_tutorial shop_tutorial upgrades_tutorial rebirth_tutorial game_shop_tutorial tasks_tutorial resources_panel_tutorial recycling_panel_tutorial geode_panel_tutorial rune_panel_tutorial
+complete-tutorial top_panel_tutorial main_buttons_tutorial key_panel_tutorial change_key_tutorial inventory_tutorial navigation_panel_tutorial cave_upgrade_tutorial shop_tutorial upgrades_tutorial rebirth_tutorial game_shop_tutorial tasks_tutorial resources_panel_tutorial recycling_panel_tutorial geode_panel_tutorial rune_panel_tutorial eye_button_tutorial
 tap-block 150
 hold-block 1.5
 dump-state
@@ -34,7 +34,7 @@ click Canvas/UIManager/NavigationTab/NavigationPanel/Buttons/Shop
 wait 0.5
 click Canvas/UIManager/NavigationTab/NavigationPanel/Buttons/Cave
 wait 0.5
-click Canvas/UIManager/Screens/CaveScreen/Hud/CavesButton
+click Canvas/UIManager/Screens/CaveScreen/Hud/CavesTab/CavesButton
 wait 1
 dump-state
 click Canvas/UIManager/Panels/CaveSelectionPanel/Window/CloseButton

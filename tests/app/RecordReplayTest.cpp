@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 // through the keyboard's path, more taps, idle time, and the state at the end.
 constexpr const char* MINUTE = "wait 5\n"
                                "tap-block 30 5\n"
-                               "click Canvas/UIManager/Screens/CaveScreen/Hud/CavesButton\n"
+                               "click Canvas/UIManager/Screens/CaveScreen/Hud/CavesTab/CavesButton\n"
                                "wait 1\n"
                                "expect-visible Canvas/UIManager/Panels/CaveSelectionPanel\n"
                                "key Escape\n"

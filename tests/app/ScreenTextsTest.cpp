@@ -160,9 +160,9 @@ TEST(ScreenTexts, EveryShownTextComesFromTheTablesAndIsReadable) {
     EXPECT_TRUE(cave.UpCaveButton().ActiveInHierarchy());
     EXPECT_TRUE(cave.GiftButton().ActiveInHierarchy());
     EXPECT_FALSE(cave.BoosterNotifications().empty());
-    ASSERT_TRUE(TutorialController::Ensure().StartTutorial("top_panel_tutorial"));
+    ASSERT_TRUE(TutorialController::Ensure().StartTutorial("cave_upgrade_tutorial"));
     look();
-    runtime.Advance(30); // the top bar's tutorial waits for a tap: let it wait, bubble shown
+    runtime.Advance(30); // the level-up tutorial waits for a tap: let it wait, bubble shown
     for (UI::NavigationButtonType type :
          {UI::NavigationButtonType::Shop, UI::NavigationButtonType::Inventory,
           UI::NavigationButtonType::Upgrades, UI::NavigationButtonType::Rebirth,

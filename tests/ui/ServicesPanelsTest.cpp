@@ -22,11 +22,12 @@ namespace {
 constexpr const char* SETTINGS = "Canvas/UIManager/Panels/SettingsPanel/Window/";
 constexpr const char* REVIEW = "Canvas/UIManager/Panels/ReviewPanel/Window/";
 
-// The game with the launch cover gone, so every control can be clicked.
+// The game with the launch cover gone and the settings button's tutorial played, so every control can
+// be clicked.
 struct PlayedGame : Testing::ServicesGame {
     explicit PlayedGame(std::shared_ptr<Testing::TempDir> folder = std::make_shared<Testing::TempDir>())
         : ServicesGame(std::move(folder)) {
-        Run("wait 2\n");
+        Run("wait 2\ncomplete-tutorial main_buttons_tutorial\n");
     }
     bool Do(const std::string& script) {
         const bool ok = Run(script);
@@ -39,19 +40,21 @@ TEST(ServicesPanelsTest, SettingsSwitchesGraphicsAndLanguageWorkThroughThePanel)
     auto dir = std::make_shared<Testing::TempDir>();
     {
         PlayedGame game(dir);
-        game.Do(std::string("click Canvas/UIManager/Screens/CaveScreen/Hud/SettingsButton\nwait 0.3\n") +
-                "click " + SETTINGS + "SoundRow/SoundToggle/Button\n" + "click " + SETTINGS +
-                "VibrationRow/VibrationToggle/Button\n" + "click " + SETTINGS +
-                "AnalyticsRow/AnalyticsToggle/Button\n" + "click " + SETTINGS +
-                "GraphicsSelectionTab/NextButton\n" + "expect-text " + SETTINGS +
-                "GraphicsSelectionTab/Value Low\n" + "click " + SETTINGS +
-                "GraphicsSelectionTab/PreviousButton\n" + "expect-text " + SETTINGS +
-                "GraphicsSelectionTab/Value High\n" + "click " + SETTINGS +
-                "GraphicsSelectionTab/PreviousButton\n" + "click " + SETTINGS +
-                "LanguageSelectionTab/NextButton\n" + "expect-text " + SETTINGS + "Title Einstellungen\n" +
-                "expect-text " + SETTINGS + "GraphicsSelectionTab/Value Niedrig\n" + "expect-text " +
-                SETTINGS + "LanguageSelectionTab/Value Deutsch\n" +
-                "expect-text Canvas/UIManager/Screens/CaveScreen/Hud/SettingsButton/Text Optionen\n");
+        game.Do(
+            std::string(
+                "click Canvas/UIManager/Screens/CaveScreen/Hud/SettingsTab/SettingsButton\nwait 0.3\n") +
+            "click " + SETTINGS + "SoundRow/SoundToggle/Button\n" + "click " + SETTINGS +
+            "VibrationRow/VibrationToggle/Button\n" + "click " + SETTINGS +
+            "AnalyticsRow/AnalyticsToggle/Button\n" + "click " + SETTINGS +
+            "GraphicsSelectionTab/NextButton\n" + "expect-text " + SETTINGS +
+            "GraphicsSelectionTab/Value Low\n" + "click " + SETTINGS +
+            "GraphicsSelectionTab/PreviousButton\n" + "expect-text " + SETTINGS +
+            "GraphicsSelectionTab/Value High\n" + "click " + SETTINGS +
+            "GraphicsSelectionTab/PreviousButton\n" + "click " + SETTINGS +
+            "LanguageSelectionTab/NextButton\n" + "expect-text " + SETTINGS + "Title Einstellungen\n" +
+            "expect-text " + SETTINGS + "GraphicsSelectionTab/Value Niedrig\n" + "expect-text " + SETTINGS +
+            "LanguageSelectionTab/Value Deutsch\n" +
+            "expect-text Canvas/UIManager/Screens/CaveScreen/Hud/SettingsTab/SettingsButton/Text Optionen\n");
         EXPECT_FALSE(game.State().SoundsIsOn);
         EXPECT_FALSE(game.State().VibrationIsOn);
         EXPECT_EQ(game.State().GraphicsQuality, GraphicsQuality::Low);
@@ -61,17 +64,18 @@ TEST(ServicesPanelsTest, SettingsSwitchesGraphicsAndLanguageWorkThroughThePanel)
     PlayedGame again(dir);
     EXPECT_EQ(again.scene->Texts().CurrentLanguage(), "de");
     EXPECT_FALSE(again.State().SoundsIsOn);
-    again.Do(std::string("click Canvas/UIManager/Screens/CaveScreen/Hud/SettingsButton\nwait 0.3\n") +
-             "click " + SETTINGS + "LanguageSelectionTab/NextButton\n" + "expect-text " + SETTINGS +
-             "Title Settings\n");
+    again.Do(
+        std::string("click Canvas/UIManager/Screens/CaveScreen/Hud/SettingsTab/SettingsButton\nwait 0.3\n") +
+        "click " + SETTINGS + "LanguageSelectionTab/NextButton\n" + "expect-text " + SETTINGS +
+        "Title Settings\n");
 }
 
 TEST(ServicesPanelsTest, HoldingTheSettingsTitleFiveSecondsCopiesTheUserIdOnce) {
     PlayedGame game;
     Engine::LogCapture capture;
     const std::string title = std::string(SETTINGS) + "TitleTrigger";
-    game.Do("click Canvas/UIManager/Screens/CaveScreen/Hud/SettingsButton\nwait 0.3\npress " + title +
-            "\nwait 4.9\nrelease " + title + "\n");
+    game.Do("click Canvas/UIManager/Screens/CaveScreen/Hud/SettingsTab/SettingsButton\nwait 0.3\npress " +
+            title + "\nwait 4.9\nrelease " + title + "\n");
     EXPECT_EQ(capture.Count("UserId Copied"), 0);
     EXPECT_FLOAT_EQ(game.Panel<UI::UISettingsPanel>().TitleHeldSeconds(), 0);
     game.Do("press " + title + "\nwait 5.1\n");

@@ -52,6 +52,14 @@ constexpr Engine::Vec2 CHESTS_BUTTON_POSITION{245, 260};
 constexpr Engine::Vec2 CHANGE_KEY_BUTTON_POSITION{245, 172};
 constexpr float OFF_SCREEN_X = 620;
 constexpr Engine::Vec2 KEYS_BUTTON_SIZE{190, 76};
+// The cave list button, the quick slots and the eye stay off screen until their tutorials too, and so does
+// the depth bar above the navigation buttons.
+constexpr Engine::Vec2 CAVES_BUTTON_POSITION{255, 440};
+constexpr Engine::Vec2 QUICK_SLOTS_POSITION{-110, -370};
+constexpr Engine::Vec2 QUICK_SLOTS_TAB_POSITION{-142, -346};
+constexpr Engine::Vec2 QUICK_SLOTS_TAB_SIZE{430, 116};
+constexpr Engine::Vec2 EYE_POSITION{300, -380};
+constexpr Engine::Vec2 DEPTH_BAR_POSITION{0, -12};
 
 bool Completed(const GameManager& gameManager, const std::string& id) {
     const auto& done = gameManager.GameState().PlayerState.CompletedTutorialsIds;
@@ -114,26 +122,40 @@ void UICaveScreen::BuildHud() {
 
     auto& hud = Add<Engine::Node>("Hud");
     hud.StretchToParent();
-    _cavesBtn = &UIBuilder::AddButton(hud, "CavesButton", "", {255, 440}, {170, 76}, UIArt::BUTTON_BLUE);
+    auto& cavesTab = hud.Add<UITutorialTab>("CavesTab", "cave_upgrade_tutorial", CAVES_BUTTON_POSITION,
+                                            Engine::Vec2{OFF_SCREEN_X, CAVES_BUTTON_POSITION.y});
+    cavesTab.Size = {170, 76};
+    _cavesBtn = &UIBuilder::AddButton(cavesTab, "CavesButton", "", {0, 0}, {170, 76}, UIArt::BUTTON_BLUE);
     BuildTasksButton(hud);
     _giftBtn = &UIBuilder::AddButton(hud, "GiftButton", "", {255, 84}, {150, 70}, UIArt::BUTTON_RED);
     _giftBtn->SetActive(false);
     BuildKeysHud(hud);
-    _quickSlotsTab = &hud.Add<UIQuickSlotsTab>();
-    _quickSlotsTab->AnchoredPosition = {-110, -370};
+    // The tab holds the slots, their toggle and its caption above it (what the tutorial frames).
+    auto& quickSlots =
+        hud.Add<UITutorialTab>("QuickSlots", "quick_slots_tab_tutorial", QUICK_SLOTS_TAB_POSITION,
+                               Engine::Vec2{-OFF_SCREEN_X - 100, QUICK_SLOTS_TAB_POSITION.y});
+    _quickSlotsTab = &quickSlots.Add<UIQuickSlotsTab>();
+    _quickSlotsTab->AnchoredPosition = QUICK_SLOTS_POSITION - QUICK_SLOTS_TAB_POSITION;
+    quickSlots.Size = QUICK_SLOTS_TAB_SIZE;
     _boosterNotificationParent = &hud.Add<Engine::Node>("BoosterNotifications");
     _boosterNotificationParent->AnchoredPosition = {-255, 440};
 
     _bonusBox = &Add<UIBonusBox>();
 
-    _eye = &Add<UIEye>();
-    _eye->AnchoredPosition = {300, -380};
+    auto& eyeTab = Add<UITutorialTab>("EyeTab", "eye_button_tutorial", EYE_POSITION,
+                                      Engine::Vec2{OFF_SCREEN_X, EYE_POSITION.y});
+    _eye = &eyeTab.Add<UIEye>();
+    eyeTab.Size = _eye->Size;
     _eye->AddHideElement(hud);
 
     _nextLevelAnimation = &Add<UINextLevelAnimation>();
 
     _healthBar = &Add<UIBlockHealthBar>(Engine::Vec2{600, 20});
-    _depthBar = &Add<UICaveDepthBar>(Engine::Vec2{680, 62});
+    // Depth counts only from the first rebirth on; until its tutorial the bar waits off screen.
+    _depthBarTab = &Add<UITutorialTab>("DepthBarTab", "depth_bar_tutorial", DEPTH_BAR_POSITION,
+                                       Engine::Vec2{-2 * OFF_SCREEN_X, DEPTH_BAR_POSITION.y});
+    _depthBar = &_depthBarTab->Add<UICaveDepthBar>(Engine::Vec2{680, 62});
+    _depthBarTab->Size = _depthBar->Size;
 }
 
 void UICaveScreen::BuildKeysHud(Engine::Node& hud) {
@@ -215,11 +237,10 @@ void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
     // The bars live above the navigation buttons.
     Engine::Node& bars = uiManager.NavigationPanel().BarsArea();
     auto movedHealth = RemoveChild(*_healthBar);
-    auto movedDepth = RemoveChild(*_depthBar);
+    auto movedDepth = RemoveChild(*_depthBarTab);
     bars.AddChild(std::move(movedHealth));
     bars.AddChild(std::move(movedDepth));
     _healthBar->AnchoredPosition = {0, 32};
-    _depthBar->AnchoredPosition = {0, -12};
     _depthBar->Init(gameManager, uiManager);
 
     if (_caveController != nullptr) {

@@ -33,6 +33,7 @@ class UIEye;
 class UIKeysPanel;
 class UINextLevelAnimation;
 class UIQuickSlotsTab;
+class UITutorialTab;
 
 // The screen of the navigation button Cave: the block being mined with its tap area, the pickaxe, and
 // the heads-up display around them (booster notifications, the cave list button, the button that levels
@@ -174,6 +175,7 @@ private:
     UIQuickSlotsTab* _quickSlotsTab = nullptr;
     UIBlockHealthBar* _healthBar = nullptr;
     UICaveDepthBar* _depthBar = nullptr;
+    UITutorialTab* _depthBarTab = nullptr;
     float _timeToShowBonusBox = 0;
     float _bonusBoxTime = 0;
     float _giftTime = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "economy/EconomySystem.h"
+#include "platform/engine/Text.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/craft/UICraftPanel.h"
@@ -19,6 +20,7 @@
 #include "ui/storage/UIResourceSelectionPanel.h"
 #include "ui/storage/UIResourcesPanel.h"
 #include "ui/storage/UIStoragePanel.h"
+#include "ui/widgets/UIDisabledButtonAlpha.h"
 
 namespace Brannok::UI {
 
@@ -45,7 +47,8 @@ void RegisterInventoryPages(UIManager& uiManager, EconomySystem& economy, AdsMan
 void RegisterShop(UIManager& uiManager, EconomySystem& economy) {
     auto& shop = uiManager.SetScreen(NavigationButtonType::Shop, std::make_unique<UIShopScreen>());
     auto gameShop = std::make_unique<UIGameShopPanel>(economy.GameShop());
-    EconomyTutorials::Add(uiManager, EconomyTutorials::GAME_SHOP, *gameShop->ShopItemTabs()[0]);
+    EconomyTutorials::Add(uiManager, EconomyTutorials::GAME_SHOP, gameShop->UpdateButton(),
+                          &gameShop->TimerText());
     shop.AddCategory("GameShopCategory", "Shop/game_shop", UIArt::NavigationIcon(NavigationButtonType::Shop),
                      std::move(gameShop));
     shop.AddCategory("SellCategory", "Shop/sell", UIArt::MoneyIcon(),

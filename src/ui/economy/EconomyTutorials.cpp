@@ -2,16 +2,28 @@
 
 #include "platform/engine/Node.h"
 #include "ui/UIManager.h"
+#include "ui/tutorials/PanelTutorial.h"
 #include "ui/tutorials/TutorialController.h"
-#include "ui/tutorials/TutorialScene.h"
-#include "ui/tutorials/UISpotlightTutorial.h"
 
 namespace Brannok::UI {
 
-void EconomyTutorials::Add(UIManager& uiManager, const std::string& tutorialId, Engine::Node& target) {
-    uiManager.Tutorials().Add<UISpotlightTutorial>(tutorialId,
-                                                   TutorialScene::BubbleText(uiManager, tutorialId),
-                                                   [&target]() -> Engine::Node* { return &target; });
+namespace {
+
+// Finds the node while it lives.
+std::function<Engine::Node*()> While(Engine::Node* node) {
+    if (node == nullptr) {
+        return nullptr;
+    }
+    const std::weak_ptr<const void> alive = node->Lifetime();
+    return [node, alive]() -> Engine::Node* { return alive.expired() ? nullptr : node; };
+}
+
+} // namespace
+
+void EconomyTutorials::Add(UIManager& uiManager, const std::string& tutorialId, Engine::Node& target,
+                           Engine::Node* beside) {
+    uiManager.Tutorials().Add<PanelTutorial>(
+        tutorialId, TutorialTarget{"the control " + tutorialId + " explains", While(&target), While(beside)});
 }
 
 void EconomyTutorials::TryStart(UIManager& uiManager, const std::string& tutorialId,

@@ -59,7 +59,7 @@ void UINavigationPanel::OnSelectButton(UINavigationButton& button, bool instant)
     if (_selectedButton == &button) {
         return;
     }
-    CheckSwitchTutorials(button.Type());
+    const bool quickSlotsTutorialDue = QuickSlotsTutorialDue(button.Type());
     if (_selectedButton != nullptr) {
         _selectedButton->Deselect();
     }
@@ -74,19 +74,20 @@ void UINavigationPanel::OnSelectButton(UINavigationButton& button, bool instant)
     if (UIScreenBase* screen = _uiManager->Screen(button.Type())) {
         _uiManager->ShowPanel(*screen);
     }
+    // Decided before the switch, started once the quick slots it frames are on screen.
+    if (quickSlotsTutorialDue) {
+        TutorialController::Ensure().StartTutorial("quick_slots_tab_tutorial");
+    }
 }
 
-void UINavigationPanel::CheckSwitchTutorials(NavigationButtonType type) {
+bool UINavigationPanel::QuickSlotsTutorialDue(NavigationButtonType type) const {
     TutorialController& tutorials = TutorialController::Ensure();
-    if (tutorials.TutorialPlaying || _gameManager == nullptr || !_gameManager->HasGameState()) {
-        return;
+    if (type != NavigationButtonType::Cave || tutorials.TutorialPlaying || _gameManager == nullptr ||
+        !_gameManager->HasGameState()) {
+        return false;
     }
-    if (type == NavigationButtonType::Cave) {
-        if (tutorials.InventoryHolds(ItemType::Dynamite) && !_uiManager->HaveOverlayPanel() &&
-            !tutorials.TutorialCompleted("quick_slots_tab_tutorial")) {
-            tutorials.StartTutorial("quick_slots_tab_tutorial");
-        }
-    }
+    return tutorials.InventoryHolds(ItemType::Dynamite) && !_uiManager->HaveOverlayPanel() &&
+           !tutorials.TutorialCompleted("quick_slots_tab_tutorial");
 }
 
 void UINavigationPanel::InventoryButtonShake() {

@@ -30,8 +30,8 @@ public:
     void Init(GameManager& gameManager, UIManager& uiManager) override;
     // Selects the button of the type without animation.
     void SelectButton(NavigationButtonType type);
-    // Switches to a button: ignored when already selected; may start the dynamite or rune tutorial
-    // first; then selects it (instant, or animated with the button sound) and shows its screen.
+    // Switches to a button: ignored when already selected; selects it (instant, or animated with the
+    // button sound), shows its screen and, on a switch to the cave, may start the dynamite tutorial.
     void OnSelectButton(UINavigationButton& button, bool instant);
     // Restarts the inventory icon's short scale shake (flying items arriving).
     void InventoryButtonShake();
@@ -50,8 +50,9 @@ public:
     Engine::Node& BarsArea() const { return *_barsArea; }
 
 private:
-    // Starts the quick slots tutorial a switch to the cave calls for (the rune panel starts its own).
-    void CheckSwitchTutorials(NavigationButtonType type);
+    // True when a switch to the screen calls for the quick slots tutorial: to the cave, holding dynamite,
+    // nothing open or playing, not yet played (the rune panel starts its own tutorial).
+    bool QuickSlotsTutorialDue(NavigationButtonType type) const;
 
     GameManager* _gameManager = nullptr;
     UIManager* _uiManager = nullptr;

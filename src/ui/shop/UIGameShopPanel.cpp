@@ -75,7 +75,7 @@ void UIGameShopPanel::OnShown() {
     _moneyChanged = _gameManager->onMoneyChanged.Subscribe([this](int) { Refresh(); });
     TryAutoUpdate();
     Refresh();
-    EconomyTutorials::TryStart(*_uiManager, EconomyTutorials::GAME_SHOP, *_shopItemTabs[0]);
+    EconomyTutorials::TryStart(*_uiManager, EconomyTutorials::GAME_SHOP, *_updateButton);
 }
 
 void UIGameShopPanel::OnHidden() {

@@ -8,7 +8,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "ui/UIManager.h"
+#include "ui/navigation/UINavigationButton.h"
 #include "ui/navigation/UINavigationPanel.h"
+#include "ui/tutorials/UITutorialTab.h"
 
 namespace Brannok {
 
@@ -36,7 +38,20 @@ void TutorialController::Bind(GameManager& gameManager, UIManager& uiManager) {
         }
         ContinueChain(id);
     });
+    // A save put in place while the game runs brings its own played tutorials: what they reveal and
+    // unlock follows it at once.
+    _stateReplaced = gameManager.onGameStateReplaced.Subscribe([this] { ApplyPlayedTutorials(); });
     UpdateTutorialList();
+}
+
+void TutorialController::ApplyPlayedTutorials() {
+    if (_uiManager == nullptr || _gameManager == nullptr || !_gameManager->HasGameState()) {
+        return;
+    }
+    UI::UITutorialTab::PlaceAll(*_uiManager, *_gameManager);
+    for (int i = 0; i < UI::NAVIGATION_BUTTON_COUNT; ++i) {
+        _uiManager->NavigationPanel().Button(static_cast<UI::NavigationButtonType>(i)).UpdateButton();
+    }
 }
 
 bool TutorialController::StartTutorial(const std::string& tutorialId) {
@@ -172,8 +187,12 @@ void TutorialController::TryShowCaveScreenTutorials(int nextLevelExperience) {
     if (TutorialCompleted("navigation_panel_tutorial") && StartIfNew("inventory_tutorial")) {
         return;
     }
-    if (player.Stats.RebirthCount >= 1) {
-        StartIfNew("depth_bar_tutorial");
+    if (player.Stats.RebirthCount >= 1 && StartIfNew("depth_bar_tutorial")) {
+        return;
+    }
+    // The eye comes once the screen's buttons have come together, the tasks button the last of them.
+    if (TutorialCompleted("tasks_tutorial")) {
+        StartIfNew("eye_button_tutorial");
     }
 }
 

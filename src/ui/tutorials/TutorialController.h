@@ -43,8 +43,12 @@ public:
     void UpdateTutorialList();
     // Forgets the running tutorial, clears TutorialPlaying and raises onTutorialCompleted.
     void OnTutorialCompleted(const std::string& tutorialId);
+    // Puts every revealed element and navigation lock as the game state's played tutorials say (after a
+    // save is put in place while the game runs).
+    void ApplyPlayedTutorials();
 
-    // The cave screen became visible: tries the cave-screen tutorials in order.
+    // The cave screen became visible: tries the cave-screen tutorials in order (the level-up, the
+    // navigation bar or the inventory, the depth bar after a rebirth, the eye once the tasks are known).
     void TryShowCaveScreenTutorials(int nextLevelExperience);
     // The chests panel was hidden: the navigation panel tutorial, else the dynamite tutorial.
     void CheckChestsPanelHiddenTutorials();
@@ -85,6 +89,7 @@ private:
     GameManager* _gameManager = nullptr;
     UIManager* _uiManager = nullptr;
     Engine::Subscription _recordCompleted;
+    Engine::Subscription _stateReplaced;
     std::set<std::string> _reportedSkips;
 };
 

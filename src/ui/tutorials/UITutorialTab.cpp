@@ -23,8 +23,37 @@ void UITutorialTab::Init(const GameManager& gameManager) {
     AnchoredPosition = done ? _defaultPos : _hiddenPos;
 }
 
+void UITutorialTab::PlaceAll(Engine::Node& node, const GameManager& gameManager) {
+    for (const auto& child : node.Children()) {
+        if (auto* tab = dynamic_cast<UITutorialTab*>(child.get())) {
+            tab->Init(gameManager);
+        }
+        PlaceAll(*child, gameManager);
+    }
+}
+
+void UITutorialTab::Collect(Engine::Node& node, const std::string& tutorialId,
+                            std::vector<UITutorialTab*>& out) {
+    for (const auto& child : node.Children()) {
+        if (auto* tab = dynamic_cast<UITutorialTab*>(child.get());
+            tab != nullptr && tab->TutorialId() == tutorialId && !tab->IsDestroyed()) {
+            out.push_back(tab);
+        }
+        Collect(*child, tutorialId, out);
+    }
+}
+
 void UITutorialTab::ShowAnimation() {
     Tween::AnchorMove(*this, _defaultPos, _animationTime)->SetEase(Tween::Ease::InOutSine);
+}
+
+UITutorialTab* UITutorialTab::Enclosing(Engine::Node& node, const std::string& tutorialId) {
+    for (Engine::Node* at = &node; at != nullptr; at = at->Parent()) {
+        if (auto* tab = dynamic_cast<UITutorialTab*>(at); tab != nullptr && tab->TutorialId() == tutorialId) {
+            return tab;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace Brannok::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Node.h"
 
@@ -20,8 +21,15 @@ public:
 
     // Places the tab at its default position when its tutorial is completed, else at its hidden one.
     void Init(const GameManager& gameManager);
+    // Places every tab below the node as its tutorial's state says.
+    static void PlaceAll(Engine::Node& node, const GameManager& gameManager);
+    // Adds every tab of the tutorial below the node to the list.
+    static void Collect(Engine::Node& node, const std::string& tutorialId, std::vector<UITutorialTab*>& out);
     // Moves the tab to its default position over the animation time (in-out sine).
     void ShowAnimation();
+    // The tab of the tutorial that holds the node: the node itself or its nearest such ancestor; null when
+    // the node is not revealed by that tutorial.
+    static UITutorialTab* Enclosing(Engine::Node& node, const std::string& tutorialId);
 
     // The tutorial that reveals the tab.
     const std::string& TutorialId() const { return _tutorialId; }

@@ -42,10 +42,7 @@ struct ComfortGame : Testing::ServicesGame {
     explicit ComfortGame(std::shared_ptr<Testing::TempDir> folder = std::make_shared<Testing::TempDir>())
         : ServicesGame(std::move(folder)) {
         KeyCommands::Register(*driver, keys);
-        Do("wait 2\ncomplete-tutorial top_panel_tutorial main_buttons_tutorial cave_upgrade_tutorial "
-           "key_panel_tutorial change_key_tutorial navigation_panel_tutorial inventory_tutorial "
-           "upgrades_tutorial shop_tutorial tasks_tutorial quick_slots_tab_tutorial rune_panel_tutorial "
-           "rebirth_tutorial depth_bar_tutorial game_shop_tutorial\nwait 1\n");
+        Do("wait 2\ncomplete-tutorial all\nwait 1\n");
     }
     bool Do(const std::string& script) {
         const bool ok = Run(script);
@@ -63,7 +60,7 @@ struct ComfortGame : Testing::ServicesGame {
     std::string Message() const { return Ui().InfoPanel().Description().GetText(); }
     // Opens the save panel through the settings.
     void OpenSaves() {
-        Do("click Canvas/UIManager/Screens/CaveScreen/Hud/SettingsButton\nwait 0.3\n"
+        Do("click Canvas/UIManager/Screens/CaveScreen/Hud/SettingsTab/SettingsButton\nwait 0.3\n"
            "click Canvas/UIManager/Panels/SettingsPanel/Window/SavesButton\nwait 0.3\n");
     }
 };
@@ -169,7 +166,7 @@ TEST(ComfortPanelsTest, TheQuestionSwitchesDecideWhetherDeletingSellingAndRebirt
         PlayerState& player = game.State().PlayerState;
         auto& comfort = game.Panel<UI::UIComfortPanel>();
         // Switched off through the panel: deleting and rebirth no longer ask; selling starts to.
-        game.Do("click Canvas/UIManager/Screens/CaveScreen/Hud/SettingsButton\nwait 0.3\n"
+        game.Do("click Canvas/UIManager/Screens/CaveScreen/Hud/SettingsTab/SettingsButton\nwait 0.3\n"
                 "click Canvas/UIManager/Panels/SettingsPanel/Window/ComfortButton\nwait 0.3\n"
                 "click "
                 "Canvas/UIManager/Panels/ComfortPanel/Window/ConfirmDeleteItemRow/ConfirmDeleteItemToggle/"

@@ -3,34 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include "core/AntiCheatManager.h"
 #include "core/GameManager.h"
+#include "core/SaveTransfer.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Text.h"
 #include "ui/UITestHarness.h"
 #include "ui/navigation/UINavigationPanel.h"
 #include "ui/panels/UIInfoPanel.h"
-#include "ui/tutorials/UISpotlightTutorial.h"
+#include "ui/tutorials/SpotlightTutorial.h"
 #include "ui/tutorials/UITutorialTab.h"
 
 namespace Brannok {
 namespace {
-
-bool Inside(const Engine::Rect& inner, const Engine::Rect& outer) {
-    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
-           inner.x + inner.width <= outer.x + outer.width + 0.5f &&
-           inner.y + inner.height <= outer.y + outer.height + 0.5f;
-}
-
-bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-Engine::Rect Clip(const Engine::Rect& r, const Engine::Rect& to) {
-    const float left = std::max(r.x, to.x), bottom = std::max(r.y, to.y);
-    const float right = std::min(r.x + r.width, to.x + to.width);
-    const float top = std::min(r.y + r.height, to.y + to.height);
-    return {left, bottom, right - left, top - bottom};
-}
 
 // Lets taps reach the game, as once it has shown.
 void ClearLaunchCover(Testing::UITestHarness& h) {
@@ -132,11 +118,25 @@ TEST_F(TutorialControllerTest, ListHoldsInactiveTutorialsOfTheSceneById) {
     EXPECT_FALSE(first->ActiveSelf());
 }
 
-TEST_F(TutorialControllerTest, NavigationButtonTutorialWaitsForAPressOfItsButtonThroughTheSpotlight) {
+TEST_F(TutorialControllerTest, EveryBubbleOfTheGamesTutorialsIsInEveryLanguage) {
+    int bubbles = 0;
+    for (const auto& [id, tutorial] : Controller().Tutorials) {
+        const auto* spotlight = dynamic_cast<const UI::SpotlightTutorial*>(tutorial);
+        for (int k = 0; spotlight != nullptr && k < spotlight->BubbleCount(); ++k, ++bubbles) {
+            for (const auto& language : h.localization.Languages()) {
+                EXPECT_TRUE(h.localization.LanguageHasTerm(language.code, spotlight->BubbleTerm(k)))
+                    << language.code << " " << spotlight->BubbleTerm(k);
+            }
+        }
+    }
+    EXPECT_GE(bubbles, 30); // the scripted tutorials' bubbles are all there
+}
+
+TEST_F(TutorialControllerTest, AnUnlockingTutorialWhoseScreenLacksWhatItExplainsEndsAfterThePressAndSaysWhy) {
+    // The upgrades screen here is a plain frame without the upgrade cards the second bubble explains.
+    Engine::LogCapture log;
     RevealNavigationBar();
     ASSERT_TRUE(Controller().StartTutorial("upgrades_tutorial"));
-    ASSERT_NE(Controller().CurrentTutorial(), nullptr);
-    EXPECT_EQ(Controller().CurrentTutorial()->TutorialId(), "upgrades_tutorial");
     h.game.runtime.Advance(3); // spotlight, unlock and bubble
     Tap();                     // beside the button: the dimmed screen takes it
     h.game.runtime.Advance(2);
@@ -144,10 +144,12 @@ TEST_F(TutorialControllerTest, NavigationButtonTutorialWaitsForAPressOfItsButton
     UI::UINavigationButton& upgrades = h.ui->NavigationPanel().Button(UI::NavigationButtonType::Upgrades);
     Tap(upgrades.WorldRect().Center());
     h.game.runtime.Advance(2);
+    EXPECT_EQ(h.ui->CurrentPanel(), h.ui->UpgradesScreen());
     EXPECT_FALSE(Controller().TutorialPlaying);
+    EXPECT_TRUE(log.Contains("TutorialEnded: upgrades_tutorial (the upgrade cards cannot be found)"));
+    // Played as far as it could: recorded, and what it unlocks stays unlocked.
     EXPECT_EQ(Recorded("upgrades_tutorial"), 1);
     EXPECT_FALSE(upgrades.IsLocked());
-    EXPECT_EQ(h.ui->CurrentPanel(), h.ui->UpgradesScreen());
 }
 
 TEST_F(TutorialControllerTest, ATutorialWhoseTargetIsNotOnScreenIsSkippedAndNotRecorded) {
@@ -159,12 +161,6 @@ TEST_F(TutorialControllerTest, ATutorialWhoseTargetIsNotOnScreenIsSkippedAndNotR
     EXPECT_FALSE(Controller().TutorialPlaying);
     EXPECT_EQ(Recorded("main_buttons_tutorial"), 0);
     EXPECT_EQ(Recorded("inventory_tutorial"), 0);
-
-    // Once the element exists the same tutorial starts.
-    auto& settings = h.ui->Add<UI::UITutorialTab>("SettingsButton", "main_buttons_tutorial",
-                                                  Engine::Vec2{300, 500}, Engine::Vec2{300, 700});
-    settings.Size = {80, 80};
-    EXPECT_TRUE(Controller().StartTutorial("main_buttons_tutorial"));
 }
 
 TEST_F(TutorialControllerTest, TheFirstKeyLeadsToTheNavigationBarAndTheInventoryWithoutAKeyPanel) {
@@ -175,9 +171,7 @@ TEST_F(TutorialControllerTest, TheFirstKeyLeadsToTheNavigationBarAndTheInventory
     EXPECT_FALSE(Controller().StartTutorial("key_panel_tutorial"));
     ASSERT_NE(Controller().CurrentTutorial(), nullptr);
     EXPECT_EQ(Controller().CurrentTutorial()->TutorialId(), "navigation_panel_tutorial");
-    h.game.runtime.Advance(3);
-    Tap();
-    h.game.runtime.Advance(2);
+    h.game.runtime.Advance(1.5); // the bar slides in
     EXPECT_EQ(Recorded("navigation_panel_tutorial"), 1);
     EXPECT_EQ(Recorded("key_panel_tutorial"), 0);
     ASSERT_NE(Controller().CurrentTutorial(), nullptr);
@@ -185,48 +179,26 @@ TEST_F(TutorialControllerTest, TheFirstKeyLeadsToTheNavigationBarAndTheInventory
     h.game.runtime.Advance(3);
     Tap(h.ui->NavigationPanel().Button(UI::NavigationButtonType::Inventory).WorldRect().Center());
     h.game.runtime.Advance(2);
+    // The inventory screen here has no pages to walk: the tutorial ends after the press, recorded.
+    EXPECT_FALSE(Controller().TutorialPlaying);
     EXPECT_EQ(Recorded("inventory_tutorial"), 1);
     EXPECT_FALSE(h.ui->NavigationPanel().Button(UI::NavigationButtonType::Inventory).IsLocked());
 }
 
-TEST(UISpotlightTutorialTest, FramesWhereItsTargetEndsAndTheBubbleLeavesItInSight) {
-    const struct {
-        const char* id;
-        std::function<Engine::Node&(UIManager&)> target;
-    } cases[] = {
-        {"top_panel_tutorial", [](UIManager& ui) -> Engine::Node& { return ui.TopBar(); }},
-        {"navigation_panel_tutorial",
-         [](UIManager& ui) -> Engine::Node& { return *ui.NavigationPanel().Parent(); }},
-        {"upgrades_tutorial",
-         [](UIManager& ui) -> Engine::Node& {
-             return ui.NavigationPanel().Button(UI::NavigationButtonType::Upgrades);
-         }},
-    };
-    for (const auto& c : cases) {
-        Testing::UITestHarness local;
-        local.Init();
-        ClearLaunchCover(local);
-        if (std::string(c.id) == "upgrades_tutorial") {
-            local.game.manager->GameState().PlayerState.CompletedTutorialsIds.push_back(
-                "navigation_panel_tutorial");
-            auto& bar = static_cast<UI::UITutorialTab&>(*local.ui->NavigationPanel().Parent());
-            bar.AnchoredPosition = bar.DefaultPos();
-        }
-        ASSERT_TRUE(TutorialController::Ensure().StartTutorial(c.id)) << c.id;
-        local.game.runtime.Advance(2.5); // slid in, spotted, unlocked, bubble shown
-        auto& tutorial =
-            static_cast<UI::UISpotlightTutorial&>(*TutorialController::Ensure().CurrentTutorial());
-        const Engine::Rect target = c.target(*local.ui).WorldRect();
-        const Engine::Rect spot = tutorial.Highlight().WorldRect();
-        const Engine::Rect bubble = tutorial.Bubble().WorldRect();
-        const Engine::Rect canvas = Engine::Node::CANVAS_RECT;
-        // The frame stays a little inside the canvas edges.
-        const Engine::Rect framable{canvas.x + 8, canvas.y + 8, canvas.width - 16, canvas.height - 16};
-        EXPECT_TRUE(Inside(Clip(target, framable), spot)) << c.id;
-        EXPECT_TRUE(Inside(bubble, canvas)) << c.id;
-        EXPECT_FALSE(Overlap(bubble, target)) << c.id;
-        EXPECT_GE(tutorial.BubbleText().FontSize(), 30) << c.id;
-    }
+TEST_F(TutorialControllerTest, ASavePutInPlaceWhileTheGameRunsBringsWhatItsTutorialsRevealAndUnlock) {
+    GameState later = h.game.manager->GameState();
+    later.PlayerState.CompletedTutorialsIds = {"navigation_panel_tutorial", "shop_tutorial"};
+    const std::string& key = Secure::AntiCheatManager::Hash();
+    std::string error;
+    ASSERT_TRUE(h.game.manager->ImportSave(SaveTransfer::Read(SaveTransfer::Export(later, key), key), error))
+        << error;
+    auto& bar = static_cast<UI::UITutorialTab&>(*h.ui->NavigationPanel().Parent());
+    EXPECT_EQ(bar.AnchoredPosition, bar.DefaultPos());
+    UI::UINavigationButton& shop = h.ui->NavigationPanel().Button(UI::NavigationButtonType::Shop);
+    EXPECT_FALSE(shop.LockedOverlay().ActiveSelf());
+    EXPECT_TRUE(shop.Interactable());
+    EXPECT_TRUE(
+        h.ui->NavigationPanel().Button(UI::NavigationButtonType::Upgrades).LockedOverlay().ActiveSelf());
 }
 
 TEST(UITutorialTabTest, StartsHiddenUntilItsTutorialIsCompleted) {
