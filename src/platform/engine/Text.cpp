@@ -197,10 +197,14 @@ bool Text::Fits(RenderDevice& device, float fontSize, Vec2 box) const {
 float Text::DrawnFontSize(RenderDevice& device) const {
     // Sizes tried from the largest down, as parts of the way from the font size to the scaled one.
     constexpr int steps = 4;
+    // A text too long for its box (a longer language, a large number) is drawn smaller, in these steps,
+    // down to this share of its size and never below the smallest readable size.
+    constexpr int shrinkSteps = 5;
+    constexpr float smallestShare = 0.7f;
     const float base = _fontSize * WorldScale().y;
     const Rect rect = WorldRect();
     const Vec2 box{rect.width, rect.height};
-    if (_sizeScale <= 1.0f || _text.empty() || box.x <= 0 || box.y <= 0) {
+    if (_text.empty() || box.x <= 0 || box.y <= 0) {
         return base;
     }
     FittedSize& fitted = _fitted;
@@ -210,10 +214,20 @@ float Text::DrawnFontSize(RenderDevice& device) const {
         return fitted.size;
     }
     fitted = FittedSize{true, device.Id(), _text, base, _sizeScale, box, _bold, _wrap, _richText, base};
-    for (int step = steps; step > 0; --step) {
+    for (int step = steps; step > 0 && _sizeScale > 1.0f; --step) {
         const float size = base * (1.0f + (_sizeScale - 1.0f) * static_cast<float>(step) / steps);
         if (Fits(device, size, box)) {
             fitted.size = size;
+            return size;
+        }
+    }
+    if (Fits(device, base, box)) {
+        return base;
+    }
+    const float smallest = std::max(base * smallestShare, MIN_READABLE_SIZE * WorldScale().y);
+    for (int step = 1; step <= shrinkSteps && smallest < base; ++step) {
+        fitted.size = base - (base - smallest) * static_cast<float>(step) / shrinkSteps;
+        if (Fits(device, fitted.size, box)) {
             break;
         }
     }

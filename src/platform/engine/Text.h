@@ -19,9 +19,12 @@ namespace Engine {
 // The player's text size (SetSizeScale) draws every text larger, as far as it still fits its rect: the
 // largest of a few sizes between the font size and the scaled size at which every line fits the width
 // and the lines fit the height. A text that does not fit even at its font size is drawn at that size,
-// so a larger text size never spills over anything a text at its own size does not.
+// so a larger text size never spills over anything a text at its own size does not. A text that does not
+// fit at its font size (a longer language) is drawn smaller, down to MIN_READABLE_SIZE.
 class Text : public Node {
 public:
+    // The smallest size, in canvas pixels, a text is shrunk to so that it fits its box.
+    static constexpr float MIN_READABLE_SIZE = 24;
     // One run of text placed on the canvas by LayoutRuns().
     struct Run {
         std::string text;

@@ -29,9 +29,14 @@ UIQuickSlotsTab::UIQuickSlotsTab() : UIElement("QuickSlotsTab") {
     _openedPosition = {-180, 0};
     _btn = &UIBuilder::AddButton(*this, "ToggleButton", ">", _closedPosition, {64, 92}, UIArt::BUTTON_BLUE);
     // The arrow alone does not say what it opens.
-    _caption = &UIBuilder::AddText(*this, "Caption", "", {_closedPosition.x, 64}, {150, 30}, 24,
-                                   UIArt::TEXT_LIGHT, true);
+    // Left-aligned from the button's left edge, so a longer language runs into the room to its right
+    // rather than off the screen.
+    constexpr float captionWidth = 240;
+    const float buttonLeft = _closedPosition.x - 32;
+    _caption = &UIBuilder::AddText(*this, "Caption", "", {buttonLeft + captionWidth / 2, 64},
+                                   {captionWidth, 30}, 24, UIArt::TEXT_LIGHT, true);
     _caption->SetWrap(false);
+    _caption->SetAlignment(Engine::TextAlign::Left);
 }
 
 void UIQuickSlotsTab::Initialize(GameManager& gameManager, UIManager& uiManager) {
