@@ -174,8 +174,8 @@ void Image::DrawSliced(RenderDevice& device, Color color, float rotation, Vec2 p
     const Vec2 scale = WorldScale();
     // Across runs from left to right, down from the top edge (sprite rows run downwards).
     const float top = std::ceil(whole.y + whole.height);
-    const SliceAxis across{Snap(whole.x, whole.width), slices.left, slices.right,
-                           sprite.Width(),             std::abs(scale.x), slices.tileAcross};
+    const SliceAxis across{Snap(whole.x, whole.width), slices.left,      slices.right, sprite.Width(),
+                           std::abs(scale.x),          slices.tileAcross};
     const SliceAxis down{Snap(top - (whole.y + whole.height), whole.height),
                          slices.top,
                          slices.bottom,
@@ -195,7 +195,8 @@ void Image::DrawSliced(RenderDevice& device, Color color, float rotation, Vec2 p
             if (!Cut(columnPiece, filledAcross.from, filledAcross.to, column)) {
                 return;
             }
-            device.DrawSprite(sprite, Rect{column.from, top - row.to, column.to - column.from, row.to - row.from},
+            device.DrawSprite(sprite,
+                              Rect{column.from, top - row.to, column.to - column.from, row.to - row.from},
                               color, rotation, pivot, static_cast<float>(column.sourceFrom) / w,
                               static_cast<float>(row.sourceFrom) / h, static_cast<float>(column.sourceTo) / w,
                               static_cast<float>(row.sourceTo) / h);

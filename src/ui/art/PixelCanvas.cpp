@@ -68,7 +68,8 @@ PixelCanvas::PixelCanvas(int width, int height)
     : _width(std::max(width, 0)), _height(std::max(height, 0)),
       _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height)) {}
 
-std::shared_ptr<Engine::Sprite> PixelCanvas::Deferred(int width, int height, std::string name, Painting paint) {
+std::shared_ptr<Engine::Sprite> PixelCanvas::Deferred(int width, int height, std::string name,
+                                                      Painting paint) {
     return std::make_shared<Engine::Sprite>(
         width, height, std::move(name),
         [width, height, paint = std::move(paint)](std::vector<std::uint32_t>& pixels) {
@@ -83,7 +84,8 @@ PixelCanvas::Texel PixelCanvas::Premultiplied(Engine::Color color) {
     const auto channel = [a](float v) {
         return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * a * 255.0f + 0.5f);
     };
-    return {channel(color.r), channel(color.g), channel(color.b), static_cast<std::uint8_t>(a * 255.0f + 0.5f)};
+    return {channel(color.r), channel(color.g), channel(color.b),
+            static_cast<std::uint8_t>(a * 255.0f + 0.5f)};
 }
 
 void PixelCanvas::Put(int x, int y, Texel color, int coverage, Paint paint) {
@@ -141,12 +143,14 @@ void PixelCanvas::FillRoundedRect(float x0, float y0, float x1, float y1, float 
             continue; // no pixel of the row can be covered more than the row itself
         }
         const float t = std::clamp((static_cast<float>(y) + 0.5f - y0) / std::max(y1 - y0, 1.0f), 0.0f, 1.0f);
-        const Texel color = Premultiplied({Engine::Lerp(top.r, bottom.r, t), Engine::Lerp(top.g, bottom.g, t),
-                                           Engine::Lerp(top.b, bottom.b, t), Engine::Lerp(top.a, bottom.a, t)});
+        const Texel color =
+            Premultiplied({Engine::Lerp(top.r, bottom.r, t), Engine::Lerp(top.g, bottom.g, t),
+                           Engine::Lerp(top.b, bottom.b, t), Engine::Lerp(top.a, bottom.a, t)});
         for (int x = left; x <= right; ++x) {
             const float qx = across[static_cast<size_t>(x - left)];
-            const int level = qx > 0 && qy > 0 ? EdgeLevel(std::sqrt(qx * qx + qy * qy) - radius)
-                                               : std::min(acrossLevel[static_cast<size_t>(x - left)], rowLevel);
+            const int level = qx > 0 && qy > 0
+                                  ? EdgeLevel(std::sqrt(qx * qx + qy * qy) - radius)
+                                  : std::min(acrossLevel[static_cast<size_t>(x - left)], rowLevel);
             Put(x, y, color, level, paint);
         }
     }
@@ -243,8 +247,9 @@ void PixelCanvas::FillPolygon(const std::vector<Point>& points, Engine::Color co
                     distanceSq = std::min(distanceSq, SegmentDistanceSquared(p, a, b));
                 }
             }
-            const int level = distanceSq >= 0.25f ? (inside ? 255 : 0)
-                                                  : EdgeLevel(inside ? -std::sqrt(distanceSq) : std::sqrt(distanceSq));
+            const int level = distanceSq >= 0.25f
+                                  ? (inside ? 255 : 0)
+                                  : EdgeLevel(inside ? -std::sqrt(distanceSq) : std::sqrt(distanceSq));
             Put(x, y, texel, level, Paint::Over);
         }
     }
@@ -278,7 +283,8 @@ Engine::Color PixelCanvas::At(int x, int y) const {
         return {0, 0, 0, 0};
     }
     const float a = static_cast<float>(t.a);
-    return {static_cast<float>(t.r) / a, static_cast<float>(t.g) / a, static_cast<float>(t.b) / a, a / 255.0f};
+    return {static_cast<float>(t.r) / a, static_cast<float>(t.g) / a, static_cast<float>(t.b) / a,
+            a / 255.0f};
 }
 
 void PixelCanvas::CopyTo(std::vector<std::uint32_t>& out) const {
@@ -295,12 +301,6 @@ void PixelCanvas::CopyTo(std::vector<std::uint32_t>& out) const {
         };
         out[i] = straight(t.r) << 24 | straight(t.g) << 16 | straight(t.b) << 8 | t.a;
     }
-}
-
-Engine::SpritePtr PixelCanvas::ToSprite(const std::string& name) const {
-    auto sprite = std::make_shared<Engine::Sprite>(_width, _height, name);
-    CopyTo(sprite->MutablePixels());
-    return sprite;
 }
 
 } // namespace Brannok::UI

@@ -12,8 +12,8 @@
 namespace Brannok::UI {
 
 // A small software painter for the program-drawn art: anti-aliased shapes blended onto an RGBA
-// buffer (x to the right, y downwards, in pixels), turned into an Engine::Sprite when done. Pixels are
-// kept as premultiplied 8-bit channels and blended with integer arithmetic; only the edge pixels of a
+// buffer (x to the right, y downwards, in pixels), turned into an Engine::Sprite's pixels when done. Pixels
+// are kept as premultiplied 8-bit channels and blended with integer arithmetic; only the edge pixels of a
 // shape work out their coverage from a distance, the inside is covered whole.
 class PixelCanvas {
 public:
@@ -52,8 +52,6 @@ public:
     // A soft radial glow of the colour, fully transparent at the radius.
     void FillGlow(float cx, float cy, float radius, Engine::Color color);
 
-    // The pixels as a sprite.
-    Engine::SpritePtr ToSprite(const std::string& name) const;
     // Writes the pixels as 0xRRGGBBAA words with straight (not premultiplied) alpha, row by row.
     void CopyTo(std::vector<std::uint32_t>& out) const;
     // Width in pixels.

@@ -93,7 +93,8 @@ Engine::SpritePtr SlicedPainting(const std::string& look, int width, int height,
     const int across = sliced ? 2 * inset + SLICE_MIDDLE : width;
     const int acrossInset = sliced ? inset : 0;
     const int downInset = height >= 2 * inset + 2 ? inset : 0;
-    const std::string key = look + ":" + (sliced ? "*" : std::to_string(width)) + "x" + std::to_string(height);
+    const std::string key =
+        look + ":" + (sliced ? "*" : std::to_string(width)) + "x" + std::to_string(height);
     return Cached(key, [&] {
         auto sprite = PixelCanvas::Deferred(across, height, key, paint);
         sprite->SetSlices({acrossInset, downInset, acrossInset, downInset, true});
@@ -248,12 +249,13 @@ Engine::SpritePtr UIArt::RoundedRect(int width, int height, int radius, Color to
                                      int borderWidth) {
     const bool framed = borderWidth > 0 && border.a > 0;
     // The corner as the whole rectangle rounds it; past its curve (and the rim) every column is alike.
-    const float r = std::min({static_cast<float>(radius), static_cast<float>(width) / 2,
-                              static_cast<float>(height) / 2});
+    const float r =
+        std::min({static_cast<float>(radius), static_cast<float>(width) / 2, static_cast<float>(height) / 2});
     const auto bw = static_cast<float>(borderWidth);
     const int curve = static_cast<int>(std::ceil(std::max(r, framed ? bw : 0.0f)));
     const std::string look = "rect:" + std::to_string(static_cast<int>(r * 2)) + ":" + ColorKey(top) +
-                             ColorKey(bottom) + (framed ? ColorKey(border) + ":" + std::to_string(borderWidth) : "");
+                             ColorKey(bottom) +
+                             (framed ? ColorKey(border) + ":" + std::to_string(borderWidth) : "");
     return SlicedPainting(look, width, height, curve + 1, [=](PixelCanvas& c) {
         const auto w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
         if (framed) {
