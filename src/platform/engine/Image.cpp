@@ -71,8 +71,8 @@ template <class Visit> void ForEachPiece(const SliceAxis& axis, Visit&& visit) {
     visit(Piece{middleTo, axis.span.to, sourceTo, axis.size});
 }
 
-// The part of a piece inside [from, to), with the sprite pixels [first, last) it shows (at least one);
-// false when nothing of it is inside.
+// The part of a piece inside [from, to), with the sprite pixels it shows (at least one); false when
+// nothing of it is inside.
 bool Cut(const Piece& piece, float from, float to, Piece& part) {
     part.from = std::max(piece.from, from);
     part.to = std::min(piece.to, to);
@@ -174,14 +174,18 @@ void Image::DrawSliced(RenderDevice& device, Color color, float rotation, Vec2 p
     const Vec2 scale = WorldScale();
     // Across runs from left to right, down from the top edge (sprite rows run downwards).
     const float top = std::ceil(whole.y + whole.height);
-    const SliceAxis across{Snap(whole.x, whole.width), slices.left,      slices.right, sprite.Width(),
-                           std::abs(scale.x),          slices.tileAcross};
-    const SliceAxis down{Snap(top - (whole.y + whole.height), whole.height),
-                         slices.top,
-                         slices.bottom,
-                         sprite.Height(),
-                         std::abs(scale.y),
-                         false};
+    const SliceAxis across{.span = Snap(whole.x, whole.width),
+                           .startInset = slices.left,
+                           .endInset = slices.right,
+                           .size = sprite.Width(),
+                           .scale = std::abs(scale.x),
+                           .tiled = slices.tileAcross};
+    const SliceAxis down{.span = Snap(top - (whole.y + whole.height), whole.height),
+                         .startInset = slices.top,
+                         .endInset = slices.bottom,
+                         .size = sprite.Height(),
+                         .scale = std::abs(scale.y),
+                         .tiled = false};
     const Span filledAcross = Snap(filled.x, filled.width);
     const Span filledDown = Snap(top - (filled.y + filled.height), filled.height);
     const auto w = static_cast<float>(sprite.Width()), h = static_cast<float>(sprite.Height());

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,10 @@ namespace {
 
 using Engine::Color;
 
-constexpr Color RED{1, 0, 0, 1}, BLUE{0, 0, 1, 1};
+constexpr Color RED{1, 0, 0, 1}, BLUE{0, 0, 1, 1}, CLEAR{0, 0, 0, 0};
+// A four-pointed star around (10, 10).
+const std::vector<PixelCanvas::Point> STAR = {{10, 1},  {13, 8}, {19, 10}, {13, 12},
+                                              {10, 19}, {7, 12}, {1, 10},  {7, 8}};
 
 // Colours blended in whole 8-bit steps: each channel within 1.5 steps of the float blend.
 void ExpectNear(Color actual, Color expected, const std::string& what) {
@@ -24,64 +28,36 @@ void ExpectNear(Color actual, Color expected, const std::string& what) {
 TEST(PixelCanvasTest, ShapesBlendAsColoursOverAndReplaceWhatIsBelow) {
     const struct {
         std::string name;
-        std::function<void(PixelCanvas&)> paint;
-        int x, y;
+        int x, y; // the pixel looked at
         Color expected;
+        std::function<void(PixelCanvas&)> paint;
     } cases[] = {
-        {"an opaque fill inside", [](PixelCanvas& c) { c.FillRoundedRect(0, 0, 20, 20, 5, RED, RED); }, 10,
-         10, RED},
-        {"outside a rounded corner",
-         [](PixelCanvas& c) { c.FillRoundedRect(0, 0, 20, 20, 8, RED, RED); },
-         0,
-         0,
-         {0, 0, 0, 0}},
-        {"half see-through over opaque",
+        {"an opaque fill inside", 10, 10, RED,
+         [](PixelCanvas& c) { c.FillRoundedRect(0, 0, 20, 20, 5, RED, RED); }},
+        {"outside a rounded corner", 0, 0, CLEAR,
+         [](PixelCanvas& c) { c.FillRoundedRect(0, 0, 20, 20, 8, RED, RED); }},
+        {"half see-through over opaque", 10, 10, Color{0.5f, 0, 0.5f, 1},
          [](PixelCanvas& c) {
              c.FillCircle(10, 10, 8, BLUE);
              c.FillCircle(10, 10, 8, {1, 0, 0, 0.5f});
-         },
-         10,
-         10,
-         {0.5f, 0, 0.5f, 1}},
-        {"half see-through over nothing keeps its colour",
+         }},
+        {"half see-through over nothing keeps its colour", 10, 10, Color{0.2f, 0.6f, 1, 0.5f},
          [](PixelCanvas& c) {
              c.FillCircle(10, 10, 8, {0.2f, 0.6f, 1, 0.5f});
-         },
-         10,
-         10,
-         {0.2f, 0.6f, 1, 0.5f}},
-        {"a see-through colour replacing cuts a hole",
+         }},
+        {"a see-through colour replacing cuts a hole", 10, 10, CLEAR,
          [](PixelCanvas& c) {
              c.FillRoundedRect(0, 0, 20, 20, 0, BLUE, BLUE);
              c.FillRoundedRect(5, 5, 15, 15, 0, {1, 1, 1, 0}, {1, 1, 1, 0}, PixelCanvas::Paint::Replace);
-         },
-         10,
-         10,
-         {0, 0, 0, 0}},
-        {"a vertical gradient halfway down",
-         [](PixelCanvas& c) { c.FillRoundedRect(0, 0, 20, 20, 0, RED, BLUE); },
-         10,
-         10,
-         {0.475f, 0, 0.525f, 1}},
-        {"a pixel the edge halves",
-         [](PixelCanvas& c) { c.FillRoundedRect(0, 0, 20, 20.5f, 0, RED, RED); },
-         10,
-         20,
-         {1, 0, 0, 0.5f}},
-        {"a ring's hole", [](PixelCanvas& c) { c.FillRing(10, 10, 5, 9, RED); }, 10, 10, {0, 0, 0, 0}},
-        {"a ring's band", [](PixelCanvas& c) { c.FillRing(10, 10, 5, 9, RED); }, 10, 3, RED},
-        {"inside a star",
-         [](PixelCanvas& c) {
-             c.FillPolygon({{10, 1}, {13, 8}, {19, 10}, {13, 12}, {10, 19}, {7, 12}, {1, 10}, {7, 8}}, RED);
-         },
-         10, 10, RED},
-        {"between a star's points",
-         [](PixelCanvas& c) {
-             c.FillPolygon({{10, 1}, {13, 8}, {19, 10}, {13, 12}, {10, 19}, {7, 12}, {1, 10}, {7, 8}}, RED);
-         },
-         15,
-         4,
-         {0, 0, 0, 0}},
+         }},
+        {"a vertical gradient halfway down", 10, 10, Color{0.475f, 0, 0.525f, 1},
+         [](PixelCanvas& c) { c.FillRoundedRect(0, 0, 20, 20, 0, RED, BLUE); }},
+        {"a pixel the edge halves", 10, 20, Color{1, 0, 0, 0.5f},
+         [](PixelCanvas& c) { c.FillRoundedRect(0, 0, 20, 20.5f, 0, RED, RED); }},
+        {"a ring's hole", 10, 10, CLEAR, [](PixelCanvas& c) { c.FillRing(10, 10, 5, 9, RED); }},
+        {"a ring's band", 10, 3, RED, [](PixelCanvas& c) { c.FillRing(10, 10, 5, 9, RED); }},
+        {"inside a star", 10, 10, RED, [](PixelCanvas& c) { c.FillPolygon(STAR, RED); }},
+        {"between a star's points", 15, 4, CLEAR, [](PixelCanvas& c) { c.FillPolygon(STAR, RED); }},
     };
     for (const auto& c : cases) {
         PixelCanvas canvas(20, 21);
