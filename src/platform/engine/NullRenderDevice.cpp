@@ -14,8 +14,8 @@ void NullRenderDevice::FillRect(const Rect& rect, Color color, float, Vec2) {
     _calls.push_back({CallKind::FillRect, rect, color, {}, _clip, {}});
 }
 
-void NullRenderDevice::DrawSprite(const Sprite&, const Rect& rect, Color tint, float, Vec2, float u0, float v0,
-                                  float u1, float v1) {
+void NullRenderDevice::DrawSprite(const Sprite&, const Rect& rect, Color tint, float, Vec2, float u0,
+                                  float v0, float u1, float v1) {
     _calls.push_back({CallKind::Sprite, rect, tint, {}, _clip, {u0, v0, u1 - u0, v1 - v0}});
 }
 
