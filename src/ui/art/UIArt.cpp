@@ -81,7 +81,7 @@ Engine::SpritePtr CachedPainting(const std::string& key, int width, int height, 
 }
 
 // Sprite pixels of a sliced shape between its two insets, repeated to fill any width.
-constexpr int SLICE_MIDDLE = 64;
+constexpr int SLICE_MIDDLE = 128;
 
 // A shape of width x height whose columns from `inset` to width - inset are all alike, drawn once with
 // just enough of its middle to tile across, and nine-slice insets that keep its corners when it is shown
