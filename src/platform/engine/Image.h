@@ -6,8 +6,10 @@
 namespace Engine {
 
 // A picture on the canvas: its sprite stretched over the node's rect (or a filled rectangle when it has
-// no sprite), tinted by its colour times the CanvasGroup alpha above it. A fill amount below 1 shows
-// only part of it, cut horizontally or vertically from the chosen origin (progress bars, timers).
+// no sprite), tinted by its colour times the CanvasGroup alpha above it. A sprite with nine-slice insets
+// keeps its corners at their own size (one sprite pixel to one canvas unit, times the node's scale) and
+// stretches only its edges and middle. A fill amount below 1 shows only part of it, cut horizontally or
+// vertically from the chosen origin (progress bars, timers).
 class Image : public Node {
 public:
     // Direction a partial fill grows in.
@@ -60,6 +62,9 @@ protected:
     void DrawTinted(RenderDevice& device, Color tint) const;
 
 private:
+    // Draws a nine-slice sprite as its nine pieces, each cut to the filled part.
+    void DrawSliced(RenderDevice& device, Color color, float rotation, Vec2 pivot) const;
+
     SpritePtr _sprite;
     Color _color;
     float _fillAmount = 1;

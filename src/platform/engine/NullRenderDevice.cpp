@@ -11,18 +11,18 @@ void NullRenderDevice::BeginFrame(Color clear) {
 }
 
 void NullRenderDevice::FillRect(const Rect& rect, Color color, float, Vec2) {
-    _calls.push_back({CallKind::FillRect, rect, color, {}, _clip});
+    _calls.push_back({CallKind::FillRect, rect, color, {}, _clip, {}});
 }
 
-void NullRenderDevice::DrawSprite(const Sprite&, const Rect& rect, Color tint, float, Vec2, float, float,
-                                  float, float) {
-    _calls.push_back({CallKind::Sprite, rect, tint, {}, _clip});
+void NullRenderDevice::DrawSprite(const Sprite&, const Rect& rect, Color tint, float, Vec2, float u0,
+                                  float v0, float u1, float v1) {
+    _calls.push_back({CallKind::Sprite, rect, tint, {}, _clip, {u0, v0, u1 - u0, v1 - v0}});
 }
 
 void NullRenderDevice::DrawText(std::string_view utf8, Vec2 topLeft, float fontSize, bool bold, Color color) {
     const Vec2 size = MeasureText(utf8, fontSize, bold);
     _calls.push_back(
-        {CallKind::Text, {topLeft.x, topLeft.y, size.x, size.y}, color, std::string(utf8), _clip});
+        {CallKind::Text, {topLeft.x, topLeft.y, size.x, size.y}, color, std::string(utf8), _clip, {}});
 }
 
 Vec2 NullRenderDevice::MeasureText(std::string_view utf8, float fontSize, bool) {

@@ -20,6 +20,7 @@ public:
         Color color;
         std::string text; // Text only
         Rect clip;        // clip in force (empty: none)
+        Rect uv;          // Sprite only: the part of the sprite drawn (u0, v0, u1 - u0, v1 - v0)
     };
 
     // Starts a frame and forgets the previous frame's calls.

@@ -75,6 +75,33 @@ Engine::SpritePtr Cached(const std::string& key, const std::function<Engine::Spr
     return it->second;
 }
 
+// A cached sprite of the size painted when it is first shown.
+Engine::SpritePtr CachedPainting(const std::string& key, int width, int height, PixelCanvas::Painting paint) {
+    return Cached(key, [&] { return PixelCanvas::Deferred(width, height, key, std::move(paint)); });
+}
+
+// Sprite pixels of a sliced shape between its two insets, repeated to fill any width.
+constexpr int SLICE_MIDDLE = 128;
+
+// A shape of width x height whose columns from `inset` to width - inset are all alike, drawn once with
+// just enough of its middle to tile across, and nine-slice insets that keep its corners when it is shown
+// at another size. One sprite serves every width of the same look and height; `paint` draws it on a
+// canvas of the sprite's size.
+Engine::SpritePtr SlicedPainting(const std::string& look, int width, int height, int inset,
+                                 const PixelCanvas::Painting& paint) {
+    const bool sliced = width >= 2 * inset + SLICE_MIDDLE;
+    const int across = sliced ? 2 * inset + SLICE_MIDDLE : width;
+    const int acrossInset = sliced ? inset : 0;
+    const int downInset = height >= 2 * inset + 2 ? inset : 0;
+    const std::string key =
+        look + ":" + (sliced ? "*" : std::to_string(width)) + "x" + std::to_string(height);
+    return Cached(key, [&] {
+        auto sprite = PixelCanvas::Deferred(across, height, key, paint);
+        sprite->SetSlices({acrossInset, downInset, acrossInset, downInset, true});
+        return sprite;
+    });
+}
+
 std::string ColorKey(Color c) {
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%08x", c.ToRgba8());
@@ -207,30 +234,31 @@ void DrawPickaxe(PixelCanvas& c, Color head, float x0, float y0, float s) {
     c.FillPolygon({at(24, 25), at(45, 17), at(66, 19), at(82, 36), at(74, 30), at(60, 25), at(40, 25)}, head);
 }
 
-Engine::SpritePtr Framed(const std::string& name, RarityType rarity,
-                         const std::function<void(PixelCanvas&)>& draw) {
-    PixelCanvas c(ICON, ICON);
+// Paints an item icon: the rarity's frame, then `draw`.
+void Framed(PixelCanvas& c, RarityType rarity, const std::function<void(PixelCanvas&)>& draw) {
     const Color rim = UIArt::RarityColor(rarity);
     c.FillRoundedRect(0, 0, ICON, ICON, 16, Shade(rim, 0.9f), Shade(rim, 0.6f));
     c.FillRoundedRect(4, 4, ICON - 4, ICON - 4, 13, {0.2f, 0.22f, 0.28f, 1}, {0.12f, 0.13f, 0.17f, 1});
     c.FillGlow(48, 44, 44, WithAlpha(rim, 0.35f));
     draw(c);
-    return c.ToSprite(name);
 }
 
 } // namespace
 
 Engine::SpritePtr UIArt::RoundedRect(int width, int height, int radius, Color top, Color bottom, Color border,
                                      int borderWidth) {
-    const std::string key = "rect:" + std::to_string(width) + "x" + std::to_string(height) + ":" +
-                            std::to_string(radius) + ":" + ColorKey(top) + ColorKey(bottom) +
-                            ColorKey(border) + ":" + std::to_string(borderWidth);
-    return Cached(key, [&] {
-        PixelCanvas c(width, height);
-        const auto w = static_cast<float>(width), h = static_cast<float>(height),
-                   bw = static_cast<float>(borderWidth);
-        const auto r = static_cast<float>(radius);
-        if (borderWidth > 0 && border.a > 0) {
+    const bool framed = borderWidth > 0 && border.a > 0;
+    // The corner as the whole rectangle rounds it; past its curve (and the rim) every column is alike.
+    const float r =
+        std::min({static_cast<float>(radius), static_cast<float>(width) / 2, static_cast<float>(height) / 2});
+    const auto bw = static_cast<float>(borderWidth);
+    const int curve = static_cast<int>(std::ceil(std::max(r, framed ? bw : 0.0f)));
+    const std::string look = "rect:" + std::to_string(static_cast<int>(r * 2)) + ":" + ColorKey(top) +
+                             ColorKey(bottom) +
+                             (framed ? ColorKey(border) + ":" + std::to_string(borderWidth) : "");
+    return SlicedPainting(look, width, height, curve + 1, [=](PixelCanvas& c) {
+        const auto w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+        if (framed) {
             c.FillRoundedRect(0, 0, w, h, r, border, border);
             // The inside takes the border's place, so a see-through fill makes a frame.
             c.FillRoundedRect(bw, bw, w - bw, h - bw, std::max(r - bw, 0.0f), top, bottom,
@@ -238,7 +266,6 @@ Engine::SpritePtr UIArt::RoundedRect(int width, int height, int radius, Color to
         } else {
             c.FillRoundedRect(0, 0, w, h, r, top, bottom);
         }
-        return c.ToSprite(key);
     });
 }
 
@@ -247,30 +274,26 @@ Engine::SpritePtr UIArt::PanelBackground(int width, int height) {
 }
 
 Engine::SpritePtr UIArt::ButtonBackground(int width, int height, Color color) {
-    const std::string key =
-        "button:" + std::to_string(width) + "x" + std::to_string(height) + ColorKey(color);
-    return Cached(key, [&] {
-        PixelCanvas c(width, height);
-        const auto w = static_cast<float>(width), h = static_cast<float>(height);
-        const float r = std::min(h * 0.35f, 26.0f);
+    const float r = std::min(static_cast<float>(height) * 0.35f, 26.0f);
+    // The gloss starts 9 pixels in and has the widest curve; past it every column is alike.
+    const int curve = static_cast<int>(std::ceil(std::max(r, 9 + r * 0.6f)));
+    return SlicedPainting("button:" + ColorKey(color), width, height, curve + 1, [=](PixelCanvas& c) {
+        const auto w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
         c.FillRoundedRect(0, 0, w, h, r, Shade(color, 0.55f), Shade(color, 0.45f));
         c.FillRoundedRect(3, 3, w - 3, h - 7, r - 3, Shade(color, 1.2f), color);
         c.FillRoundedRect(9, 6, w - 9, h * 0.42f, r * 0.6f, {1, 1, 1, 0.18f}, {1, 1, 1, 0.04f});
-        return c.ToSprite(key);
     });
 }
 
 Engine::SpritePtr UIArt::Circle(int diameter, Color fill, Color border, int borderWidth) {
     const std::string key = "circle:" + std::to_string(diameter) + ColorKey(fill) + ColorKey(border) +
                             std::to_string(borderWidth);
-    return Cached(key, [&] {
-        PixelCanvas c(diameter, diameter);
+    return CachedPainting(key, diameter, diameter, [=](PixelCanvas& c) {
         const float r = static_cast<float>(diameter) / 2;
         if (borderWidth > 0) {
             c.FillCircle(r, r, r, border);
         }
         c.FillCircle(r, r, r - static_cast<float>(borderWidth), fill);
-        return c.ToSprite(key);
     });
 }
 
@@ -314,9 +337,9 @@ Engine::SpritePtr UIArt::ItemIcon(const ItemData& item) {
 Engine::SpritePtr UIArt::ItemIcon(ItemType kind, std::string_view name, RarityType rarity) {
     const std::string key = "item:" + std::to_string(static_cast<int>(kind)) + ":" + std::string(name) + ":" +
                             std::to_string(static_cast<int>(rarity));
-    return Cached(key, [&] {
-        const Color color = kind == ItemType::Key ? RarityColor(rarity) : NameColor(name);
-        return Framed(key, rarity, [&](PixelCanvas& c) {
+    const Color color = kind == ItemType::Key ? RarityColor(rarity) : NameColor(name);
+    return CachedPainting(key, ICON, ICON, [kind, rarity, color](PixelCanvas& canvas) {
+        Framed(canvas, rarity, [&](PixelCanvas& c) {
             switch (kind) {
             case ItemType::Booster:
                 DrawBooster(c, color);
@@ -358,8 +381,7 @@ Engine::SpritePtr UIArt::KeyIcon(RarityType rarity) {
 
 Engine::SpritePtr UIArt::NavigationIcon(NavigationButtonType type) {
     const std::string key = "nav:" + std::to_string(static_cast<int>(type));
-    return Cached(key, [&] {
-        PixelCanvas c(ICON, ICON);
+    return CachedPainting(key, ICON, ICON, [type](PixelCanvas& c) {
         const Color light{0.96f, 0.94f, 0.88f, 1};
         switch (type) {
         case NavigationButtonType::Shop:
@@ -395,13 +417,11 @@ Engine::SpritePtr UIArt::NavigationIcon(NavigationButtonType type) {
             c.FillPolygon(Star(48, 50, 14, 6, 4), light);
             break;
         }
-        return c.ToSprite(key);
     });
 }
 
 Engine::SpritePtr UIArt::RecycleIcon() {
-    return Cached("recycle", [] {
-        PixelCanvas c(ICON, ICON);
+    return CachedPainting("recycle", ICON, ICON, [](PixelCanvas& c) {
         const Color green{0.3f, 0.78f, 0.4f, 1}, clear{0, 0, 0, 0};
         c.FillRing(48, 48, 22, 36, green);
         // Two gaps in the ring, each led into by an arrowhead.
@@ -409,38 +429,31 @@ Engine::SpritePtr UIArt::RecycleIcon() {
         c.FillRoundedRect(40, 66, 56, 90, 0, clear, clear, PixelCanvas::Paint::Replace);
         c.FillPolygon({{56, 2}, {56, 46}, {76, 24}}, green);
         c.FillPolygon({{40, 50}, {40, 94}, {20, 72}}, green);
-        return c.ToSprite("recycle");
     });
 }
 
 Engine::SpritePtr UIArt::LockIcon() {
-    return Cached("lock", [] {
-        PixelCanvas c(ICON, ICON);
+    return CachedPainting("lock", ICON, ICON, [](PixelCanvas& c) {
         c.FillRing(48, 40, 14, 24, {0.55f, 0.57f, 0.62f, 1});
         c.FillRoundedRect(18, 40, 78, 88, 10, {0.98f, 0.78f, 0.25f, 1}, {0.8f, 0.55f, 0.12f, 1});
         c.FillCircle(48, 58, 7, {0.3f, 0.2f, 0.08f, 1});
         c.FillCapsule({48, 60}, {48, 74}, 6, {0.3f, 0.2f, 0.08f, 1});
-        return c.ToSprite("lock");
     });
 }
 
 Engine::SpritePtr UIArt::MoneyIcon() {
-    return Cached("money", [] {
-        PixelCanvas c(ICON, ICON);
+    return CachedPainting("money", ICON, ICON, [](PixelCanvas& c) {
         c.FillGlow(48, 48, 46, {1, 0.3f, 0.3f, 0.4f});
         DrawGem(c, 48, 50, 76, {0.92f, 0.2f, 0.25f, 1});
-        return c.ToSprite("money");
     });
 }
 
 Engine::SpritePtr UIArt::ExperienceIcon() {
-    return Cached("experience", [] {
-        PixelCanvas c(ICON, ICON);
+    return CachedPainting("experience", ICON, ICON, [](PixelCanvas& c) {
         c.FillGlow(48, 48, 46, {0.4f, 0.8f, 1, 0.4f});
         c.FillPolygon(Star(48, 50, 42, 18, 5), {0.15f, 0.5f, 0.85f, 1});
         c.FillPolygon(Star(48, 50, 34, 14, 5), {0.35f, 0.75f, 1, 1});
         c.FillCircle(40, 40, 5, {1, 1, 1, 0.7f});
-        return c.ToSprite("experience");
     });
 }
 
@@ -469,11 +482,7 @@ Engine::SpritePtr UIArt::Pickaxe(const std::string& spriteName) {
         }
     }
     const std::string key = "pickaxe:" + ColorKey(head);
-    return Cached(key, [&] {
-        PixelCanvas c(192, 192);
-        DrawPickaxe(c, head, 0, 0, 2.0f);
-        return c.ToSprite(key);
-    });
+    return CachedPainting(key, 192, 192, [head](PixelCanvas& c) { DrawPickaxe(c, head, 0, 0, 2.0f); });
 }
 
 Engine::SpritePtr UIArt::PickaxeIcon() {
@@ -481,9 +490,9 @@ Engine::SpritePtr UIArt::PickaxeIcon() {
 }
 
 Engine::SpritePtr UIArt::DiamondTexture() {
-    return Cached("diamonds", [] {
-        constexpr int size = 256, step = 64;
-        PixelCanvas c(size, size);
+    constexpr int size = 256;
+    return CachedPainting("diamonds", size, size, [](PixelCanvas& c) {
+        constexpr int step = 64;
         // Row r of large diamonds sits at y = r * step, odd rows shifted by half a step; drawing one row
         // and column past the edge keeps the tile seamless.
         for (int row = -1; row <= size / step; ++row) {
@@ -495,17 +504,14 @@ Engine::SpritePtr UIArt::DiamondTexture() {
                               {1, 1, 1, 0.04f});
             }
         }
-        return c.ToSprite("diamonds");
     });
 }
 
 Engine::SpritePtr UIArt::Glow(int size) {
     const std::string key = "glow:" + std::to_string(size);
-    return Cached(key, [&] {
-        PixelCanvas c(size, size);
+    return CachedPainting(key, size, size, [size](PixelCanvas& c) {
         const float r = static_cast<float>(size) / 2;
         c.FillGlow(r, r, r, {1, 1, 1, 1});
-        return c.ToSprite(key);
     });
 }
 

@@ -7,14 +7,8 @@ namespace Brannok::UI {
 
 namespace {
 
-// An eye drawn open (with its pupil) or shut (a lid line).
-Engine::SpritePtr EyeSprite(bool opened) {
-    static Engine::SpritePtr sprites[2];
-    Engine::SpritePtr& sprite = sprites[opened ? 1 : 0];
-    if (sprite) {
-        return sprite;
-    }
-    PixelCanvas canvas(64, 64);
+// Paints an eye open (with its pupil) or shut (a lid line).
+void DrawEye(PixelCanvas& canvas, bool opened) {
     canvas.FillCircle(32, 32, 30, UIArt::BUTTON_GREY);
     if (opened) {
         canvas.FillPolygon({{8, 32}, {20, 20}, {44, 20}, {56, 32}, {44, 44}, {20, 44}}, UIArt::TEXT_LIGHT);
@@ -26,7 +20,16 @@ Engine::SpritePtr EyeSprite(bool opened) {
             canvas.FillCapsule({x, 36}, {x, 46}, 3, UIArt::TEXT_LIGHT);
         }
     }
-    sprite = canvas.ToSprite(opened ? "eye_open" : "eye_closed");
+}
+
+// The eye's picture, open or shut.
+Engine::SpritePtr EyeSprite(bool opened) {
+    static Engine::SpritePtr sprites[2];
+    Engine::SpritePtr& sprite = sprites[opened ? 1 : 0];
+    if (!sprite) {
+        sprite = PixelCanvas::Deferred(64, 64, opened ? "eye_open" : "eye_closed",
+                                       [opened](PixelCanvas& canvas) { DrawEye(canvas, opened); });
+    }
     return sprite;
 }
 

@@ -37,9 +37,8 @@ void DrawLock(PixelCanvas& c, Engine::Color metal) {
     c.FillRoundedRect(62.5f, 62, 65.5f, 70, 1, {0.1f, 0.08f, 0.06f, 1}, {0.1f, 0.08f, 0.06f, 1});
 }
 
-Engine::SpritePtr DrawClosed(RarityType rarity) {
+void DrawClosed(PixelCanvas& c, RarityType rarity) {
     const Engine::Color metal = UIArt::RarityColor(rarity);
-    PixelCanvas c(SIZE, SIZE);
     DrawBody(c, metal);
     // The lid: a rounded top over the box.
     c.FillRoundedRect(12, 26, 116, 62, 16, Shade(WOOD, 1.15f), WOOD);
@@ -48,25 +47,22 @@ Engine::SpritePtr DrawClosed(RarityType rarity) {
         c.FillRoundedRect(x - 6, 26, x + 6, 62, 2, Shade(metal, 1.2f), Shade(metal, 0.8f));
     }
     DrawLock(c, metal);
-    return c.ToSprite("chest_closed_" + std::to_string(static_cast<int>(rarity)));
 }
 
-Engine::SpritePtr DrawOpen(RarityType rarity) {
+void DrawOpen(PixelCanvas& c, RarityType rarity) {
     const Engine::Color metal = UIArt::RarityColor(rarity);
-    PixelCanvas c(SIZE, SIZE);
     // The lid stands open behind the box, its inside showing.
     c.FillRoundedRect(16, 8, 112, 44, 12, Shade(WOOD_DARK, 0.9f), INSIDE);
     c.FillRoundedRect(16, 8, 112, 16, 4, Shade(metal, 1.1f), Shade(metal, 0.8f));
     c.FillGlow(64, 58, 56, {1, 0.9f, 0.55f, 0.9f});
     c.FillRoundedRect(18, 50, 110, 62, 4, INSIDE, Shade(INSIDE, 1.4f));
     DrawBody(c, metal);
-    return c.ToSprite("chest_open_" + std::to_string(static_cast<int>(rarity)));
 }
 
-Engine::SpritePtr DrawRays() {
-    constexpr int RAYS_SIZE = 512;
+constexpr int RAYS_SIZE = 512;
+
+void DrawRays(PixelCanvas& c) {
     constexpr int RAYS = 12;
-    PixelCanvas c(RAYS_SIZE, RAYS_SIZE);
     const float centre = RAYS_SIZE / 2.0f;
     for (int i = 0; i < RAYS; ++i) {
         const float angle = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / RAYS;
@@ -78,15 +74,17 @@ Engine::SpritePtr DrawRays() {
                       {1, 0.86f, 0.45f, 0.22f});
     }
     c.FillGlow(centre, centre, centre * 0.55f, {1, 0.92f, 0.6f, 0.5f});
-    return c.ToSprite("chest_light_rays");
 }
 
-// The cached sprite of a rarity; each drawing function keeps its own cache.
-template <typename Draw> Engine::SpritePtr ByRarity(RarityType rarity, Draw draw) {
+// The cached sprite of a rarity, painted by draw when first shown; each drawing lambda keeps its own
+// cache.
+template <typename Draw> Engine::SpritePtr ByRarity(RarityType rarity, const char* name, Draw draw) {
     static std::array<Engine::SpritePtr, 5> sprites;
     const auto index = static_cast<std::size_t>(rarity) % sprites.size();
     if (!sprites[index]) {
-        sprites[index] = draw(static_cast<RarityType>(index));
+        const auto shown = static_cast<RarityType>(index);
+        sprites[index] = PixelCanvas::Deferred(SIZE, SIZE, name + std::to_string(index),
+                                               [draw, shown](PixelCanvas& c) { draw(c, shown); });
     }
     return sprites[index];
 }
@@ -94,15 +92,16 @@ template <typename Draw> Engine::SpritePtr ByRarity(RarityType rarity, Draw draw
 } // namespace
 
 Engine::SpritePtr UIChestArt::ClosedChest(RarityType rarity) {
-    return ByRarity(rarity, [](RarityType r) { return DrawClosed(r); });
+    return ByRarity(rarity, "chest_closed_", [](PixelCanvas& c, RarityType r) { DrawClosed(c, r); });
 }
 
 Engine::SpritePtr UIChestArt::OpenChest(RarityType rarity) {
-    return ByRarity(rarity, [](RarityType r) { return DrawOpen(r); });
+    return ByRarity(rarity, "chest_open_", [](PixelCanvas& c, RarityType r) { DrawOpen(c, r); });
 }
 
 Engine::SpritePtr UIChestArt::LightRays() {
-    static const Engine::SpritePtr rays = DrawRays();
+    static const Engine::SpritePtr rays =
+        PixelCanvas::Deferred(RAYS_SIZE, RAYS_SIZE, "chest_light_rays", DrawRays);
     return rays;
 }
 

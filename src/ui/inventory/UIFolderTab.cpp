@@ -15,11 +15,10 @@ namespace Brannok::UI {
 namespace {
 
 Engine::SpritePtr ArrowSprite() {
-    static const Engine::SpritePtr arrow = [] {
-        PixelCanvas canvas(48, 32);
-        canvas.FillPolygon({{4, 6}, {44, 6}, {24, 28}}, UIArt::TEXT_LIGHT);
-        return canvas.ToSprite("folder_arrow");
-    }();
+    static const Engine::SpritePtr arrow =
+        PixelCanvas::Deferred(48, 32, "folder_arrow", [](PixelCanvas& canvas) {
+            canvas.FillPolygon({{4, 6}, {44, 6}, {24, 28}}, UIArt::TEXT_LIGHT);
+        });
     return arrow;
 }
 

@@ -32,16 +32,16 @@ constexpr float SQUASH_TIME = 0.05f;
 
 // The storage picture: a banded wooden crate.
 Engine::SpritePtr StorageSprite() {
-    static Engine::SpritePtr sprite = [] {
-        PixelCanvas canvas(200, 200);
-        canvas.FillRoundedRect(14, 40, 186, 190, 16, {0.62f, 0.42f, 0.22f, 1}, {0.42f, 0.27f, 0.13f, 1});
-        canvas.FillRoundedRect(6, 22, 194, 64, 12, {0.72f, 0.50f, 0.27f, 1}, {0.50f, 0.33f, 0.16f, 1});
-        for (float x : {40.0f, 148.0f}) {
-            canvas.FillRoundedRect(x, 22, x + 14, 190, 4, {0.55f, 0.58f, 0.64f, 1}, {0.36f, 0.38f, 0.44f, 1});
-        }
-        canvas.FillRoundedRect(84, 52, 116, 92, 6, UIArt::GOLD, {0.78f, 0.55f, 0.12f, 1});
-        return canvas.ToSprite("storage_crate");
-    }();
+    static const Engine::SpritePtr sprite =
+        PixelCanvas::Deferred(200, 200, "storage_crate", [](PixelCanvas& canvas) {
+            canvas.FillRoundedRect(14, 40, 186, 190, 16, {0.62f, 0.42f, 0.22f, 1}, {0.42f, 0.27f, 0.13f, 1});
+            canvas.FillRoundedRect(6, 22, 194, 64, 12, {0.72f, 0.50f, 0.27f, 1}, {0.50f, 0.33f, 0.16f, 1});
+            for (float x : {40.0f, 148.0f}) {
+                canvas.FillRoundedRect(x, 22, x + 14, 190, 4, {0.55f, 0.58f, 0.64f, 1},
+                                       {0.36f, 0.38f, 0.44f, 1});
+            }
+            canvas.FillRoundedRect(84, 52, 116, 92, 6, UIArt::GOLD, {0.78f, 0.55f, 0.12f, 1});
+        });
     return sprite;
 }
 
