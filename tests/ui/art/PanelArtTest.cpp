@@ -41,8 +41,10 @@ void StartShowAndOpen() {
     Require(panels.size() > 10, "the panels were not found");
     const std::string shot = (game.dir->Path() / "shot.png").string();
     game.runtime.Advance(2); // the launch cover fades away
+    // The tutorials slide the buttons in; the settings button is then on screen.
+    Require(game.Run("complete-tutorial all\nwait 1"), "the tutorials did not finish: " + game.out.str());
     Require(game.Run("screenshot " + shot), "the cave screen was not drawn: " + game.out.str());
-    Require(IsPainted(*game.Ui().Find("Screens/CaveScreen/Hud/SettingsButton")),
+    Require(IsPainted(*game.Ui().Find("Screens/CaveScreen/Hud/SettingsTab/SettingsButton")),
             "the cave screen's settings button was drawn but not painted");
     for (const UI::UIPanelBase* panel : panels) {
         Require(!IsPainted(panel->Window()), "painted before it was shown: " + panel->Window().Path());
