@@ -1,5 +1,7 @@
 #include "sim/OptimiserStrategy.h"
 
+#include <algorithm>
+
 #include "sim/PlayerActions.h"
 #include "sim/PlayerRoutine.h"
 #include "sim/UpgradeValues.h"
@@ -16,9 +18,17 @@ constexpr int MAX_PURCHASES = 1000;
 } // namespace
 
 void OptimiserStrategy::Decide(PlayerActions& actions, const UpgradeValues& values) {
+    if (actions.Rebirths() != _rebirths) {
+        _rebirths = actions.Rebirths();
+        _runSeconds = 0;
+    }
+    _runSeconds += 1;
+    const double secondsToLevelUp =
+        actions.ExperienceShortOfLevelUp() / std::max(values.ExperienceRate(), 0.01);
     PlayerRoutine::Progress(actions,
                             "pickaxe_speed_multiplier,eps_multiplier,storage_capacity_multiplier,"
-                            "critical_damage_chance,critical_damage_multiplier,drop_minerals_chance");
+                            "critical_damage_chance,critical_damage_multiplier,drop_minerals_chance",
+                            secondsToLevelUp > _runSeconds);
     PlayerRoutine::Tidy(actions, true);
     for (int purchase = 0; purchase < MAX_PURCHASES; ++purchase) {
         const auto offers = values.Offers();

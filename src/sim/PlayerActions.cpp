@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -72,6 +73,19 @@ bool PlayerActions::CanLevelUp() const {
     const PlayerState& player = manager.GameState().PlayerState;
     return player.CaveLevel < static_cast<int>(manager.Caves().size()) &&
            player.Experience >= manager.GetExperienceCountToNextLevel();
+}
+
+int PlayerActions::ExperienceShortOfLevelUp() const {
+    GameManager& manager = _game.Manager();
+    const PlayerState& player = manager.GameState().PlayerState;
+    if (player.CaveLevel >= static_cast<int>(manager.Caves().size())) {
+        return std::numeric_limits<int>::max();
+    }
+    return std::max(0, manager.GetExperienceCountToNextLevel() - player.Experience);
+}
+
+int PlayerActions::Rebirths() const {
+    return _game.Manager().GameState().PlayerState.Stats.RebirthCount;
 }
 
 bool PlayerActions::LevelUp() {

@@ -25,6 +25,11 @@ public:
     bool LevelUp();
     // True when a level-up is affordable now.
     bool CanLevelUp() const;
+    // The experience still missing for the next level-up: 0 when it is affordable, the int maximum when
+    // every cave is open (no level-up is left).
+    int ExperienceShortOfLevelUp() const;
+    // Rebirths done.
+    int Rebirths() const;
     // The price of a pickaxe track's next level (0 when the track is full).
     int PickaxePrice(PickaxeTrack track) const;
     // True when the track's next level can be bought now.

@@ -18,10 +18,11 @@ constexpr int MAX_PURCHASES = 1000;
 const std::vector<UpgradeValues::Kind> PlayerRoutine::ALL_UPGRADES = {
     Kind::Speed, Kind::Wealth, Kind::Experience, Kind::AutoClick, Kind::Storage, Kind::Cave};
 
-void PlayerRoutine::Progress(PlayerActions& actions, const std::string& rebirthPreference) {
+void PlayerRoutine::Progress(PlayerActions& actions, const std::string& rebirthPreference,
+                             bool rebirthWanted) {
     while (actions.LevelUp()) {
     }
-    if (actions.CanRebirth()) {
+    if (rebirthWanted && actions.CanRebirth()) {
         actions.Rebirth(rebirthPreference);
     }
 }

@@ -15,9 +15,10 @@ public:
     // Every kind of upgrade on sale.
     static const std::vector<UpgradeValues::Kind> ALL_UPGRADES;
 
-    // Opens every cave the experience pays, then rebirths when it can (spending the points in the
-    // preferred order of upgrade ids, comma separated).
-    static void Progress(PlayerActions& actions, const std::string& rebirthPreference);
+    // Opens every cave the experience pays, then rebirths when it can and `rebirthWanted` is true
+    // (spending the points in the preferred order of upgrade ids, comma separated).
+    static void Progress(PlayerActions& actions, const std::string& rebirthPreference,
+                         bool rebirthWanted = true);
     // Ends expired boosters, collects rewards, uses items and manages the resources (the recycler making
     // money or experience).
     static void Tidy(PlayerActions& actions, bool recycleForMoney);

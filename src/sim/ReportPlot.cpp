@@ -23,16 +23,16 @@ using UI::PixelCanvas;
 
 constexpr float LEFT = 110;
 constexpr float RIGHT = ReportPlot::WIDTH - 90;
-constexpr float TOP = 86;
+constexpr float TOP = ReportPlot::PLOT_TOP;
 constexpr float BOTTOM = ReportPlot::HEIGHT - 80;
 
 const Engine::Color BACKGROUND{1, 1, 1, 1};
 const Engine::Color AXIS{0.2f, 0.2f, 0.22f, 1};
 const Engine::Color GRID{0.88f, 0.88f, 0.9f, 1};
 const Engine::Color TEXT{0.1f, 0.1f, 0.12f, 1};
-const Engine::Color MONEY{0.16f, 0.62f, 0.3f, 1};
-const Engine::Color EXPERIENCE{0.2f, 0.4f, 0.85f, 1};
-const Engine::Color CAVE{0.9f, 0.5f, 0.1f, 1};
+constexpr Engine::Color MONEY = ReportPlot::MONEY;
+constexpr Engine::Color EXPERIENCE = ReportPlot::EXPERIENCE;
+constexpr Engine::Color CAVE = ReportPlot::CAVE_LEVEL;
 const Engine::Color REBIRTH{0.75f, 0.3f, 0.75f, 1};
 
 // Where on the canvas game time and values go.

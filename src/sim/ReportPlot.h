@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/engine/Math.h"
+
 namespace Brannok {
 
 class SimulationReport;
@@ -17,6 +19,14 @@ public:
     static constexpr int WIDTH = 1200;
     // Height of the chart in pixels.
     static constexpr int HEIGHT = 700;
+    // Top of the plotting area in pixels (the title and the legend are above it).
+    static constexpr int PLOT_TOP = 86;
+    // Colour of the money line.
+    static constexpr Engine::Color MONEY{0.16f, 0.62f, 0.3f, 1};
+    // Colour of the experience line.
+    static constexpr Engine::Color EXPERIENCE{0.2f, 0.4f, 0.85f, 1};
+    // Colour of the cave level line and its axis.
+    static constexpr Engine::Color CAVE_LEVEL{0.9f, 0.5f, 0.1f, 1};
 
     // Writes the chart of the report to a PNG file; false with the reason in error when the report is
     // empty, no font is found or the file cannot be written.

@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(EconomyPanelsTest, TheStorageTakesWhatFitsKeepsItsExitWhilePlacingAndUpgradesWithTheMoney) {
-    player().ResourceItems = {{"R001", 400}}; // 0.016 exp/s a unit, capacity 5
+    player().ResourceItems = {{"R001", 400}}; // 0.004 exp/s a unit, capacity 1
     auto& page = ShowPage<UI::UIResourcesPanel>(InventoryCategoryType::Resources);
     page.StorageButton().onClick.Raise();
     Frames(2);
@@ -87,16 +87,16 @@ TEST_F(EconomyPanelsTest, TheStorageTakesWhatFitsKeepsItsExitWhilePlacingAndUpgr
     ASSERT_EQ(selection.ShownTabs().size(), 1u);
 
     storage.OnResourceItemTake(player().ResourceItems[0], 400, {0, -300});
-    EXPECT_EQ(player().ResourceItems[0].Count, 87); // 313 units fill 5 exp/s
-    EXPECT_FLOAT_EQ(player().StorageState.ExperiencePerSecond, 5.0f);
-    EXPECT_EQ(storage.RateText().GetText(), "5/5 exp/s");
+    EXPECT_EQ(player().ResourceItems[0].Count, 150); // 250 units fill 1 exp/s
+    EXPECT_FLOAT_EQ(player().StorageState.ExperiencePerSecond, 1.0f);
+    EXPECT_EQ(storage.RateText().GetText(), "1/1 exp/s");
     EXPECT_TRUE(storage.IsPlacingItems());
     selection.Close(); // Esc on the selection closes the storage, not while placing
     Frames(1);
     EXPECT_TRUE(storage.IsOpened());
 
     EXPECT_FALSE(storage.UpgradeButton().Interactable());
-    harness.game.manager->AddMoney(200);
+    harness.game.manager->AddMoney(400);
     EXPECT_TRUE(storage.UpgradeButton().Interactable());
     storage.UpgradeButton().onClick.Raise();
     EXPECT_EQ(player().StorageState.Level, 2);
