@@ -28,7 +28,7 @@ void OptimiserStrategy::Decide(PlayerActions& actions, const UpgradeValues& valu
     PlayerRoutine::Progress(actions,
                             "pickaxe_speed_multiplier,eps_multiplier,storage_capacity_multiplier,"
                             "critical_damage_chance,critical_damage_multiplier,drop_minerals_chance",
-                            secondsToLevelUp > _runSeconds);
+                            actions.EveryCaveOpen() || secondsToLevelUp > _runSeconds);
     PlayerRoutine::Tidy(actions, true);
     for (int purchase = 0; purchase < MAX_PURCHASES; ++purchase) {
         const auto offers = values.Offers();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -70,18 +69,21 @@ const CaveData& PlayerActions::CurrentCave() const {
 
 bool PlayerActions::CanLevelUp() const {
     GameManager& manager = _game.Manager();
-    const PlayerState& player = manager.GameState().PlayerState;
-    return player.CaveLevel < static_cast<int>(manager.Caves().size()) &&
-           player.Experience >= manager.GetExperienceCountToNextLevel();
+    return !EveryCaveOpen() &&
+           manager.GameState().PlayerState.Experience >= manager.GetExperienceCountToNextLevel();
+}
+
+bool PlayerActions::EveryCaveOpen() const {
+    GameManager& manager = _game.Manager();
+    return manager.GameState().PlayerState.CaveLevel >= static_cast<int>(manager.Caves().size());
 }
 
 int PlayerActions::ExperienceShortOfLevelUp() const {
     GameManager& manager = _game.Manager();
-    const PlayerState& player = manager.GameState().PlayerState;
-    if (player.CaveLevel >= static_cast<int>(manager.Caves().size())) {
-        return std::numeric_limits<int>::max();
+    if (EveryCaveOpen()) {
+        return 0;
     }
-    return std::max(0, manager.GetExperienceCountToNextLevel() - player.Experience);
+    return std::max(0, manager.GetExperienceCountToNextLevel() - manager.GameState().PlayerState.Experience);
 }
 
 int PlayerActions::Rebirths() const {

@@ -25,8 +25,9 @@ public:
     bool LevelUp();
     // True when a level-up is affordable now.
     bool CanLevelUp() const;
-    // The experience still missing for the next level-up: 0 when it is affordable, the int maximum when
-    // every cave is open (no level-up is left).
+    // True when every cave is open: no level-up is left.
+    bool EveryCaveOpen() const;
+    // The experience still missing for the next level-up (0 when it is affordable or none is left).
     int ExperienceShortOfLevelUp() const;
     // Rebirths done.
     int Rebirths() const;
