@@ -32,16 +32,20 @@ bool CaveUpgrade::IsMaxLevel(GameManager& gameManager, const CaveData& cave) {
     return Level(gameManager, cave) >= cave.MaxLevel();
 }
 
+const CaveLevelData* CaveUpgrade::NextLevelCost(GameManager& gameManager, const CaveData& cave) {
+    return IsMaxLevel(gameManager, cave) ? nullptr : &cave.GetLevelData(Level(gameManager, cave));
+}
+
 bool CaveUpgrade::CanUpgrade(GameManager& gameManager, const CaveData& cave) {
-    if (IsMaxLevel(gameManager, cave)) {
+    const CaveLevelData* cost = NextLevelCost(gameManager, cave);
+    if (cost == nullptr) {
         return false;
     }
-    const CaveLevelData& cost = cave.GetLevelData(Level(gameManager, cave));
     const PlayerState& player = gameManager.GameState().PlayerState;
-    if (player.Money < cost.MineralsCountToUnlock || player.Experience < cost.ExperienceCountToUnlock) {
+    if (player.Money < cost->MineralsCountToUnlock || player.Experience < cost->ExperienceCountToUnlock) {
         return false;
     }
-    for (const CaveLevelItemData& need : cost.ItemsToUnlock) {
+    for (const CaveLevelItemData& need : cost->ItemsToUnlock) {
         if (OwnedCount(player, *need.ItemData) < need.Count) {
             return false;
         }
@@ -53,7 +57,7 @@ bool CaveUpgrade::Upgrade(GameManager& gameManager, const CaveData& cave) {
     if (!CanUpgrade(gameManager, cave)) {
         return false;
     }
-    const CaveLevelData cost = cave.GetLevelData(Level(gameManager, cave));
+    const CaveLevelData cost = *NextLevelCost(gameManager, cave);
     gameManager.UpgradeCaveLevel(cave.Id);
     if (cost.MineralsCountToUnlock > 0) {
         gameManager.AddMoney(-cost.MineralsCountToUnlock);

@@ -4,6 +4,7 @@ namespace Brannok {
 
 class GameManager;
 struct CaveData;
+struct CaveLevelData;
 struct ItemData;
 struct PlayerState;
 
@@ -19,6 +20,8 @@ public:
     static int Level(GameManager& gameManager, const CaveData& cave);
     // True at the cave's last level.
     static bool IsMaxLevel(GameManager& gameManager, const CaveData& cave);
+    // What the cave's next level costs; null at its last level.
+    static const CaveLevelData* NextLevelCost(GameManager& gameManager, const CaveData& cave);
     // True while below the last level with every cost of the next level held.
     static bool CanUpgrade(GameManager& gameManager, const CaveData& cave);
     // Raises the cave's level, then takes the money, the experience and the items the level cost; false

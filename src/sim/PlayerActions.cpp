@@ -115,21 +115,13 @@ bool PlayerActions::BuyPickaxe(PickaxeTrack track) {
 }
 
 int PlayerActions::CaveUpgradeMoney() const {
-    GameManager& manager = _game.Manager();
-    const CaveData& cave = CurrentCave();
-    if (CaveUpgrade::IsMaxLevel(manager, cave)) {
-        return 0;
-    }
-    return std::max(0, cave.GetLevelData(CaveUpgrade::Level(manager, cave)).MineralsCountToUnlock);
+    const CaveLevelData* cost = CaveUpgrade::NextLevelCost(_game.Manager(), CurrentCave());
+    return cost != nullptr ? std::max(0, cost->MineralsCountToUnlock) : 0;
 }
 
 int PlayerActions::CaveUpgradeExperience() const {
-    GameManager& manager = _game.Manager();
-    const CaveData& cave = CurrentCave();
-    if (CaveUpgrade::IsMaxLevel(manager, cave)) {
-        return 0;
-    }
-    return std::max(0, cave.GetLevelData(CaveUpgrade::Level(manager, cave)).ExperienceCountToUnlock);
+    const CaveLevelData* cost = CaveUpgrade::NextLevelCost(_game.Manager(), CurrentCave());
+    return cost != nullptr ? std::max(0, cost->ExperienceCountToUnlock) : 0;
 }
 
 bool PlayerActions::CanUpgradeCave() const {
@@ -185,12 +177,9 @@ bool PlayerActions::Rebirth(const std::string& upgradePreference) {
 }
 
 int PlayerActions::Reserved(const ResourceItemData& resource) const {
-    GameManager& manager = _game.Manager();
     int reserved = 0;
-    const CaveData& cave = CurrentCave();
-    if (!CaveUpgrade::IsMaxLevel(manager, cave)) {
-        for (const CaveLevelItemData& need :
-             cave.GetLevelData(CaveUpgrade::Level(manager, cave)).ItemsToUnlock) {
+    if (const CaveLevelData* cost = CaveUpgrade::NextLevelCost(_game.Manager(), CurrentCave())) {
+        for (const CaveLevelItemData& need : cost->ItemsToUnlock) {
             if (need.ItemData == &resource) {
                 reserved += need.Count;
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mining/CavePresentation.h"
+#include "mining/SilentCavePresentation.h"
 #include "platform/engine/Node.h"
 
 namespace Brannok {
@@ -11,7 +11,7 @@ class SimulatedTutorials;
 // tutorial in the way (each one is read as soon as it starts), and no feedback at all: nothing is
 // drawn, played or flown, and no block object is made (the controller's block pools stay empty under a
 // node of the screen's own).
-class SimulatedScreen : public CavePresentation {
+class SimulatedScreen : public SilentCavePresentation {
 public:
     // Starts tutorials through the model, which must outlive the screen.
     explicit SimulatedScreen(SimulatedTutorials& tutorials);
@@ -23,18 +23,6 @@ public:
     Engine::Node& BlocksParent() override { return _blocks; }
     // False: the simulation mines without block objects.
     bool ShowsBlocks() const override { return false; }
-    void SetBlockHealthBar(float) override {}
-    void PlayPickaxeHit() override {}
-    void PlaySound(const std::string&) override {}
-    void PlayEffect(PoolName) override {}
-    void Vibrate(int) override {}
-    void PlayBreakBlockCube(const BlockData&) override {}
-    void FlyItemToInventory(const ItemData&) override {}
-    void FlyMoney(int) override {}
-    // The term itself: no text is shown.
-    std::string Translate(const std::string& term) const override { return term; }
-    void ShowCaveDropText(const std::string&) override {}
-    void PlayDepthPrize() override {}
 
 private:
     SimulatedTutorials& _tutorials;
