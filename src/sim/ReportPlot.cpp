@@ -9,9 +9,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
-#include "platform/engine/FontCache.h"
+#include "sim/PlotScale.h"
+#include "sim/PlotText.h"
 #include "sim/SimulationReport.h"
 #include "ui/art/PixelCanvas.h"
 
@@ -34,22 +34,6 @@ constexpr Engine::Color MONEY = ReportPlot::MONEY;
 constexpr Engine::Color EXPERIENCE = ReportPlot::EXPERIENCE;
 constexpr Engine::Color CAVE = ReportPlot::CAVE_LEVEL;
 const Engine::Color REBIRTH{0.75f, 0.3f, 0.75f, 1};
-
-// Where on the canvas game time and values go.
-struct Scale {
-    double hours = 1;   // right end of the time axis
-    double decades = 2; // top of the log axis, in powers of ten
-    double caves = 1;   // top of the cave axis
-
-    float X(double minutes) const {
-        return LEFT + static_cast<float>(minutes / 60.0 / hours) * (RIGHT - LEFT);
-    }
-    float LogY(double value) const {
-        const double decade = std::log10(std::max(value, 1.0));
-        return BOTTOM - static_cast<float>(decade / decades) * (BOTTOM - TOP);
-    }
-    float CaveY(double cave) const { return BOTTOM - static_cast<float>(cave / caves) * (BOTTOM - TOP); }
-};
 
 // "1", "10", ..., "1K", "10K", ..., "1M", ... for a power of ten.
 std::string DecadeLabel(int decade) {
@@ -90,100 +74,36 @@ void Line(PixelCanvas& canvas, float x0, float y0, float x1, float y1, Engine::C
     canvas.FillCapsule({x0, y0}, {x1, y1}, width, color);
 }
 
-// Text drawn with the game's font; anchored by its left, centre or right edge and its vertical centre,
-// or turned a quarter to the left (reading upwards) around its centre.
-class Writer {
-public:
-    enum class Align { Left, Centre, Right, Upwards };
-
-    explicit Writer(PixelCanvas& canvas) : _canvas(canvas) {}
-
-    void Draw(const std::string& text, float x, float y, int size, Engine::Color color, Align align,
-              bool bold = false) {
-        TTF_Font* font = _fonts.Get(size, bold);
-        SDL_Surface* rendered =
-            font != nullptr ? TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}) : nullptr;
-        if (rendered == nullptr) {
-            return;
-        }
-        SDL_Surface* pixels = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(rendered);
-        if (pixels == nullptr) {
-            return;
-        }
-        const int w = pixels->w;
-        const int h = pixels->h;
-        const bool upwards = align == Align::Upwards;
-        const float left = upwards                 ? x - h / 2.0f
-                           : align == Align::Left  ? x
-                           : align == Align::Right ? x - w
-                                                   : x - w / 2.0f;
-        const float top = upwards ? y - w / 2.0f : y - h / 2.0f;
-        SDL_LockSurface(pixels);
-        for (int row = 0; row < h; ++row) {
-            const auto* line = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) +
-                                                               row * pixels->pitch);
-            for (int column = 0; column < w; ++column) {
-                const float coverage = static_cast<float>(line[column] >> 24) / 255.0f;
-                const int px = upwards ? static_cast<int>(left) + row : static_cast<int>(left) + column;
-                const int py =
-                    upwards ? static_cast<int>(top) + (w - 1 - column) : static_cast<int>(top) + row;
-                _canvas.Blend(px, py, color, coverage);
-            }
-        }
-        SDL_UnlockSurface(pixels);
-        SDL_FreeSurface(pixels);
-    }
-
-private:
-    PixelCanvas& _canvas;
-    Engine::FontCache _fonts;
-};
-
-Scale ScaleOf(const SimulationReport& report) {
-    Scale scale;
-    int most = 1;
-    int highestLevel = 1;
-    for (const ReportRow& row : report.Rows()) {
-        most = std::max({most, row.money, row.experience});
-        highestLevel = std::max(highestLevel, row.level);
-    }
-    scale.hours = std::max(report.Rows().back().minute / 60.0, 1.0 / 60.0);
-    scale.decades = std::max(2.0, std::ceil(std::log10(static_cast<double>(most)) + 0.05));
-    scale.caves = highestLevel + 1;
-    return scale;
-}
-
-void DrawAxes(PixelCanvas& canvas, Writer& text, const Scale& scale) {
+void DrawAxes(PixelCanvas& canvas, PlotText& text, const PlotScale& scale) {
     for (int decade = 0; decade <= static_cast<int>(scale.decades); ++decade) {
         const float y = scale.LogY(std::pow(10.0, decade));
         Line(canvas, LEFT, y, RIGHT, y, GRID, 1.0f);
-        text.Draw(DecadeLabel(decade), LEFT - 10, y, 16, TEXT, Writer::Align::Right);
+        text.Draw(DecadeLabel(decade), LEFT - 10, y, 16, TEXT, PlotText::Align::Right);
     }
     const double hourStep = TickStep(scale.hours, 12);
     for (double hour = 0; hour <= scale.hours + 1e-9; hour += hourStep) {
         const float x = scale.X(hour * 60.0);
         Line(canvas, x, TOP, x, BOTTOM, GRID, 1.0f);
-        text.Draw(Number(hour), x, BOTTOM + 18, 16, TEXT, Writer::Align::Centre);
+        text.Draw(Number(hour), x, BOTTOM + 18, 16, TEXT, PlotText::Align::Centre);
     }
     const int caveStep = scale.caves > 12 ? 2 : 1;
     for (int cave = 0; cave <= static_cast<int>(scale.caves); cave += caveStep) {
         const float y = scale.CaveY(cave);
         Line(canvas, RIGHT, y, RIGHT + 6, y, AXIS, 1.5f);
-        text.Draw(std::to_string(cave), RIGHT + 12, y, 16, CAVE, Writer::Align::Left);
+        text.Draw(std::to_string(cave), RIGHT + 12, y, 16, CAVE, PlotText::Align::Left);
     }
     Line(canvas, LEFT, BOTTOM, RIGHT, BOTTOM, AXIS, 2.0f);
     Line(canvas, LEFT, TOP, LEFT, BOTTOM, AXIS, 2.0f);
     Line(canvas, RIGHT, TOP, RIGHT, BOTTOM, AXIS, 2.0f);
-    text.Draw("game time (hours)", (LEFT + RIGHT) / 2, BOTTOM + 52, 18, TEXT, Writer::Align::Centre);
+    text.Draw("game time (hours)", (LEFT + RIGHT) / 2, BOTTOM + 52, 18, TEXT, PlotText::Align::Centre);
     text.Draw("money and experience held (log scale)", 30, (TOP + BOTTOM) / 2, 18, TEXT,
-              Writer::Align::Upwards);
+              PlotText::Align::Upwards);
     text.Draw("cave level (player level)", ReportPlot::WIDTH - 22, (TOP + BOTTOM) / 2, 18, CAVE,
-              Writer::Align::Upwards);
+              PlotText::Align::Upwards);
 }
 
 void DrawSeries(PixelCanvas& canvas, const SimulationReport& report,
-                const std::function<float(const ReportRow&)>& y, const Scale& scale, Engine::Color color,
+                const std::function<float(const ReportRow&)>& y, const PlotScale& scale, Engine::Color color,
                 bool steps) {
     const auto& rows = report.Rows();
     for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -198,7 +118,7 @@ void DrawSeries(PixelCanvas& canvas, const SimulationReport& report,
     }
 }
 
-void DrawRebirths(PixelCanvas& canvas, const SimulationReport& report, const Scale& scale) {
+void DrawRebirths(PixelCanvas& canvas, const SimulationReport& report, const PlotScale& scale) {
     for (const Milestone& milestone : report.Milestones()) {
         if (milestone.name.find("rebirth") == std::string::npos) {
             continue;
@@ -210,9 +130,9 @@ void DrawRebirths(PixelCanvas& canvas, const SimulationReport& report, const Sca
     }
 }
 
-void DrawLegend(PixelCanvas& canvas, Writer& text, const std::string& strategyName) {
+void DrawLegend(PixelCanvas& canvas, PlotText& text, const std::string& strategyName) {
     text.Draw("Balance simulation: " + strategyName + " strategy", (LEFT + RIGHT) / 2, 26, 24, TEXT,
-              Writer::Align::Centre, true);
+              PlotText::Align::Centre, true);
     const struct {
         const char* label;
         Engine::Color color;
@@ -222,7 +142,7 @@ void DrawLegend(PixelCanvas& canvas, Writer& text, const std::string& strategyNa
     const float y = 60;
     for (const auto& entry : entries) {
         Line(canvas, x, y, x + 36, y, entry.color, 4.0f);
-        text.Draw(entry.label, x + 46, y, 17, TEXT, Writer::Align::Left);
+        text.Draw(entry.label, x + 46, y, 17, TEXT, PlotText::Align::Left);
         x += ENTRY_WIDTH;
     }
 }
@@ -265,8 +185,8 @@ bool ReportPlot::Write(const SimulationReport& report, const std::string& strate
     PixelCanvas canvas(WIDTH, HEIGHT);
     FillRect(canvas, 0, 0, WIDTH, HEIGHT, BACKGROUND);
     try {
-        Writer text(canvas);
-        const Scale scale = ScaleOf(report);
+        PlotText text(canvas);
+        const PlotScale scale = PlotScale::Of(report, LEFT, RIGHT, TOP, BOTTOM);
         DrawAxes(canvas, text, scale);
         DrawRebirths(canvas, report, scale);
         DrawSeries(

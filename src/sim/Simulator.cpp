@@ -11,6 +11,7 @@
 #include "progression/BonusBox.h"
 #include "progression/ProgressionSystem.h"
 #include "sim/CaveScreenOffers.h"
+#include "sim/MilestoneWatch.h"
 #include "sim/PlayerActions.h"
 #include "sim/ScratchFolder.h"
 #include "sim/SimulatedGame.h"
@@ -43,32 +44,6 @@ ReportRow RowOf(const GameManager& manager, int minute, bool playing) {
     row.playing = playing;
     return row;
 }
-
-// Notes the milestones the player has reached since it last looked.
-class MilestoneWatch {
-public:
-    explicit MilestoneWatch(SimulationReport& report) : _report(report) {}
-
-    void Look(const GameManager& manager, double seconds) {
-        const PlayerState& player = manager.GameState().PlayerState;
-        for (int level = _highestLevel + 1; level <= player.CaveLevel; ++level) {
-            if (level == 2) {
-                _report.AddMilestone("first level-up", seconds);
-            }
-            _report.AddMilestone("cave " + std::to_string(level) + " opened", seconds);
-        }
-        _highestLevel = std::max<int>(_highestLevel, player.CaveLevel);
-        for (int count = _rebirths + 1; count <= player.Stats.RebirthCount; ++count) {
-            _report.AddMilestone(count == 1 ? "first rebirth" : "rebirth " + std::to_string(count), seconds);
-        }
-        _rebirths = std::max<int>(_rebirths, player.Stats.RebirthCount);
-    }
-
-private:
-    SimulationReport& _report;
-    int _highestLevel = 1;
-    int _rebirths = 0;
-};
 
 // The cave screen's offers taken the way the strategy takes them; taps pause while a sponsor card plays.
 void TakeOffers(SimulatedGame& game, CaveScreenOffers& offers, const Strategy& strategy, float adWatchSeconds,

@@ -13,8 +13,9 @@ class SimulatedGame;
 // it brings (experience, plus money at half weight) divided by its price in seconds of the income the
 // game has been paying. The rises come from the game's own numbers with the one level raised (pickaxe
 // multiplier against the current cave's blocks and difficulty, automatic hits, the money chance and its
-// doublings, the experience track, the cave's experience multiplier, the storage capacity); the income
-// is measured as the game pays it, a running average over about a minute.
+// doublings, the experience track, the cave's experience multiplier, the storage capacity: for a
+// pickaxe track the level is raised in the state for the estimate and put back at once); the income is
+// measured as the game pays it, a running average over about a minute.
 class UpgradeValues {
 public:
     // The kinds of upgrade on sale.
