@@ -81,47 +81,54 @@ SimulationReport Simulator::Run(Strategy& strategy, double hours, std::uint64_t 
     for (int visit = 0; second < total; ++visit) {
         const long visitStart = second;
         const long visitEnd = std::min<double>(total, visitStart + strategy.VisitLength(visit));
-        ReportRow last;
+        ReportRow closed;
         {
             SimulatedGame game(_content, folder.Path(), START_TIME + second, random);
-            PlayerActions actions(game);
-            const float taps = strategy.TapsPerSecond(visit);
-            UpgradeValues values(game, taps);
-            CaveScreenOffers offers(_content.Scene(), screenRandom);
-            float tapCredit = 0;
-            float tapPause = 0;
             if (second == 0) {
                 report.AddRow(RowOf(game.Manager(), 0, true));
             }
-            for (; second < visitEnd; ++second) {
-                values.Measure();
-                strategy.Decide(actions, values);
-                game.Tutorials().Update();
-                TakeOffers(game, offers, strategy, _adWatchSeconds, tapPause);
-                for (int frame = 0; frame < SimulatedGame::FRAMES_PER_SECOND; ++frame) {
-                    tapCredit += tapPause > 0.0f ? 0.0f : taps / SimulatedGame::FRAMES_PER_SECOND;
-                    for (; tapCredit >= 1.0f; tapCredit -= 1.0f) {
-                        game.Tap();
-                    }
-                    game.Frame();
-                }
-                tapPause = std::max(0.0f, tapPause - 1.0f);
-                milestones.Look(game.Manager(), static_cast<double>(second + 1));
-                if ((second + 1) % 60 == 0) {
-                    report.AddRow(RowOf(game.Manager(), static_cast<int>((second + 1) / 60), true));
-                }
-            }
-            last = RowOf(game.Manager(), 0, false);
+            PlayVisit(game, strategy, visit, screenRandom, second, visitEnd, report, milestones);
+            closed = RowOf(game.Manager(), 0, false);
         }
-        const long nextVisit = std::min<double>(total, visitStart + strategy.TimeBetweenVisits());
-        for (; second < nextVisit; ++second) {
+        // While the game is closed nothing changes: every minute shows the standing at quit.
+        for (const long nextVisit = std::min<double>(total, visitStart + strategy.TimeBetweenVisits());
+             second < nextVisit; ++second) {
             if ((second + 1) % 60 == 0) {
-                last.minute = static_cast<int>((second + 1) / 60);
-                report.AddRow(last);
+                closed.minute = static_cast<int>((second + 1) / 60);
+                report.AddRow(closed);
             }
         }
     }
     return report;
+}
+
+void Simulator::PlayVisit(SimulatedGame& game, Strategy& strategy, int visit, Engine::Random& screenRandom,
+                          long& second, long end, SimulationReport& report,
+                          MilestoneWatch& milestones) const {
+    PlayerActions actions(game);
+    const float taps = strategy.TapsPerSecond(visit);
+    UpgradeValues values(game, taps);
+    CaveScreenOffers offers(_content.Scene(), screenRandom);
+    float tapCredit = 0;
+    float tapPause = 0;
+    for (; second < end; ++second) {
+        values.Measure();
+        strategy.Decide(actions, values);
+        game.Tutorials().Update();
+        TakeOffers(game, offers, strategy, _adWatchSeconds, tapPause);
+        for (int frame = 0; frame < SimulatedGame::FRAMES_PER_SECOND; ++frame) {
+            tapCredit += tapPause > 0.0f ? 0.0f : taps / SimulatedGame::FRAMES_PER_SECOND;
+            for (; tapCredit >= 1.0f; tapCredit -= 1.0f) {
+                game.Tap();
+            }
+            game.Frame();
+        }
+        tapPause = std::max(0.0f, tapPause - 1.0f);
+        milestones.Look(game.Manager(), static_cast<double>(second + 1));
+        if ((second + 1) % 60 == 0) {
+            report.AddRow(RowOf(game.Manager(), static_cast<int>((second + 1) / 60), true));
+        }
+    }
 }
 
 } // namespace Brannok

@@ -4,9 +4,15 @@
 
 #include "sim/SimulationReport.h"
 
+namespace Engine {
+class Random;
+}
+
 namespace Brannok {
 
 class GameContent;
+class MilestoneWatch;
+class SimulatedGame;
 class Strategy;
 
 // The balance simulator: plays a new game on the content for a number of hours of game time under a
@@ -27,6 +33,11 @@ public:
     SimulationReport Run(Strategy& strategy, double hours, std::uint64_t seed) const;
 
 private:
+    // Plays one visit second by second from `second` to `end` (advancing `second`): the strategy's moves,
+    // the tutorials, the cave screen's offers, its taps and the frames, noting milestones and minute rows.
+    void PlayVisit(SimulatedGame& game, Strategy& strategy, int visit, Engine::Random& screenRandom,
+                   long& second, long end, SimulationReport& report, MilestoneWatch& milestones) const;
+
     const GameContent& _content;
     float _adWatchSeconds;
 };
