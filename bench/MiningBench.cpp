@@ -9,9 +9,9 @@
 #include "core/GameState.h"
 #include "mining/AnalyticsSink.h"
 #include "mining/CaveController.h"
-#include "mining/CavePresentation.h"
 #include "mining/MiningGame.h"
 #include "mining/Pickaxe.h"
+#include "mining/SilentCavePresentation.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
@@ -94,24 +94,13 @@ private:
 };
 
 // The cave screen, shown, with every piece of feedback dropped.
-class SilentScreen : public CavePresentation {
+class SilentScreen : public SilentCavePresentation {
 public:
     bool IsCaveScreenShown() const override { return true; }
     bool HaveOverlayPanel() const override { return false; }
     bool IsTutorialPlaying() const override { return true; }
     bool StartTutorial(const std::string&) override { return false; }
     Engine::Node& BlocksParent() override { return _parent; }
-    void SetBlockHealthBar(float) override {}
-    void PlayPickaxeHit() override {}
-    void PlaySound(const std::string&) override {}
-    void PlayEffect(PoolName) override {}
-    void Vibrate(int) override {}
-    void PlayBreakBlockCube(const BlockData&) override {}
-    void FlyItemToInventory(const ItemData&) override {}
-    void FlyMoney(int) override {}
-    std::string Translate(const std::string& term) const override { return term; }
-    void ShowCaveDropText(const std::string&) override {}
-    void PlayDepthPrize() override {}
 
 private:
     Engine::Node _parent{"Blocks"};

@@ -21,6 +21,7 @@
 #include "app/SdlInputBridge.h"
 #include "app/SessionRecorder.h"
 #include "app/StartingSave.h"
+#include "app/SimulateCommand.h"
 #include "content/ContentCheck.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Audio.h"
@@ -145,6 +146,9 @@ int App::Run() {
     }
     if (_impl->options.RunsSaveTool()) {
         return SaveCommands::Run(_impl->options, std::cin, _impl->out, _impl->err);
+    }
+    if (_impl->options.simulate) {
+        return SimulateCommand::Run(_impl->options, _impl->out, _impl->err);
     }
     // A script that cannot run stops here, before any game (and any save) exists.
     if (!_impl->ReadScript()) {

@@ -6,6 +6,9 @@
 #include <functional>
 #include <map>
 
+#include "sim/Strategies.h"
+#include "sim/Strategy.h"
+
 namespace Brannok {
 namespace {
 
@@ -16,6 +19,22 @@ struct OptionSpec {
     const char* expected; // what the value must be, for the error message
     Setter set;
 };
+
+// True when the text ends with the suffix.
+bool EndsWith(const std::string& text, const std::string& suffix) {
+    return text.size() > suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// "casual, optimiser or idler".
+std::string StrategyList() {
+    const auto names = Strategies::Names();
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    }
+    return list;
+}
 
 template <class T> bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -29,6 +48,7 @@ bool SetFlag(bool AppOptions::*field, AppOptions& o) {
 }
 
 const std::map<std::string, OptionSpec>& Specs() {
+    static const std::string strategies = StrategyList();
     static const std::map<std::string, OptionSpec> specs = {
         {"--help",
          {false, "", [](AppOptions& o, const std::string&) { return SetFlag(&AppOptions::help, o); }}},
@@ -88,6 +108,23 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--restore-backup",
          {true, "a backup file name as --list-backups prints it",
           [](AppOptions& o, const std::string& v) { return !v.empty() && (o.restoreBackup = v, true); }}},
+        {"--simulate",
+         {true, "a number of hours above 0 and at most 10000",
+          [](AppOptions& o, const std::string& v) {
+              double h = 0;
+              return ParseNumber(v, h) && std::isfinite(h) && h > 0 && h <= 10000 && (o.simulate = h, true);
+          }}},
+        {"--strategy",
+         {true, strategies.c_str(),
+          [](AppOptions& o, const std::string& v) {
+              return Strategies::Make(v) != nullptr && (o.strategy = v, true);
+          }}},
+        {"--report",
+         {true, "a file name ending in .csv",
+          [](AppOptions& o, const std::string& v) { return EndsWith(v, ".csv") && (o.report = v, true); }}},
+        {"--plot",
+         {true, "a file name ending in .png",
+          [](AppOptions& o, const std::string& v) { return EndsWith(v, ".png") && (o.plot = v, true); }}},
         {"--renderer",
          {true, "auto, accelerated or software",
           [](AppOptions& o, const std::string& v) {
@@ -151,6 +188,18 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         error = "--export-save, --import-save, --list-backups and --restore-backup cannot be used together";
         return std::nullopt;
     }
+    const bool simulationOnly = !options.strategy.empty() || !options.report.empty() || !options.plot.empty();
+    if (simulationOnly && !options.simulate) {
+        error = "--strategy, --report and --plot need --simulate";
+        return std::nullopt;
+    }
+    if (options.simulate &&
+        (options.headless || options.frames || options.seconds || !options.script.empty() ||
+         !options.screenshot.empty() || options.checkContent || saveTools > 0)) {
+        error = "--simulate runs no game to watch: it cannot be used with --headless, --frames, --seconds, "
+                "--script, --screenshot, --check-content or the save tools";
+        return std::nullopt;
+    }
     if (options.dataDir.empty()) {
         options.dataDir = DefaultDataDir();
     }
@@ -179,6 +228,13 @@ std::string AppOptions::Usage() {
            "  --restore-backup NAME make the backup NAME (as --list-backups prints it) the save\n"
            "  --renderer R          how the window draws: auto, accelerated or software (default auto)\n"
            "  --record FILE         write the session to FILE as a script that replays it (--script FILE)\n"
+           "  --simulate HOURS      play HOURS of game time with the real rules and no window, print the\n"
+           "                        milestones and the speed; the player's own saves are not touched\n"
+           "  --strategy NAME       the simulated player: " +
+           StrategyList() +
+           " (default casual)\n"
+           "  --report FILE.csv     with --simulate: write one row per simulated minute\n"
+           "  --plot FILE.png       with --simulate: draw money, experience and cave level against time\n"
            "  --help                print this text\n";
 }
 

@@ -25,10 +25,14 @@ struct AppOptions {
     std::string timeSource;                    // --time-source local|fixed:UNIXTIME|URL (trusted clock)
     std::filesystem::path configFile;          // --config FILE (default <data-dir>/config.json)
     Engine::RendererChoice renderer = Engine::RendererChoice::Auto; // --renderer auto|accelerated|software
-    std::string exportSave;    // --export-save FILE ("-": standard output), no window
-    std::string importSave;    // --import-save FILE ("-": standard input), no window
-    bool listBackups = false;  // --list-backups: print the save's backups and exit
-    std::string restoreBackup; // --restore-backup NAME: a backup file name from the list
+    std::string exportSave;         // --export-save FILE ("-": standard output), no window
+    std::string importSave;         // --import-save FILE ("-": standard input), no window
+    bool listBackups = false;       // --list-backups: print the save's backups and exit
+    std::string restoreBackup;      // --restore-backup NAME: a backup file name from the list
+    std::optional<double> simulate; // --simulate HOURS: run the balance simulator for HOURS of game time
+    std::string strategy;           // --strategy NAME: the simulated player's strategy (empty: casual)
+    std::string report;             // --report FILE.csv: the simulation's minute-by-minute report
+    std::string plot;               // --plot FILE.png: the simulation's chart
 
     // True when one of the save tools (export, import, backups) runs instead of the game.
     bool RunsSaveTool() const;

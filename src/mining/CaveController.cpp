@@ -477,7 +477,7 @@ void CaveController::SpawnRandomBlock() {
     UpdateCurrentDamage();
     _uiManager->SetBlockHealthBar(1.0f);
     onBlockSpawned.Raise(*_currentBlockData);
-    if (_currentBlockData->BlockTemplate.empty() || _isUsingDynamite) {
+    if (_currentBlockData->BlockTemplate.empty() || _isUsingDynamite || !_uiManager->ShowsBlocks()) {
         return;
     }
     PlaceBlockObjects();
@@ -514,7 +514,7 @@ void CaveController::UpdateGraphicsQuality() {
         return;
     }
     if (_currentCaveData == nullptr || _currentBlockData == nullptr ||
-        _currentBlockData->BlockTemplate.empty()) {
+        _currentBlockData->BlockTemplate.empty() || !_uiManager->ShowsBlocks()) {
         return;
     }
     if (_currentBlock == nullptr) {

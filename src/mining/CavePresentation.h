@@ -33,6 +33,9 @@ public:
     virtual bool StartTutorial(const std::string& id) = 0;
     // The parent node the block objects are created under.
     virtual Engine::Node& BlocksParent() = 0;
+    // True when blocks are shown at all: the controller makes block objects only then (a run with no
+    // screen, like the balance simulator's, mines without them).
+    virtual bool ShowsBlocks() const { return true; }
 
     // Sets the block health bar of the navigation panel to a fraction 0-1.
     virtual void SetBlockHealthBar(float fraction) = 0;

@@ -50,6 +50,14 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(Parse({"--import-save=save.txt"})->importSave, "save.txt");
     EXPECT_TRUE(Parse({"--list-backups"})->listBackups);
     EXPECT_EQ(Parse({"--restore-backup", "game_state-1.bak"})->restoreBackup, "game_state-1.bak");
+
+    auto sim = Parse(
+        {"--simulate", "10", "--strategy", "idler", "--report=r.csv", "--plot", "p.png", "--seed", "7"});
+    ASSERT_TRUE(sim);
+    EXPECT_DOUBLE_EQ(*sim->simulate, 10.0);
+    EXPECT_EQ(sim->strategy, "idler");
+    EXPECT_EQ(sim->report, "r.csv");
+    EXPECT_EQ(sim->plot, "p.png");
 }
 
 TEST(AppOptions, RejectsBadInputWithAReason) {
@@ -72,6 +80,16 @@ TEST(AppOptions, RejectsBadInputWithAReason) {
         {{"--renderer", "gpu"}, "--renderer needs auto, accelerated or software, not \"gpu\""},
         {{"--export-save", "a.txt", "--import-save", "a.txt"},
          "--export-save, --import-save, --list-backups and --restore-backup cannot be used together"},
+        {{"--simulate", "0"}, "--simulate needs a number of hours above 0 and at most 10000, not \"0\""},
+        {{"--simulate", "1", "--strategy", "lucky"},
+         "--strategy needs casual, optimiser or idler, not \"lucky\""},
+        {{"--simulate", "1", "--report", "r.txt"},
+         "--report needs a file name ending in .csv, not \"r.txt\""},
+        {{"--plot", "p.png"}, "--strategy, --report and --plot need --simulate"},
+        {{"--simulate", "1", "--headless"},
+         "--simulate runs no game to watch: it cannot be used with --headless, --frames, --seconds, "
+         "--script, "
+         "--screenshot, --check-content or the save tools"},
     };
     for (const auto& c : cases) {
         std::string error;

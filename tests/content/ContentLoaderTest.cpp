@@ -298,18 +298,18 @@ TEST_F(BrokenContent, TuningThatLeavesTheIntRangeOrStopsGrowingIsRejected) {
          "requirement up to rebirth 100 (MaxRebirthLevel) below 2147483647; rebirth 33 reaches it"},
         {"Scene/PickaxeUpgrades.json", [](auto& j) { j["ExperienceUpgrade"]["MaxLevel"] = 60; },
          "Scene/PickaxeUpgrades.json: /ExperienceUpgrade/PriceMultiplierPerLevel: expected the price of "
-         "every level up to 60 (where the track is full) from 1 to below 2147483647; the level after 50 "
+         "every level up to 60 (where the track is full) from 1 to below 2147483647; the level after 37 "
          "costs 2147483647 or more"},
         {"Scene/PickaxeUpgrades.json",
          [](auto& j) { j["SpeedUpgrade"]["PriceMultiplierCurve"][1]["value"] = 0.1; },
          "Scene/PickaxeUpgrades.json: /SpeedUpgrade/PriceMultiplierPerLevel: expected the price of every "
          "level up to 150 (where the track is full) from 1 to below 2147483647; the level after"},
-        {"GameData.json", [](auto& j) { j["StorageUpgradePriceMultiplierPerLevel"] = 4; },
+        {"GameData.json", [](auto& j) { j["StorageUpgradePriceMultiplierPerLevel"] = 6; },
          "GameData.json: /StorageUpgradePriceMultiplierPerLevel: expected every storage upgrade price up "
-         "to level 20 (MaxStorageLevel) below 2147483647; the upgrade from level 13 reaches it"},
+         "to level 12 (MaxStorageLevel) below 2147483647; the upgrade from level 10 reaches it"},
         {"GameData.json", [](auto& j) { j["MultiplierMaxExperiencePerSecondPerLevel"] = 1.05; },
          "GameData.json: /MultiplierMaxExperiencePerSecondPerLevel: expected every storage level to "
-         "raise the capacity; level 2 holds 5 like level 1"},
+         "raise the capacity; level 2 holds 1 like level 1"},
         {"GameData.json", [](auto& j) { j["BaseDroppedMoneyCount"] = 20000000; },
          "GameData.json: /BaseDroppedMoneyCount: expected the largest money drop (doubled 6 times at "
          "wealth level 10, with the strongest money booster) below 2147483647"},
@@ -392,8 +392,8 @@ TEST_F(BrokenContent, AnUnparsableFileIsReportedOnceAtItsFieldAndTheOthersStillL
          "Data/Items/I003.json: /ShopPriceMax: expected valid JSON (parse error at line 12"},
         {"Data/Items/R001.json", "\"ShopPriceMax\": 2,", "\"ShopPriceMax\": 2e999,",
          "Data/Items/R001.json: /ShopPriceMax: expected a number a double can hold"},
-        {"Data/Caves/C001.json", "\"BlockExperienceMultiplierPerLevel\": 0.25",
-         "\"BlockExperienceMultiplierPerLevel\": 0.25e400",
+        {"Data/Caves/C001.json", "\"BlockExperienceMultiplierPerLevel\": 0.06",
+         "\"BlockExperienceMultiplierPerLevel\": 0.06e400",
          "Data/Caves/C001.json: /BlockExperienceMultiplierPerLevel: expected a number a double can hold"},
         {"Data/RebirthUpgrades/hold_click_speed.json", "\"Value\": 60,", "\"Value\": 60",
          "Data/RebirthUpgrades/hold_click_speed.json: /Value: expected valid JSON"},

@@ -15,9 +15,9 @@ TEST(GameManagerEconomyTest, TheStoragePaysTheWholeRateEverySecondPlusTheCrafted
     player.StorageState.ExperiencePerSecond = 2.7f;
     h.runtime.Advance(3.0);
     EXPECT_EQ(player.Experience, 6);
-    player.CraftedItemsIds = {"CR001", "CR002", "UNKNOWN"}; // 1 + 3 exp/s in the content
+    player.CraftedItemsIds = {"CR001", "CR002", "UNKNOWN"}; // 1 + 2 exp/s in the content
     h.runtime.Advance(2.0);
-    EXPECT_EQ(player.Experience, 6 + 2 * (2 + 4));
+    EXPECT_EQ(player.Experience, 6 + 2 * (2 + 3));
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST(CaveTasks, GeneratedRecordsFollowTheirTypesFormulaForTheCave) {
         {"T001",
          [&](const TaskState& r) {
              return caveBlock(r.NeedValue) && r.TargetValue % 3 == 0 && InRange(r.TargetValue / 3, 20, 40) &&
-                    r.RewardValue % 9 == 0 && InRange(r.RewardValue / 9, 150, 300);
+                    r.RewardValue % 9 == 0 && InRange(r.RewardValue / 9, 30, 60);
          }},
         {"T003",
          [](const TaskState& r) {

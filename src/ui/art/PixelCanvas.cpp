@@ -88,6 +88,11 @@ PixelCanvas::Texel PixelCanvas::Premultiplied(Engine::Color color) {
             static_cast<std::uint8_t>(a * 255.0f + 0.5f)};
 }
 
+void PixelCanvas::Blend(int x, int y, Engine::Color color, float coverage) {
+    const int level = static_cast<int>(std::lround(std::clamp(coverage, 0.0f, 1.0f) * 255.0f));
+    Put(x, y, Premultiplied(color), level, Paint::Over);
+}
+
 void PixelCanvas::Put(int x, int y, Texel color, int coverage, Paint paint) {
     if (coverage <= 0 || x < 0 || y < 0 || x >= _width || y >= _height) {
         return;

@@ -52,6 +52,8 @@ public:
     // A soft radial glow of the colour, fully transparent at the radius.
     void FillGlow(float cx, float cy, float radius, Engine::Color color);
 
+    // One pixel blended over with a coverage of 0 (untouched) to 1 (the whole colour); outside does nothing.
+    void Blend(int x, int y, Engine::Color color, float coverage);
     // Writes the pixels as 0xRRGGBBAA words with straight (not premultiplied) alpha, row by row.
     void CopyTo(std::vector<std::uint32_t>& out) const;
     // Width in pixels.

@@ -7,6 +7,7 @@
 #include "core/CaveState.h"
 #include "core/GameManager.h"
 #include "core/helpers/NumberToString.h"
+#include "mining/CaveUpgrade.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
@@ -104,35 +105,15 @@ void UICaveUpgradePanel::UpdateVisual() {
     }
 }
 
-int UICaveUpgradePanel::OwnedCount(const ItemData& item) const {
-    const PlayerState& player = _gameManager->GameState().PlayerState;
-    if (item.ItemType == ItemType::Resource) {
-        for (const ResourceItemState& stack : player.ResourceItems) {
-            if (stack.Id == item.Id) {
-                return stack.Count;
-            }
-        }
-        return 0;
-    }
-    for (const ItemState& stack : player.Items) {
-        if (stack.Id == item.Id) {
-            return stack.Count;
-        }
-    }
-    return 0;
-}
-
 void UICaveUpgradePanel::UpdateItems() {
     const CaveState* state = _actions.GetCaveState(_caveData->Id);
     const CaveLevelData& cost =
         _caveData->GetLevelData(state != nullptr ? static_cast<int>(state->Level) : 1);
     const PlayerState& player = _gameManager->GameState().PlayerState;
-    bool payable = true;
-    auto show = [&payable](UINeedItemTab& tab, int have, int need) {
+    auto show = [](UINeedItemTab& tab, int have, int need) {
         tab.SetActive(true);
         tab.Text().SetText(HaveOfNeed(have, need));
         tab.SetIsNotEnough(have < need);
-        payable = payable && have >= need;
     };
     _mineralsItemTab->SetActive(false);
     _experienceItemTab->SetActive(false);
@@ -149,9 +130,9 @@ void UICaveUpgradePanel::UpdateItems() {
         const CaveLevelItemData& need = cost.ItemsToUnlock[i];
         UINeedItemTab& tab = *_resourceItemTabs[i];
         tab.Icon().SetSprite(UIArt::ItemIcon(*need.ItemData));
-        show(tab, OwnedCount(*need.ItemData), need.Count);
+        show(tab, CaveUpgrade::OwnedCount(player, *need.ItemData), need.Count);
     }
-    _upgradeButton->SetInteractable(payable);
+    _upgradeButton->SetInteractable(CaveUpgrade::CanUpgrade(*_gameManager, *_caveData));
     LayoutCosts();
 }
 
@@ -172,22 +153,7 @@ void UICaveUpgradePanel::LayoutCosts() {
 
 void UICaveUpgradePanel::Upgrade() {
     _uiManager->ButtonClickSound();
-    const CaveState* state = _actions.GetCaveState(_caveData->Id);
-    const CaveLevelData cost = _caveData->GetLevelData(state != nullptr ? static_cast<int>(state->Level) : 1);
-    _actions.UpgradeCaveLevel(_caveData->Id);
-    if (cost.MineralsCountToUnlock > 0) {
-        _gameManager->AddMoney(-cost.MineralsCountToUnlock);
-    }
-    if (cost.ExperienceCountToUnlock > 0) {
-        _gameManager->AddExperience(-cost.ExperienceCountToUnlock);
-    }
-    for (const CaveLevelItemData& need : cost.ItemsToUnlock) {
-        if (need.ItemData->ItemType == ItemType::Resource) {
-            _actions.AddResourceItem(need.ItemData->Id, -need.Count);
-        } else {
-            _actions.RemoveItemFromInventory(need.ItemData->Id, need.Count);
-        }
-    }
+    CaveUpgrade::Upgrade(*_gameManager, *_caveData);
     UpdateVisual();
 }
 

@@ -13,7 +13,6 @@ class Text;
 
 namespace Brannok {
 struct CaveData;
-struct ItemData;
 } // namespace Brannok
 
 namespace Brannok::UI {
@@ -37,7 +36,7 @@ public:
     void Init(GameManager& gameManager, UIManager& uiManager) override;
     // Shows the panel for a cave.
     void Open(const CaveData& caveData);
-    // Pays the next level and raises the cave's level.
+    // Raises the cave's level and pays it through CaveUpgrade (nothing when a cost is missing).
     void Upgrade();
     // Refreshes the texts, the costs and which of costs and maximum marker show.
     void UpdateVisual();
@@ -62,7 +61,6 @@ public:
     Engine::Text& LevelText() const { return *_levelText; }
 
 private:
-    int OwnedCount(const ItemData& item) const;
     void LayoutCosts();
 
     CaveActions& _actions;

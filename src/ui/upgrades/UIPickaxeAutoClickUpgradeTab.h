@@ -10,18 +10,11 @@ public:
     // Builds the card.
     UIPickaxeAutoClickUpgradeTab();
 
-    // The pickaxe's AutoClickLevel.
-    int Level() const override;
-
 protected:
-    // The designer's AutoClickUpgrade table.
-    const PickaxeUpgradeData& PriceTable(const SceneData& scene) const override;
-    // AddAutoClick(1) on the pickaxe.
-    void AddLevel() override;
+    // PickaxeTrack::AutoClick.
+    PickaxeTrack Track() const override { return PickaxeTrack::AutoClick; }
     // The pickaxe's onAutoClickChanged.
     Engine::Event<>& LevelChanged() const override;
-    // The analytics event of a purchase.
-    const char* AnalyticsEventName() const override { return "upgrade_pickaxe_auto_click"; }
 };
 
 } // namespace Brannok::UI

@@ -10,18 +10,11 @@ public:
     // Builds the card.
     UIPickaxeExperienceUpgradeTab();
 
-    // The pickaxe's ExperienceLevel.
-    int Level() const override;
-
 protected:
-    // The designer's ExperienceUpgrade table.
-    const PickaxeUpgradeData& PriceTable(const SceneData& scene) const override;
-    // AddExperience(1) on the pickaxe.
-    void AddLevel() override;
+    // PickaxeTrack::Experience.
+    PickaxeTrack Track() const override { return PickaxeTrack::Experience; }
     // The pickaxe's onExperienceChanged.
     Engine::Event<>& LevelChanged() const override;
-    // The analytics event of a purchase.
-    const char* AnalyticsEventName() const override { return "upgrade_pickaxe_experience"; }
 };
 
 } // namespace Brannok::UI

@@ -10,18 +10,11 @@ public:
     // Builds the card.
     UIPickaxeSpeedUpgradeTab();
 
-    // The pickaxe's DamageLevel.
-    int Level() const override;
-
 protected:
-    // The designer's SpeedUpgrade table.
-    const PickaxeUpgradeData& PriceTable(const SceneData& scene) const override;
-    // AddDamage(1) on the pickaxe.
-    void AddLevel() override;
+    // PickaxeTrack::Speed.
+    PickaxeTrack Track() const override { return PickaxeTrack::Speed; }
     // The pickaxe's onSpeedChanged.
     Engine::Event<>& LevelChanged() const override;
-    // The analytics event of a purchase.
-    const char* AnalyticsEventName() const override { return "upgrade_pickaxe_speed"; }
 };
 
 } // namespace Brannok::UI

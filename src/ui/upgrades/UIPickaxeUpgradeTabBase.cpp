@@ -1,8 +1,8 @@
 #include "ui/upgrades/UIPickaxeUpgradeTabBase.h"
 
-#include "content/GameContent.h"
 #include "core/GameManager.h"
 #include "core/helpers/NumberToString.h"
+#include "mining/PickaxeUpgrades.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
 #include "platform/localization/Localization.h"
@@ -52,7 +52,6 @@ void UIPickaxeUpgradeTabBase::Init(GameManager& gameManager, UIManager& uiManage
     _gameManager = &gameManager;
     _uiManager = &uiManager;
     _onUpgrade = std::move(onUpgrade);
-    _table = &PriceTable(gameManager.Content().Scene());
     _titleText->SetText(uiManager.GetLocalization().Translate(_titleKey));
     _click = _upgradeBtn->onClick.Subscribe([this] { Upgrade(); });
     if (gameManager.Pickaxe != nullptr) {
@@ -61,12 +60,16 @@ void UIPickaxeUpgradeTabBase::Init(GameManager& gameManager, UIManager& uiManage
     UpdateStats();
 }
 
+int UIPickaxeUpgradeTabBase::Level() const {
+    return PickaxeUpgrades(*_gameManager).Level(Track());
+}
+
 bool UIPickaxeUpgradeTabBase::IsMaxLevel() const {
-    return _table->IsMaxLevel(Level());
+    return PickaxeUpgrades(*_gameManager).IsMaxLevel(Track());
 }
 
 void UIPickaxeUpgradeTabBase::UpdateStats() {
-    if (_table == nullptr) {
+    if (_gameManager == nullptr) {
         return;
     }
     _levelText->SetText(std::to_string(Level()));
@@ -74,13 +77,13 @@ void UIPickaxeUpgradeTabBase::UpdateStats() {
         ShowMaxLevel();
         return;
     }
-    _currentPrice = _table->GetPrice(Level());
+    _currentPrice = PickaxeUpgrades(*_gameManager).Price(Track());
     _priceText->SetText(Helpers::NumberToString::Convert(_currentPrice));
     OnMoneyChanged(_gameManager->GameState().PlayerState.Money);
 }
 
 void UIPickaxeUpgradeTabBase::OnMoneyChanged(int money) {
-    if (_table == nullptr) {
+    if (_gameManager == nullptr) {
         return;
     }
     if (IsMaxLevel()) {
@@ -97,29 +100,14 @@ void UIPickaxeUpgradeTabBase::ShowMaxLevel() {
 
 void UIPickaxeUpgradeTabBase::Upgrade() {
     _uiManager->ButtonClickSound();
-    if (IsMaxLevel() || _gameManager->GameState().PlayerState.Money < _currentPrice ||
-        _gameManager->Pickaxe == nullptr) {
+    PickaxeUpgrades upgrades(*_gameManager);
+    if (!upgrades.CanBuy(Track())) {
         return;
     }
     if (_onUpgrade) {
         _onUpgrade();
     }
-    LogPurchase();
-    _gameManager->AddMoney(-_currentPrice);
-    AddLevel();
-}
-
-void UIPickaxeUpgradeTabBase::LogPurchase() {
-    const PlayerState& player = _gameManager->GameState().PlayerState;
-    const Brannok::PickaxeState& pickaxe = _gameManager->PickaxeState();
-    _gameManager->LogProductEvent(AnalyticsEventName(),
-                                  {{"CaveLevel", std::to_string(player.CaveLevel.Value())},
-                                   {"RebirthCount", std::to_string(player.Stats.RebirthCount.Value())},
-                                   {"PickaxeSpeed", std::to_string(pickaxe.DamageLevel.Value())},
-                                   {"PickaxeWealth", std::to_string(pickaxe.WealthLevel.Value())},
-                                   {"PickaxeExperience", std::to_string(pickaxe.ExperienceLevel.Value())},
-                                   {"PickaxeAutoClick", std::to_string(pickaxe.AutoClickLevel.Value())},
-                                   {"Money", std::to_string(player.Money.Value())}});
+    upgrades.Buy(Track());
 }
 
 void UIPickaxeUpgradeTabBase::OnShown() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "mining/PickaxeTrack.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Sprite.h"
@@ -14,8 +15,6 @@ class Text;
 namespace Brannok {
 class GameManager;
 class UIManager;
-struct PickaxeUpgradeData;
-struct SceneData;
 } // namespace Brannok
 
 namespace Brannok::UI {
@@ -25,7 +24,7 @@ class UIDisabledButtonAlpha;
 // One upgrade card of the upgrades screen: a pickaxe track's level, the price of its next level and
 // the button that buys it. The button is pressable only while the player can pay and the track is not
 // full; buying takes the money, raises the level through the pickaxe and lets the screen celebrate.
-// Subclasses choose the track: its level, its price table, its pickaxe call and its analytics event.
+// Subclasses choose the track and its level notification; the purchase itself is PickaxeUpgrades'.
 class UIPickaxeUpgradeTabBase : public Engine::Node {
 public:
     // The term shown instead of a price once the track is full.
@@ -37,14 +36,15 @@ public:
     UIPickaxeUpgradeTabBase(std::string name, std::string titleKey, Engine::SpritePtr icon);
     ~UIPickaxeUpgradeTabBase() override;
 
-    // Keeps the references, reads the price table, wires the button to Upgrade and follows the track's
+    // Keeps the references, wires the button to Upgrade and follows the track's
     // level notification; onUpgrade is the screen's feedback.
     void Init(GameManager& gameManager, UIManager& uiManager, std::function<void()> onUpgrade);
     // Shows the level, computes the next level's price and the button state.
     void UpdateStats();
     // Enables the button exactly when the money pays the price and the track is not full.
     void OnMoneyChanged(int money);
-    // Buys one level when allowed (button sound, feedback, analytics, payment, level, in that order).
+    // Buys one level when allowed (button sound, feedback, then PickaxeUpgrades::Buy: analytics, payment,
+    // level, in that order).
     void Upgrade();
     // Listens to the money while shown and refreshes the price.
     void OnShown() override;
@@ -52,7 +52,7 @@ public:
     void OnHidden() override;
 
     // The track's current level.
-    virtual int Level() const = 0;
+    int Level() const;
     // The price last computed by UpdateStats.
     int CurrentPrice() const { return _currentPrice; }
     // True when the level has reached the table's maximum.
@@ -65,14 +65,10 @@ public:
     UIDisabledButtonAlpha& UpgradeButton() const { return *_upgradeBtn; }
 
 protected:
-    // The track's price table among the designer values.
-    virtual const PickaxeUpgradeData& PriceTable(const SceneData& scene) const = 0;
-    // Raises the track by one level through the pickaxe.
-    virtual void AddLevel() = 0;
+    // The track the card buys.
+    virtual PickaxeTrack Track() const = 0;
     // The track's notification of a changed level.
     virtual Engine::Event<>& LevelChanged() const = 0;
-    // Name of the analytics event of a purchase.
-    virtual const char* AnalyticsEventName() const = 0;
     // The game manager given to Init.
     GameManager& Game() const { return *_gameManager; }
 
@@ -81,13 +77,10 @@ private:
     void Build(Engine::SpritePtr icon);
     // Shows "MAX" and disables the button.
     void ShowMaxLevel();
-    // Logs the purchase with the pickaxe and progress figures taken before it.
-    void LogPurchase();
 
     std::string _titleKey;
     GameManager* _gameManager = nullptr;
     UIManager* _uiManager = nullptr;
-    const PickaxeUpgradeData* _table = nullptr;
     std::function<void()> _onUpgrade;
     Engine::Text* _titleText = nullptr;
     Engine::Text* _levelText = nullptr;

@@ -10,18 +10,11 @@ public:
     // Builds the card.
     UIPickaxeWealthUpgradeTab();
 
-    // The pickaxe's WealthLevel.
-    int Level() const override;
-
 protected:
-    // The designer's WealthUpgrade table.
-    const PickaxeUpgradeData& PriceTable(const SceneData& scene) const override;
-    // AddWealth(1) on the pickaxe.
-    void AddLevel() override;
+    // PickaxeTrack::Wealth.
+    PickaxeTrack Track() const override { return PickaxeTrack::Wealth; }
     // The pickaxe's onWealthChanged.
     Engine::Event<>& LevelChanged() const override;
-    // The analytics event of a purchase.
-    const char* AnalyticsEventName() const override { return "upgrade_pickaxe_wealth"; }
 };
 
 } // namespace Brannok::UI

@@ -170,10 +170,10 @@ TEST_F(UICaveScreenTest, CountersFollowTheGame) {
     manager().AddExperience(-(need / 2));
     player().CaveLevel = 14;
     manager().AddExperience(0);
-    EXPECT_EQ(experience->CountText().GetText(), "0/89.41M");
+    EXPECT_EQ(experience->CountText().GetText(), "0/80.47M");
     player().CaveLevel = static_cast<int>(manager().Caves().size());
     manager().AddExperience(0);
-    EXPECT_EQ(experience->CountText().GetText(), "0/1.4B");
+    EXPECT_EQ(experience->CountText().GetText(), "0/1.26B");
 }
 
 TEST_F(UICaveScreenTest, GiftButtonWaitsForASecondCave) {

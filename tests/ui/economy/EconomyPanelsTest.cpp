@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(EconomyPanelsTest, TheStorageTakesWhatFitsKeepsItsExitWhilePlacingAndUpgradesWithTheMoney) {
-    player().ResourceItems = {{"R001", 400}}; // 0.016 exp/s a unit, capacity 5
+    player().ResourceItems = {{"R001", 400}}; // 0.004 exp/s a unit, capacity 1
     auto& page = ShowPage<UI::UIResourcesPanel>(InventoryCategoryType::Resources);
     page.StorageButton().onClick.Raise();
     Frames(2);
@@ -90,16 +90,16 @@ TEST_F(EconomyPanelsTest, TheStorageTakesWhatFitsKeepsItsExitWhilePlacingAndUpgr
     ASSERT_EQ(selection.ShownTabs().size(), 1u);
 
     storage.OnResourceItemTake(player().ResourceItems[0], 400, {0, -300});
-    EXPECT_EQ(player().ResourceItems[0].Count, 87); // 313 units fill 5 exp/s
-    EXPECT_FLOAT_EQ(player().StorageState.ExperiencePerSecond, 5.0f);
-    EXPECT_EQ(storage.RateText().GetText(), "5/5 exp/s");
+    EXPECT_EQ(player().ResourceItems[0].Count, 150); // 250 units fill 1 exp/s
+    EXPECT_FLOAT_EQ(player().StorageState.ExperiencePerSecond, 1.0f);
+    EXPECT_EQ(storage.RateText().GetText(), "1/1 exp/s");
     EXPECT_TRUE(storage.IsPlacingItems());
     selection.Close(); // Esc on the selection closes the storage, not while placing
     Frames(1);
     EXPECT_TRUE(storage.IsOpened());
 
     EXPECT_FALSE(storage.UpgradeButton().Interactable());
-    harness.game.manager->AddMoney(200);
+    harness.game.manager->AddMoney(400);
     EXPECT_TRUE(storage.UpgradeButton().Interactable());
     storage.UpgradeButton().onClick.Raise();
     EXPECT_EQ(player().StorageState.Level, 2);
@@ -204,7 +204,7 @@ TEST_F(EconomyPanelsTest, LeavingTheGeodePageForgetsTheTapsButKeepsTheGeode) {
 
 // The automatic hits keep mining behind the panel: a recipe's count and button follow the resources.
 TEST_F(EconomyPanelsTest, TheCraftPanelFollowsResourcesMinedWhileItIsOpen) {
-    player().ResourceItems = {{"R003", 49}};
+    player().ResourceItems = {{"R003", 99}};
     auto& page = ShowPage<UI::UIResourcesPanel>(InventoryCategoryType::Resources);
     page.CraftButton().onClick.Raise();
     Frames(1);
@@ -212,16 +212,16 @@ TEST_F(EconomyPanelsTest, TheCraftPanelFollowsResourcesMinedWhileItIsOpen) {
     ASSERT_TRUE(craft.IsOpened());
     UI::UICraftItemTab& tab = *craft.Tabs().front();
     ASSERT_EQ(tab.Recipe().ResourceToCraft->Id, "R003");
-    EXPECT_EQ(tab.CountText().GetText(), "49/50");
+    EXPECT_EQ(tab.CountText().GetText(), "99/100");
     EXPECT_FALSE(tab.CraftButton().Interactable());
     harness.game.manager->AddResourceItem("R003", 1);
-    EXPECT_EQ(tab.CountText().GetText(), "50/50");
+    EXPECT_EQ(tab.CountText().GetText(), "100/100");
     EXPECT_TRUE(tab.CraftButton().Interactable());
     craft.Close();
     harness.game.runtime.Advance(1.0);
     ASSERT_FALSE(craft.IsOpened());
-    harness.game.manager->AddResourceItem("R003", -50); // no refresh of a closed panel needed
-    EXPECT_EQ(tab.CountText().GetText(), "50/50");
+    harness.game.manager->AddResourceItem("R003", -100); // no refresh of a closed panel needed
+    EXPECT_EQ(tab.CountText().GetText(), "100/100");
 }
 
 } // namespace

@@ -1,0 +1,14 @@
+#include "sim/CasualStrategy.h"
+
+#include "sim/PlayerActions.h"
+#include "sim/PlayerRoutine.h"
+
+namespace Brannok {
+
+void CasualStrategy::Decide(PlayerActions& actions, const UpgradeValues&) {
+    PlayerRoutine::Progress(actions, "pickaxe_speed_multiplier,eps_multiplier,drop_minerals_chance");
+    PlayerRoutine::Tidy(actions, true);
+    PlayerRoutine::BuyCheapest(actions, PlayerRoutine::ALL_UPGRADES);
+}
+
+} // namespace Brannok
