@@ -99,7 +99,7 @@ public:
     bool IsCaveScreenShown() const override { return true; }
     bool HaveOverlayPanel() const override { return false; }
     bool IsTutorialPlaying() const override { return true; }
-    void StartTutorial(const std::string&) override {}
+    bool StartTutorial(const std::string&) override { return false; }
     Engine::Node& BlocksParent() override { return _parent; }
     void SetBlockHealthBar(float) override {}
     void PlayPickaxeHit() override {}
@@ -109,6 +109,7 @@ public:
     void PlayBreakBlockCube(const BlockData&) override {}
     void FlyItemToInventory(const ItemData&) override {}
     void FlyMoney(int) override {}
+    std::string Translate(const std::string& term) const override { return term; }
     void ShowCaveDropText(const std::string&) override {}
     void PlayDepthPrize() override {}
 
