@@ -5,6 +5,7 @@
 #include "platform/tween/Tween.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
+#include "ui/effects/UIFeedback.h"
 #include "ui/tutorials/TutorialController.h"
 
 namespace Brannok::UI {
@@ -89,10 +90,12 @@ void UINavigationPanel::CheckSwitchTutorials(NavigationButtonType type) {
 }
 
 void UINavigationPanel::InventoryButtonShake() {
-    if (_shake) {
-        _shake->Complete();
+    if (_uiManager == nullptr) {
+        return;
     }
-    _shake = Tween::ShakeScale(InventoryIcon(), 0.12f, 0.15f, 5, 40, true, Tween::ShakeRandomness::Harmonic);
+    UIFeedback& feedback = _uiManager->Feedback();
+    feedback.ShakeScale(_shake, InventoryIcon(), feedback.Motion().InventoryButtonShake, 40,
+                        Tween::ShakeRandomness::Harmonic);
 }
 
 void UINavigationPanel::OnShown() {

@@ -1,0 +1,82 @@
+#include "ui/effects/EffectArt.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "ui/art/PixelCanvas.h"
+
+namespace Brannok::UI {
+
+namespace {
+
+// Side of the effect pictures in pixels; they are drawn larger, and their soft shapes scale well.
+constexpr int SIDE = 128;
+constexpr float CENTRE = SIDE / 2.0f;
+constexpr Engine::Color WHITE{1, 1, 1, 1};
+
+// The points of a star of `points` tips between two radii, turned by `turn` radians.
+std::vector<PixelCanvas::Point> StarPoints(int points, float outer, float inner, float turn) {
+    std::vector<PixelCanvas::Point> star;
+    for (int i = 0; i < points * 2; ++i) {
+        // Every other tip reaches a little less far, so the star looks struck rather than drawn.
+        const float radius = i % 2 == 0 ? outer * (i % 4 == 0 ? 1.0f : 0.78f) : inner;
+        const float angle =
+            turn + static_cast<float>(i) * std::numbers::pi_v<float> / static_cast<float>(points);
+        star.push_back({CENTRE + radius * std::cos(angle), CENTRE + radius * std::sin(angle)});
+    }
+    return star;
+}
+
+} // namespace
+
+Engine::SpritePtr EffectArt::Glow() {
+    static const Engine::SpritePtr sprite = [] {
+        PixelCanvas c(SIDE, SIDE);
+        c.FillGlow(CENTRE, CENTRE, CENTRE - 1, WHITE);
+        return c.ToSprite("effect_glow");
+    }();
+    return sprite;
+}
+
+Engine::SpritePtr EffectArt::Ring() {
+    static const Engine::SpritePtr sprite = [] {
+        PixelCanvas c(SIDE, SIDE);
+        c.FillRing(CENTRE, CENTRE, CENTRE - 14, CENTRE - 2, {1, 1, 1, 0.35f});
+        c.FillRing(CENTRE, CENTRE, CENTRE - 10, CENTRE - 5, WHITE);
+        return c.ToSprite("effect_ring");
+    }();
+    return sprite;
+}
+
+Engine::SpritePtr EffectArt::Star() {
+    static const Engine::SpritePtr sprite = [] {
+        PixelCanvas c(SIDE, SIDE);
+        c.FillPolygon(StarPoints(8, CENTRE - 2, 22, 0.2f), {0.82f, 0.82f, 0.82f, 1});
+        c.FillPolygon(StarPoints(8, 38, 14, 0.6f), WHITE);
+        return c.ToSprite("effect_star");
+    }();
+    return sprite;
+}
+
+Engine::SpritePtr EffectArt::Rays() {
+    static const Engine::SpritePtr sprite = [] {
+        PixelCanvas c(SIDE, SIDE);
+        constexpr int RAYS = 12;
+        for (int i = 0; i < RAYS; ++i) {
+            const float angle = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / RAYS;
+            const float spread = 0.09f;
+            const float reach = CENTRE - 2;
+            c.FillPolygon(
+                {{CENTRE, CENTRE},
+                 {CENTRE + reach * std::cos(angle - spread), CENTRE + reach * std::sin(angle - spread)},
+                 {CENTRE + reach * std::cos(angle + spread), CENTRE + reach * std::sin(angle + spread)}},
+                {1, 1, 1, 0.8f});
+        }
+        c.FillGlow(CENTRE, CENTRE, CENTRE * 0.45f, WHITE);
+        return c.ToSprite("effect_rays");
+    }();
+    return sprite;
+}
+
+} // namespace Brannok::UI
