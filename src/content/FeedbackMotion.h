@@ -39,7 +39,7 @@ struct FeedbackMotion {
     Shake VibrationShake{1, 6, 30};
     // Position shake of the blocks by an impulse or a critical hit.
     Shake EffectShake{0.2f, 12, 20};
-    // Position shake of the cave screen by dynamite.
+    // Position shake of the blocks by dynamite.
     Shake DynamiteShake{0.45f, 26, 24};
 
     // Reads a set, recording every problem on the reader.

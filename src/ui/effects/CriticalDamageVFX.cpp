@@ -31,9 +31,9 @@ Engine::ParticleEmitter::Settings Sparks() {
 
 CriticalDamageVFX::CriticalDamageVFX(UIFeedback& feedback, const FeedbackData::Effect& look)
     : PoolEffect("CriticalDamageVFX", feedback, look) {
-    _flash = &AddPicture("Flash", EffectArt::Glow(), {1, 0.97f, 0.85f, 1}, 1.4f);
+    _flash = &AddPicture("Flash", EffectArt::Glow(), {1, 0.97f, 0.85f, 1}, 0.9f);
     _star = &AddPicture("Star", EffectArt::Star(), {1, 0.62f, 0.12f, 1}, 1.0f);
-    _core = &AddPicture("Core", EffectArt::Star(), {1, 0.98f, 0.75f, 1}, 0.55f);
+    _core = &AddPicture("Core", EffectArt::Star(), {1, 0.98f, 0.75f, 1}, 0.45f);
     _sparks = &AddSparks("Sparks", Sparks(), 41);
 }
 
@@ -41,7 +41,6 @@ void CriticalDamageVFX::Begin() {
     // Each strike lands somewhere else on the block, so quick criticals read as separate blows.
     Engine::Random& random = _feedback.EffectRandom();
     _offset = {random.Range(-55.0f, 55.0f), random.Range(-45.0f, 55.0f)};
-    _turn = random.Range(0.0f, 45.0f);
     _sparks->AnchoredPosition = _offset;
     _sparks->Emit(SparkCount());
     if (!IsLight()) {
@@ -52,10 +51,12 @@ void CriticalDamageVFX::Begin() {
 void CriticalDamageVFX::Animate(float progress) {
     const float strike = Tween::EvaluateEase(Tween::Ease::OutBack, std::min(progress / STRIKE, 1.0f));
     const float fade = progress < 0.55f ? 1.0f : 1.0f - (progress - 0.55f) / 0.45f;
-    Place(*_star, _offset, 0.25f + 0.85f * strike, fade, _turn + 25.0f * progress);
-    Place(*_core, _offset, 0.3f + 0.8f * strike, fade, -_turn - 40.0f * progress);
-    const float flash = (1.0f - progress) * (1.0f - progress);
-    Place(*_flash, _offset, 0.5f + 0.7f * progress, IsLight() ? 0.0f : 0.85f * flash);
+    // Unturned, so the pictures are copied straight rather than turned pixel by pixel.
+    Place(*_star, _offset, 0.25f + 0.85f * strike, fade);
+    Place(*_core, _offset, 0.3f + 0.8f * strike, fade);
+    // The flash is over by the time the star stands at its full size.
+    const float flash = std::max(0.0f, 1.0f - progress / STRIKE);
+    Place(*_flash, _offset, 0.6f + 0.6f * progress, IsLight() ? 0.0f : 0.9f * flash);
 }
 
 } // namespace Brannok::UI

@@ -22,7 +22,6 @@ private:
     Engine::Image* _core = nullptr;
     Engine::ParticleEmitter* _sparks = nullptr;
     Engine::Vec2 _offset;
-    float _turn = 0;
 };
 
 } // namespace Brannok::UI

@@ -20,8 +20,7 @@ constexpr std::array<float, DynamiteVFX::BLASTS> BLAST_STARTS = {0.0f, 0.13f, 0.
 // Share of the play one blast lasts.
 constexpr float BLAST_LENGTH = 0.42f;
 // Where the smoke puffs start, and when.
-constexpr std::array<Engine::Vec2, DynamiteVFX::PUFFS> PUFF_AT = {
-    {{-60, 20}, {50, 40}, {-10, -30}, {80, -10}}};
+constexpr std::array<Engine::Vec2, DynamiteVFX::PUFFS> PUFF_AT = {{{-60, 20}, {55, 35}, {0, -30}}};
 constexpr float SMOKE_START = 0.18f;
 
 Engine::ParticleEmitter::Settings Debris() {
@@ -45,19 +44,19 @@ DynamiteVFX::DynamiteVFX(UIFeedback& feedback, const FeedbackData::Effect& look)
     : PoolEffect("DynamiteVFX", feedback, look) {
     for (int i = 0; i < PUFFS; ++i) {
         _smoke[i] =
-            &AddPicture("Smoke" + std::to_string(i), EffectArt::Glow(), {0.55f, 0.52f, 0.5f, 1}, 0.55f);
+            &AddPicture("Smoke" + std::to_string(i), EffectArt::Glow(), {0.55f, 0.52f, 0.5f, 1}, 0.24f);
     }
     for (int i = 0; i < BLASTS; ++i) {
-        _flashes[i] = &AddPicture("Flash" + std::to_string(i), EffectArt::Glow(), {1, 0.96f, 0.8f, 1}, 0.9f);
-        _fires[i] = &AddPicture("Fire" + std::to_string(i), EffectArt::Star(), {1, 0.5f, 0.1f, 1}, 0.6f);
-        _cores[i] = &AddPicture("Core" + std::to_string(i), EffectArt::Glow(), {1, 0.92f, 0.5f, 1}, 0.4f);
+        _flashes[i] = &AddPicture("Flash" + std::to_string(i), EffectArt::Glow(), {1, 0.96f, 0.8f, 1}, 0.38f);
+        _fires[i] = &AddPicture("Fire" + std::to_string(i), EffectArt::Star(), {1, 0.5f, 0.1f, 1}, 0.42f);
+        _cores[i] = &AddPicture("Core" + std::to_string(i), EffectArt::Glow(), {1, 0.92f, 0.5f, 1}, 0.25f);
     }
     _debris = &AddSparks("Debris", Debris(), 79);
 }
 
 void DynamiteVFX::Begin() {
     _debris->Emit(SparkCount());
-    _feedback.ShakeCaveScreen(_feedback.Motion().DynamiteShake);
+    _feedback.ShakeBlocks(_feedback.Motion().DynamiteShake);
 }
 
 void DynamiteVFX::Animate(float progress) {
@@ -67,8 +66,8 @@ void DynamiteVFX::Animate(float progress) {
         const bool shown = i < blasts && blast >= 0.0f && blast < 1.0f;
         const float t = std::clamp(blast, 0.0f, 1.0f);
         const float burst = Tween::EvaluateEase(Tween::Ease::OutCubic, t);
-        Place(*_flashes[i], BLAST_AT[i], 0.35f + 1.0f * burst, shown ? std::pow(1.0f - t, 1.5f) : 0.0f);
-        Place(*_fires[i], BLAST_AT[i], 0.3f + 0.9f * burst, shown ? 1.0f - t : 0.0f, 30.0f * i + 60.0f * t);
+        Place(*_flashes[i], BLAST_AT[i], 0.35f + 0.85f * burst, shown ? 1.0f - t : 0.0f);
+        Place(*_fires[i], BLAST_AT[i], 0.3f + 0.9f * burst, shown ? 1.0f - t : 0.0f);
         Place(*_cores[i], BLAST_AT[i], 0.3f + 0.7f * burst, shown ? 1.0f - t * t : 0.0f);
     }
     const float smoke = std::clamp((progress - SMOKE_START) / (1.0f - SMOKE_START), 0.0f, 1.0f);

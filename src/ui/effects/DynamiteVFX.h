@@ -8,13 +8,13 @@ namespace Brannok::UI {
 
 // Dynamite going off through several blocks: three blasts one after another across the block, each a
 // white flash under a ragged fireball with a yellow-hot core, then smoke rolling up, debris thrown out and a
-// hard shake of the cave screen. Light play: one blast and fewer pieces of debris, no smoke.
+// hard shake of the blocks. Light play: one blast and fewer pieces of debris, no smoke.
 class DynamiteVFX : public PoolEffect {
 public:
     // Blasts of a full play.
     static constexpr int BLASTS = 3;
     // Smoke puffs of a full play.
-    static constexpr int PUFFS = 4;
+    static constexpr int PUFFS = 3;
 
     // Builds the effect's pictures and debris (clear until played).
     DynamiteVFX(UIFeedback& feedback, const FeedbackData::Effect& look);

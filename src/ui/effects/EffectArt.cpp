@@ -39,42 +39,12 @@ Engine::SpritePtr EffectArt::Glow() {
     return sprite;
 }
 
-Engine::SpritePtr EffectArt::Ring() {
-    static const Engine::SpritePtr sprite = [] {
-        PixelCanvas c(SIDE, SIDE);
-        c.FillRing(CENTRE, CENTRE, CENTRE - 14, CENTRE - 2, {1, 1, 1, 0.35f});
-        c.FillRing(CENTRE, CENTRE, CENTRE - 10, CENTRE - 5, WHITE);
-        return c.ToSprite("effect_ring");
-    }();
-    return sprite;
-}
-
 Engine::SpritePtr EffectArt::Star() {
     static const Engine::SpritePtr sprite = [] {
         PixelCanvas c(SIDE, SIDE);
         c.FillPolygon(StarPoints(8, CENTRE - 2, 22, 0.2f), {0.82f, 0.82f, 0.82f, 1});
         c.FillPolygon(StarPoints(8, 38, 14, 0.6f), WHITE);
         return c.ToSprite("effect_star");
-    }();
-    return sprite;
-}
-
-Engine::SpritePtr EffectArt::Rays() {
-    static const Engine::SpritePtr sprite = [] {
-        PixelCanvas c(SIDE, SIDE);
-        constexpr int RAYS = 12;
-        for (int i = 0; i < RAYS; ++i) {
-            const float angle = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / RAYS;
-            const float spread = 0.09f;
-            const float reach = CENTRE - 2;
-            c.FillPolygon(
-                {{CENTRE, CENTRE},
-                 {CENTRE + reach * std::cos(angle - spread), CENTRE + reach * std::sin(angle - spread)},
-                 {CENTRE + reach * std::cos(angle + spread), CENTRE + reach * std::sin(angle + spread)}},
-                {1, 1, 1, 0.8f});
-        }
-        c.FillGlow(CENTRE, CENTRE, CENTRE * 0.45f, WHITE);
-        return c.ToSprite("effect_rays");
     }();
     return sprite;
 }

@@ -10,12 +10,8 @@ class EffectArt {
 public:
     // A soft round glow, opaque at the centre and clear at the rim.
     static Engine::SpritePtr Glow();
-    // A thin ring with soft edges: a shock wave.
-    static Engine::SpritePtr Ring();
     // A jagged eight-pointed impact star, white in the middle and light grey at the points.
     static Engine::SpritePtr Star();
-    // Twelve thin rays from the centre: a sunburst.
-    static Engine::SpritePtr Rays();
 };
 
 } // namespace Brannok::UI

@@ -1,6 +1,8 @@
 #include "ui/effects/ImpulseVFX.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "platform/engine/Image.h"
@@ -13,7 +15,9 @@ namespace Brannok::UI {
 namespace {
 
 // When each wave starts, as a share of the play.
-constexpr std::array<float, 2> WAVE_STARTS = {0.0f, 0.22f};
+constexpr std::array<float, ImpulseVFX::WAVES> WAVE_STARTS = {0.0f, 0.22f};
+// A bead's width as a share of the effect's size.
+constexpr float BEAD_SHARE = 0.08f;
 
 Engine::ParticleEmitter::Settings Sparks() {
     Engine::ParticleEmitter::Settings s;
@@ -32,9 +36,13 @@ Engine::ParticleEmitter::Settings Sparks() {
 
 ImpulseVFX::ImpulseVFX(UIFeedback& feedback, const FeedbackData::Effect& look)
     : PoolEffect("ImpulseVFX", feedback, look) {
-    _glow = &AddPicture("Glow", EffectArt::Glow(), {0.35f, 0.75f, 1, 1}, 0.8f);
-    for (std::size_t i = 0; i < _waves.size(); ++i) {
-        _waves[i] = &AddPicture("Wave" + std::to_string(i), EffectArt::Ring(), {0.55f, 0.92f, 1, 1}, 1.0f);
+    for (int w = 0; w < WAVES; ++w) {
+        for (int b = 0; b < BEADS; ++b) {
+            const Engine::Color tint =
+                b % 2 == 0 ? Engine::Color{0.55f, 0.92f, 1, 1} : Engine::Color{0.85f, 1, 1, 1};
+            _waves[w][b] = &AddPicture("Wave" + std::to_string(w) + "/" + std::to_string(b),
+                                       EffectArt::Glow(), tint, BEAD_SHARE);
+        }
     }
     _sparks = &AddSparks("Sparks", Sparks(), 53);
 }
@@ -45,15 +53,20 @@ void ImpulseVFX::Begin() {
 }
 
 void ImpulseVFX::Animate(float progress) {
-    for (std::size_t i = 0; i < _waves.size(); ++i) {
-        const float start = WAVE_STARTS[i];
+    const float reach = _look.Size * 0.5f;
+    for (int w = 0; w < WAVES; ++w) {
+        const float start = WAVE_STARTS[w];
         const float wave = std::clamp((progress - start) / (1.0f - start), 0.0f, 1.0f);
-        const bool shown = progress >= start && wave < 1.0f && (i == 0 || !IsLight());
-        const float grown = Tween::EvaluateEase(Tween::Ease::OutCubic, wave);
-        Place(*_waves[i], {0, 0}, 0.12f + 1.05f * grown, shown ? 1.0f - wave : 0.0f);
+        const bool shown = progress >= start && wave < 1.0f && (w == 0 || !IsLight());
+        const float radius = reach * (0.15f + 0.95f * Tween::EvaluateEase(Tween::Ease::OutCubic, wave));
+        // The second wave's beads sit between the first's.
+        const float turn = w * std::numbers::pi_v<float> / BEADS;
+        for (int b = 0; b < BEADS; ++b) {
+            const float angle = turn + 2 * std::numbers::pi_v<float> * b / BEADS;
+            Place(*_waves[w][b], {radius * std::cos(angle), radius * std::sin(angle)}, 1.3f - 0.6f * wave,
+                  shown ? 1.0f - wave * wave : 0.0f);
+        }
     }
-    const float glow = 1.0f - progress;
-    Place(*_glow, {0, 0}, 0.6f + 0.5f * progress, IsLight() ? 0.0f : 0.8f * glow * glow);
 }
 
 } // namespace Brannok::UI

@@ -6,12 +6,17 @@
 
 namespace Brannok::UI {
 
-// The impulse rune firing: two cold blue shock waves race out of the block one after the other over an
-// electric glow, throwing blue sparks, and the blocks jolt as the chain breaks them. Light play: one wave
-// and fewer sparks, no glow.
+// The impulse rune firing: two cold blue shock waves, rings of glowing beads, race out of the block one
+// after the other, throwing blue sparks, and the blocks jolt as the chain breaks them. Light play: one
+// wave and fewer sparks.
 class ImpulseVFX : public PoolEffect {
 public:
-    // Builds the effect's pictures and sparks (clear until played).
+    // Shock waves of a full play.
+    static constexpr int WAVES = 2;
+    // Beads around one wave.
+    static constexpr int BEADS = 18;
+
+    // Builds the effect's beads and sparks (clear until played).
     ImpulseVFX(UIFeedback& feedback, const FeedbackData::Effect& look);
 
 protected:
@@ -19,8 +24,7 @@ protected:
     void Animate(float progress) override;
 
 private:
-    std::array<Engine::Image*, 2> _waves{};
-    Engine::Image* _glow = nullptr;
+    std::array<std::array<Engine::Image*, BEADS>, WAVES> _waves{};
     Engine::ParticleEmitter* _sparks = nullptr;
 };
 

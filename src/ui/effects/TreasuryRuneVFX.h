@@ -1,14 +1,19 @@
 #pragma once
 
+#include <array>
+
 #include "ui/effects/PoolEffect.h"
 
 namespace Brannok::UI {
 
-// The treasury rune's pick becoming the current block: slow golden rays turn around the block behind a
-// warm glow while gold glints rise off it. Light play: the rays and fewer glints, no glow.
+// The treasury rune's pick becoming the current block: a ring of gold twinkles swells out around the block
+// and circles it while gold glints rise off it. Light play: the ring and fewer glints.
 class TreasuryRuneVFX : public PoolEffect {
 public:
-    // Builds the effect's pictures and glints (clear until played).
+    // Twinkles circling the block.
+    static constexpr int TWINKLES = 10;
+
+    // Builds the effect's twinkles and glints (clear until played).
     TreasuryRuneVFX(UIFeedback& feedback, const FeedbackData::Effect& look);
 
 protected:
@@ -16,8 +21,7 @@ protected:
     void Animate(float progress) override;
 
 private:
-    Engine::Image* _rays = nullptr;
-    Engine::Image* _glow = nullptr;
+    std::array<Engine::Image*, TWINKLES> _twinkles{};
     Engine::ParticleEmitter* _glints = nullptr;
 };
 

@@ -170,12 +170,6 @@ void UIFeedback::ShakeBlocks(const FeedbackMotion::Shake& shake) {
     }
 }
 
-void UIFeedback::ShakeCaveScreen(const FeedbackMotion::Shake& shake) {
-    if (auto* screen = _uiManager.ScreenAs<UICaveScreen>(NavigationButtonType::Cave)) {
-        ShakePosition(_screenShake, *screen, shake);
-    }
-}
-
 const FeedbackMotion& UIFeedback::Motion() const {
     if (_data == nullptr) {
         return DEFAULT_MOTION;

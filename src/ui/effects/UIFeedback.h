@@ -63,10 +63,8 @@ public:
                     float randomness = 90, Tween::ShakeRandomness mode = Tween::ShakeRandomness::Full);
     // The same for the node's position.
     void ShakePosition(Tween::TweenHandle& running, Engine::Node& node, const FeedbackMotion::Shake& shake);
-    // Shakes the block objects (impulse, critical hit).
+    // Shakes the block objects (impulse, critical hit, dynamite).
     void ShakeBlocks(const FeedbackMotion::Shake& shake);
-    // Shakes the cave screen (dynamite); it shares the vibration's shake, so the later one wins.
-    void ShakeCaveScreen(const FeedbackMotion::Shake& shake);
 
     // The flight times and shakes in use.
     const FeedbackMotion& Motion() const;

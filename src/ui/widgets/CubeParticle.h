@@ -11,8 +11,8 @@ namespace Brannok::UI {
 // and flies to the inventory button, landing with a boule and a short vibration.
 class CubeParticle : public FlyingItemBase {
 public:
-    // Canvas units per unit of the cube's scale: a burst cube (scale 8.5 to 10) is 25 to 30 units wide.
-    static constexpr float UNIT = 3;
+    // Canvas units per unit of the cube's scale: a burst cube (scale 8.5 to 10) is 34 to 40 units wide.
+    static constexpr float UNIT = 4;
 
     // Builds an idle cube.
     CubeParticle();

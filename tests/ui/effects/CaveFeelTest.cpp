@@ -157,16 +157,17 @@ TEST(CaveFeel, ReducedMotionShortensEveryFlightAndSkipsTheShakes) {
 
     auto& icon = scene.harness.ui->NavigationPanel().InventoryIcon();
     scene.harness.ui->NavigationPanel().InventoryButtonShake();
-    const Engine::Vec2 rest = scene.screen->AnchoredPosition;
-    scene.feedback().ShakeCaveScreen(scene.feedback().Motion().DynamiteShake);
+    Engine::Node& blocks = scene.screen->BlocksParent();
+    const Engine::Vec2 rest = blocks.AnchoredPosition;
+    scene.feedback().ShakeBlocks(scene.feedback().Motion().DynamiteShake);
     scene.Advance(0.05);
     EXPECT_EQ(icon.Scale, (Engine::Vec2{1, 1}));
-    EXPECT_EQ(scene.screen->AnchoredPosition, rest);
+    EXPECT_EQ(blocks.AnchoredPosition, rest);
 
     scene.feedback().SetReducedMotion(false);
-    scene.feedback().ShakeCaveScreen(scene.feedback().Motion().DynamiteShake);
+    scene.feedback().ShakeBlocks(scene.feedback().Motion().DynamiteShake);
     scene.Advance(0.05);
-    EXPECT_NE(scene.screen->AnchoredPosition, rest);
+    EXPECT_NE(blocks.AnchoredPosition, rest);
 }
 
 // The sparks an effect has in the air just after it started.
