@@ -1,8 +1,8 @@
 // One frame of the cave screen of a running game while the block is being tapped: update (input, the
 // cave controller, block parts, pooled effects and flying drops, HUD) and the software render at
-// 720 x 1280. The pickaxe carries the impulse and treasury runes at their top level and a dynamite goes
-// off every two seconds, so critical hits, both rune effects, dynamite blasts through ten blocks and
-// their flying cubes and gems all play while it runs.
+// 720 x 1280. With effects on, the pickaxe carries the impulse and treasury runes at their top level and
+// a dynamite goes off every two seconds, so critical hits, both rune effects, dynamite blasts through ten
+// blocks and their flying cubes and gems all play while it runs; with effects off, plain tapping.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -49,7 +49,8 @@ constexpr const char* DYNAMITE = "I002";
 constexpr const char* RUNES[] = {"IF003", "IF004"};
 constexpr int RUNE_LEVEL = 10;
 
-// A new game with the whole interface, its tutorials done, mining the first cave with both rune effects.
+// A new game with the whole interface, its tutorials done, mining the first cave; with `runes` the pickaxe
+// carries both rune effects.
 struct CaveScene {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "brannok-cave-bench";
     Engine::Runtime runtime{true};
@@ -80,7 +81,7 @@ struct CaveScene {
         return dir;
     }
 
-    CaveScene() {
+    explicit CaveScene(bool runes) {
         runtime.SetRenderDevice(device.get());
         auto& canvas = runtime.Root().Add<Engine::Node>("Canvas");
         canvas.Size = {720, 1280};
@@ -99,7 +100,7 @@ struct CaveScene {
               "cave_upgrade_tutorial", "upgrades_tutorial", "shop_tutorial"}) {
             manager.GameState().PlayerState.CompletedTutorialsIds.emplace_back(id);
         }
-        for (std::size_t i = 0; i < std::size(RUNES); ++i) {
+        for (std::size_t i = 0; runes && i < std::size(RUNES); ++i) {
             manager.GameState().PlayerState.PickaxeState->Runes[i] = PickaxeRuneState{RUNES[i], RUNE_LEVEL};
         }
         gameManager = &manager;
@@ -120,9 +121,11 @@ struct CaveScene {
 
 } // namespace
 
+// Argument 1: the runes and a dynamite every two seconds play every effect; 0: plain tapping.
 static void BM_CaveScreenFrame(benchmark::State& state) {
     Engine::Log::SetEcho(false);
-    CaveScene scene;
+    const bool effects = state.range(0) != 0;
+    CaveScene scene(effects);
     Engine::Input& input = scene.runtime.GetInput();
     const Engine::Vec2 block = scene.screen->BlockImage().WorldPivot();
     int frame = 0;
@@ -133,7 +136,7 @@ static void BM_CaveScreenFrame(benchmark::State& state) {
         } else {
             input.PointerUp(0, block);
         }
-        if (++frame % DYNAMITE_EVERY == 0) {
+        if (++frame % DYNAMITE_EVERY == 0 && effects) {
             scene.UseDynamite();
         }
         scene.runtime.Frame(Engine::Runtime::MANUAL_FRAME);
@@ -149,6 +152,9 @@ static void BM_CaveScreenFrame(benchmark::State& state) {
 }
 // Twenty seconds of play per run, so every run sees the same ten dynamites and the rune effects' share.
 BENCHMARK(BM_CaveScreenFrame)
+    ->ArgName("effects")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1200)
     ->Repetitions(5)
@@ -157,7 +163,7 @@ BENCHMARK(BM_CaveScreenFrame)
 // The same screen with nobody tapping: the cost of the screen itself.
 static void BM_CaveScreenIdleFrame(benchmark::State& state) {
     Engine::Log::SetEcho(false);
-    CaveScene scene;
+    CaveScene scene(false);
     for (auto _ : state) {
         scene.runtime.Frame(Engine::Runtime::MANUAL_FRAME);
     }

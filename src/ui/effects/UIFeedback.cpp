@@ -96,14 +96,22 @@ bool UIFeedback::PlayEffect(PoolName effect) {
     return _pools.GetObject(effect, true) != nullptr;
 }
 
+template <class T> T* UIFeedback::TakeFlyingItem(PoolName pool) {
+    if (_gameManager == nullptr) {
+        return nullptr;
+    }
+    auto* item = _pools.GetObjectAs<T>(pool, true);
+    if (item != nullptr && !item->IsInitialized()) {
+        item->Init(*_gameManager, _uiManager);
+    }
+    return item;
+}
+
 bool UIFeedback::FlyCube(Engine::Color color, Engine::Vec2 from, Engine::Vec2 to, Engine::Node& parent,
                          std::function<void()> landed) {
-    auto* cube = _pools.GetObjectAs<CubeParticle>(PoolName::BreakBlockCube, true);
-    if (cube == nullptr || _gameManager == nullptr) {
+    auto* cube = TakeFlyingItem<CubeParticle>(PoolName::BreakBlockCube);
+    if (cube == nullptr) {
         return false;
-    }
-    if (!cube->IsInitialized()) {
-        cube->Init(*_gameManager, _uiManager);
     }
     cube->SetParent(parent);
     cube->PlayAnimation(color, from, to, std::move(landed));
@@ -112,26 +120,20 @@ bool UIFeedback::FlyCube(Engine::Color color, Engine::Vec2 from, Engine::Vec2 to
 
 bool UIFeedback::FlyItem(Engine::SpritePtr sprite, Engine::Vec2 from, Engine::Vec2 to, int layer,
                          std::function<void()> landed) {
-    auto* item = _pools.GetObjectAs<SpriteFlyingItem>(PoolName::SpriteFlyingItem, true);
-    if (item == nullptr || _gameManager == nullptr) {
+    auto* item = TakeFlyingItem<SpriteFlyingItem>(PoolName::SpriteFlyingItem);
+    if (item == nullptr) {
         return false;
     }
-    if (!item->IsInitialized()) {
-        item->Init(*_gameManager, _uiManager);
-    }
-    item->SetParent(_uiManager.GetFlyingItemsParent(layer), layer);
+    item->SetParent(_uiManager.GetFlyingItemsParent(layer));
     item->PlayAnimation(std::move(sprite), from, to, std::move(landed));
     return true;
 }
 
 bool UIFeedback::FlyGem(Engine::Vec2 from, Engine::Vec2 to, int amount, int layer,
                         std::function<void()> landed) {
-    auto* gem = _pools.GetObjectAs<RedGemParticle>(PoolName::RedGemParticle, true);
-    if (gem == nullptr || _gameManager == nullptr) {
+    auto* gem = TakeFlyingItem<RedGemParticle>(PoolName::RedGemParticle);
+    if (gem == nullptr) {
         return false;
-    }
-    if (!gem->IsInitialized()) {
-        gem->Init(*_gameManager, _uiManager);
     }
     gem->SetParent(_uiManager.GetFlyingItemsParent(layer));
     gem->PlayAnimation(from, to, amount, std::move(landed));

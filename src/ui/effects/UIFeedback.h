@@ -84,6 +84,9 @@ public:
     Engine::Random& EffectRandom() { return _effectRandom; }
 
 private:
+    // A flying item of the pool, initialised on its first use; null when none is free (or before Init).
+    template <class T> T* TakeFlyingItem(PoolName pool);
+
     UIManager& _uiManager;
     ObjectPoolManager& _pools;
     GameManager* _gameManager = nullptr;

@@ -15,11 +15,6 @@ SpriteFlyingItem::SpriteFlyingItem() : FlyingItemBase("SpriteFlyingItem") {
     Size = {SIDE, SIDE};
 }
 
-void SpriteFlyingItem::SetParent(Engine::Node& parent, int layer) {
-    _layer = layer;
-    FlyingItemBase::SetParent(parent);
-}
-
 void SpriteFlyingItem::PlayAnimation(Engine::SpritePtr sprite, Engine::Vec2 start, Engine::Vec2 end,
                                      std::function<void()> finished) {
     Picture().SetSprite(std::move(sprite));

@@ -17,19 +17,12 @@ public:
     // Builds an idle item.
     SpriteFlyingItem();
 
-    // Moves the item to a flying-items parent and remembers its layer.
-    void SetParent(Engine::Node& parent, int layer);
-    // The flying-items layer the item is on (0 before its first SetParent).
-    int Layer() const { return _layer; }
     // Shows the sprite turned by a random -90 to 90 degrees, bursts like a cube growing to a random 0.9 to
     // 1, then flies to the end easing by the item curve while shrinking to nothing.
     void PlayAnimation(Engine::SpritePtr sprite, Engine::Vec2 start, Engine::Vec2 end,
                        std::function<void()> finished);
     // Lands: vibration and boule, then the base hide.
     void Hide() override;
-
-private:
-    int _layer = 0;
 };
 
 } // namespace Brannok::UI
