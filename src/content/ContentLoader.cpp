@@ -6,6 +6,7 @@
 #include <set>
 
 #include "content/BoosterItemData.h"
+#include "content/ContentCurve.h"
 #include "content/GeodeItemData.h"
 #include "content/GiftItemData.h"
 #include "content/ItemDailyRewardData.h"
@@ -114,6 +115,7 @@ public:
         LoadScene();
         LoadAchievements();
         LoadGifts();
+        LoadFeedback();
         CheckRequiredIds();
         CheckTuningRanges();
         if (!_problems.empty()) {
@@ -587,20 +589,6 @@ private:
         reader.RejectUnknownKeys();
     }
 
-    Tween::AnimationCurve ReadCurve(JsonReader& parent, std::string_view key) {
-        std::vector<Tween::Keyframe> keys;
-        for (auto& keyReader : parent.Array(key, 1)) {
-            Tween::Keyframe frame;
-            frame.time = keyReader.Float("time");
-            frame.value = keyReader.Float("value");
-            frame.inTangent = keyReader.OptionalFloat("inTangent", 0);
-            frame.outTangent = keyReader.OptionalFloat("outTangent", 0);
-            keyReader.RejectUnknownKeys();
-            keys.push_back(frame);
-        }
-        return Tween::AnimationCurve(std::move(keys));
-    }
-
     void CheckOrdered(JsonReader& reader, std::string_view lowKey, int low, std::string_view highKey,
                       int high) {
         if (high < low) {
@@ -628,7 +616,7 @@ private:
         g.MoreMoneyCountDroppedChanceMultiplierPerWealthLevel =
             r.Float("MoreMoneyCountDroppedChanceMultiplierPerWealthLevel", 0);
         g.AutoClickUpgradeMaxClickPerMinute = r.Int("AutoClickUpgradeMaxClickPerMinute", 1);
-        g.AutoClickPerMinuteCurve = ReadCurve(r, "AutoClickPerMinuteCurve");
+        g.AutoClickPerMinuteCurve = ReadContentCurve(r, "AutoClickPerMinuteCurve");
         g.CriticalDamageChance = r.Float("CriticalDamageChance", 0, MAX_CHANCE);
         g.CriticalDamageMultiplier = r.Float("CriticalDamageMultiplier", 1);
         g.DefaultMaxOfflineTime = r.Float("DefaultMaxOfflineTime", 0);
@@ -740,7 +728,7 @@ private:
         upgrade.PriceMultiplierPerLevel = reader.Float("PriceMultiplierPerLevel", 1);
         upgrade.MaxLevel = reader.Float("MaxLevel", 1, static_cast<float>(MAX_TRACK_LEVEL));
         if (withCurve) {
-            upgrade.PriceMultiplierCurve = ReadCurve(reader, "PriceMultiplierCurve");
+            upgrade.PriceMultiplierCurve = ReadContentCurve(reader, "PriceMultiplierCurve");
         }
         reader.RejectUnknownKeys();
         return upgrade;
@@ -860,6 +848,13 @@ private:
         if (auto asset = ReadOne("Scene/Gifts")) {
             JsonReader reader(*asset, _problems);
             _content._gifts = GiftsData::Read(reader);
+        }
+    }
+
+    void LoadFeedback() {
+        if (auto asset = ReadOne("Scene/Feedback")) {
+            JsonReader reader(*asset, _problems);
+            _content._feedback = FeedbackData::Read(reader);
         }
     }
 

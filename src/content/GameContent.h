@@ -8,6 +8,7 @@
 #include "content/BlockData.h"
 #include "content/CaveData.h"
 #include "content/DailyRewardDataBase.h"
+#include "content/FeedbackData.h"
 #include "content/GameData.h"
 #include "content/GiftsData.h"
 #include "content/ItemData.h"
@@ -54,6 +55,8 @@ public:
     const AchievementsData& Achievements() const { return _achievements; }
     // The numbers of the ad gift and the daily calendar.
     const GiftsData& Gifts() const { return _gifts; }
+    // The pools, flight curves, motion sets and effect looks of the mining feedback.
+    const FeedbackData& Feedback() const { return _feedback; }
 
     // The first non-resource item with the id (ordinal comparison); nothing when none has it.
     const ItemData* FindItem(std::string_view id) const;
@@ -94,6 +97,7 @@ private:
     SceneData _scene;
     AchievementsData _achievements;
     GiftsData _gifts;
+    FeedbackData _feedback;
 };
 
 } // namespace Brannok

@@ -4,11 +4,12 @@
 #include "content/GameContent.h"
 #include "core/GameManager.h"
 #include "mining/CaveController.h"
-#include "platform/engine/Audio.h"
 #include "platform/engine/Log.h"
 #include "services/ServerTimeManager.h"
 #include "services/UnixTime.h"
 #include "ui/UIManager.h"
+#include "ui/effects/UIFeedback.h"
+#include "ui/navigation/UINavigationPanel.h"
 #include "ui/panels/UIInfoPanel.h"
 
 namespace Brannok {
@@ -46,9 +47,13 @@ void UseDynamite(GameManager& game, const std::string& id) {
     game.LogProductEvent("use_dynamite");
     game.GameState().PlayerState.Stats.UseDynamiteCount += 1;
     if (game.GameState().SoundsIsOn && game._uiManager != nullptr) {
-        game._uiManager->GetAudio().Play(game.SoundData().GetDynamiteExplosive(game.Services().random));
+        game._uiManager->Feedback().PlaySound(game.SoundData().GetDynamiteExplosive(game.Services().random));
     }
     game.CaveController->UseDynamite(game.GameData().DynamiteBreakBlocksCount);
+    if (game._uiManager != nullptr && game._uiManager->NavigationPanel().CurrentSelectedNavigationButton ==
+                                          UI::NavigationButtonType::Cave) {
+        game._uiManager->Feedback().PlayEffect(PoolName::DynamiteVFX);
+    }
     game.RemoveItemFromInventory(id, 1);
 }
 

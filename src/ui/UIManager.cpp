@@ -4,13 +4,14 @@
 
 #include "content/SoundData.h"
 #include "core/GameManager.h"
-#include "platform/engine/Audio.h"
+#include "mining/pools/ObjectPoolManager.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Runtime.h"
 #include "platform/tween/Tween.h"
 #include "ui/art/UIArt.h"
 #include "ui/cave/UIEye.h"
+#include "ui/effects/UIFeedback.h"
 #include "ui/navigation/UINavigationPanel.h"
 #include "ui/panels/UIInfoPanel.h"
 #include "ui/panels/UIQuitPanel.h"
@@ -85,6 +86,10 @@ void UIManager::BuildLayers() {
     navigationTab.Size = {0, NAVIGATION_HEIGHT};
     _navigationPanel = &navigationTab.Add<UI::UINavigationPanel>();
 
+    // Effects play just under the flying items, over the blocks and the screens.
+    _pools = &Add<ObjectPoolManager>();
+    _pools->SortingOrder = OVERLAY_ORDER - 1;
+    _feedback = std::make_unique<UI::UIFeedback>(*this, *_pools);
     for (int i = 0; i < FLYING_ITEM_LAYERS; ++i) {
         _flyingItemsParents[static_cast<size_t>(i)] =
             &AddLayer(*this, ("FlyingItems" + std::to_string(i + 1)).c_str(), OVERLAY_ORDER + i);
@@ -180,6 +185,7 @@ void UIManager::Init(GameManager& gameManager, CaveController* caveController) {
     _gameManager = &gameManager;
     _caveController = caveController;
     gameManager._uiManager = this;
+    _feedback->Init(gameManager);
     EnsureScreens();
     UI::TutorialScene::Build(*this);
     TutorialController::Ensure().Bind(gameManager, *this);
@@ -276,10 +282,7 @@ void UIManager::ButtonClickSound() {
     if (_gameManager == nullptr || !_gameManager->HasGameState() || !_gameManager->GameState().SoundsIsOn) {
         return;
     }
-    const std::string clip = _gameManager->SoundData().GetButtonClick(_services.random);
-    if (!clip.empty()) {
-        _services.audio.Play(clip);
-    }
+    _feedback->PlaySound(_gameManager->SoundData().GetButtonClick(_services.random));
 }
 
 void UIManager::TaskCompleted(const std::string& taskName) {

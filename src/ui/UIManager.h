@@ -26,9 +26,11 @@ namespace Brannok {
 
 class CaveController;
 class GameManager;
+class ObjectPoolManager;
 
 namespace UI {
 class FlyingTextController;
+class UIFeedback;
 class UIEye;
 class UIInfoPanel;
 class UINavigationPanel;
@@ -38,7 +40,8 @@ class UISelectCountPanel;
 
 // The root of the game scene's interface, a full-canvas node named "UIManager". Its layers, bottom to
 // top: "Screens" (the five main screens, one shown at a time, between the top bar and the bar),
-// "TopBar" (money and experience tabs), "NavigationPanel", "FlyingItems1".."FlyingItems3",
+// "TopBar" (money and experience tabs), "NavigationPanel", "ObjectPools" (the named pools, where effects
+// play), "FlyingItems1".."FlyingItems3",
 // the three flying-text controllers, "Panels" (pop-ups, the most recently opened on top), "Tutorials",
 // "QuitLayer" (the quit question) and the launch cover.
 //
@@ -180,8 +183,12 @@ public:
     // The launch cover.
     Engine::Image& LaunchGameFade() const { return *_launchGameFade; }
 
-    // Plays a random button click when sounds are on.
+    // Plays a random button click through the sound pool when sounds are on.
     void ButtonClickSound();
+    // The game feel: pooled sounds, effects, flying items, shakes and the motion switch.
+    UI::UIFeedback& Feedback() const { return *_feedback; }
+    // The named pools of sounds, effects and flying items.
+    ObjectPoolManager& Pools() const { return *_pools; }
     // Passes a completed task's name to the task notification (nothing without one).
     void TaskCompleted(const std::string& taskName);
     // Sets who shows completed-task notifications.
@@ -226,6 +233,8 @@ private:
     Engine::Node* _topBar = nullptr;
     Engine::Node* _panelsLayer = nullptr;
     Engine::Node* _tutorials = nullptr;
+    ObjectPoolManager* _pools = nullptr;
+    std::unique_ptr<UI::UIFeedback> _feedback;
     std::array<Engine::Node*, FLYING_ITEM_LAYERS> _flyingItemsParents{};
     Engine::Image* _launchGameFade = nullptr;
     std::array<UI::UIScreenBase*, UI::NAVIGATION_BUTTON_COUNT> _screenByType{};

@@ -341,6 +341,12 @@ TEST_F(BrokenContent, DropsWorthNothingAndUnknownSoundClipsAreRejected) {
          "SoundData.json: /LevelUp: expected the name of a sound clip (boule, "},
         {"SoundData.json", [](auto& j) { j["StoneBlockHits"].push_back("thud"); },
          "SoundData.json: /StoneBlockHits/1: expected the name of a sound clip"},
+        {"Scene/Feedback.json", [](auto& j) { j["Pools"][0]["MaxCount"] = -1; },
+         "Scene/Feedback.json: /Pools/0/MaxCount: expected"},
+        {"Scene/Feedback.json", [](auto& j) { j["Pools"][1]["PoolName"] = "BreakBlockCube"; },
+         "Scene/Feedback.json: /Pools/1: expected each pool once, \"BreakBlockCube\" is listed twice"},
+        {"Scene/Feedback.json", [](auto& j) { j["ReducedMotion"]["FlightTime"] = 30; },
+         "Scene/Feedback.json: /ReducedMotion/FlightTime: expected"},
     });
 }
 

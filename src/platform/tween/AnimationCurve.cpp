@@ -59,4 +59,18 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
     return AnimationCurve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
 }
 
+void AnimationCurve::Blend(const AnimationCurve& first, const AnimationCurve& second, float blend,
+                           AnimationCurve& into) {
+    const float t = std::clamp(blend, 0.0f, 1.0f);
+    const std::size_t count = std::min(first._keys.size(), second._keys.size());
+    into._keys.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Keyframe& a = first._keys[i];
+        const Keyframe& b = second._keys[i];
+        into._keys[i] = {a.time, a.value + t * (b.value - a.value),
+                         a.inTangent + t * (b.inTangent - a.inTangent),
+                         a.outTangent + t * (b.outTangent - a.outTangent)};
+    }
+}
+
 } // namespace Tween

@@ -28,6 +28,11 @@ public:
     static AnimationCurve Linear(float t0, float v0, float t1, float v1);
     // A smooth S-curve from (t0, v0) to (t1, v1) with flat ends.
     static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
+    // Makes `into` the blend of two curves: as many keys as the shorter one, each at the time of the first
+    // curve's key, with value and tangents moved `blend` (clamped to 0..1) of the way to the second's.
+    // Reuses the storage `into` already has, so blending per use allocates nothing once warmed up.
+    static void Blend(const AnimationCurve& first, const AnimationCurve& second, float blend,
+                      AnimationCurve& into);
 
 private:
     std::vector<Keyframe> _keys;

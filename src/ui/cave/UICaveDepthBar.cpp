@@ -9,7 +9,6 @@
 #include "core/GameManager.h"
 #include "core/helpers/NumberToString.h"
 #include "mining/CaveController.h"
-#include "platform/engine/Audio.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
 #include "platform/localization/Localization.h"
@@ -17,6 +16,7 @@
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/cave/UIDepthBarLine.h"
+#include "ui/effects/UIFeedback.h"
 #include "ui/navigation/UINavigationPanel.h"
 
 namespace Brannok::UI {
@@ -233,7 +233,8 @@ void UICaveDepthBar::CollectPrizeAnimation() {
     sequence->Join(Tween::Scale(*_flyPrize, 0.0f, 1.0f));
     sequence->AppendCallback([this] {
         if (_gameManager != nullptr && _gameManager->GameState().SoundsIsOn) {
-            _uiManager->GetAudio().Play(_gameManager->SoundData().GetBoule(_uiManager->GetRandom()));
+            _uiManager->Feedback().PlaySound(
+                _gameManager->SoundData().GetBoule(_uiManager->Feedback().EffectRandom()));
         }
         _flyPrize->SetActive(false);
         if (_uiManager != nullptr) {

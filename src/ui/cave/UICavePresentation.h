@@ -1,14 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "mining/CavePresentation.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Sprite.h"
-#include "platform/tween/Tweener.h"
 
 namespace Engine {
-class Image;
 class Node;
 } // namespace Engine
 
@@ -22,8 +16,9 @@ namespace Brannok::UI {
 class UICaveScreen;
 
 // What the cave controller sees of the interface, played on the cave screen: the screen-shown and
-// overlay checks, tutorials, the health bar, the pickaxe swing, sounds, and the drops flying from the
-// block to the counters (cubes and item icons to the inventory button, gems to the money tab).
+// overlay checks, tutorials, the health bar, the pickaxe swing, and the feedback of the UI manager's
+// pools: sounds, effects, and the drops flying from the block to the counters (cubes and item icons to
+// the inventory button, gems to the money tab).
 class UICavePresentation : public CavePresentation {
 public:
     // Works over the UI manager and its cave screen (both must outlive it).
@@ -46,20 +41,9 @@ public:
     void ShowCaveDropText(const std::string& richText) override;
     void PlayDepthPrize() override;
 
-    // Flying drops in the air now.
-    int FlyingCount() const { return _flying; }
-
 private:
-    // Flies a picture from the block to a canvas point, then runs `landed`.
-    void Fly(Engine::SpritePtr sprite, Engine::Vec2 size, Engine::Vec2 target, std::function<void()> landed);
-    // Shakes the node's position, finishing the shake it is still in first.
-    void Shake(Tween::TweenHandle& running, Engine::Node& node, float seconds, float strength, int vibrato);
-
     UIManager& _uiManager;
     UICaveScreen& _screen;
-    int _flying = 0;
-    Tween::TweenHandle _screenShake;
-    Tween::TweenHandle _blocksShake;
 };
 
 } // namespace Brannok::UI

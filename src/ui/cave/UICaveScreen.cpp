@@ -9,7 +9,6 @@
 #include "core/GameManager.h"
 #include "mining/CaveController.h"
 #include "mining/Pickaxe.h"
-#include "platform/engine/Audio.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/PointerEvent.h"
@@ -31,6 +30,7 @@
 #include "ui/caves/CaveActions.h"
 #include "ui/caves/UICaveSelectionPanel.h"
 #include "ui/chests/UIChestsPanel.h"
+#include "ui/effects/UIFeedback.h"
 #include "ui/gifts/UIBonusBox.h"
 #include "ui/gifts/UIGiftPanel.h"
 #include "ui/keys/UIChangeKeyPanel.h"
@@ -452,7 +452,7 @@ void UICaveScreen::ShowUpCaveButton(bool show, bool animate) {
     if (appeared && animate) {
         _upCaveBtn->SetTrigger("Show");
         if (SoundsOn() && ActiveInHierarchy()) {
-            _uiManager->GetAudio().Play(_gameManager->SoundData().LevelUp);
+            _uiManager->Feedback().PlaySound(_gameManager->SoundData().LevelUp);
         }
     }
 }

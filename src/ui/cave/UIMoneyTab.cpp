@@ -4,9 +4,9 @@
 #include "core/helpers/NumberToString.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Text.h"
-#include "platform/tween/Tween.h"
-#include "ui/MotionSettings.h"
+#include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
+#include "ui/effects/UIFeedback.h"
 
 namespace Brannok::UI {
 
@@ -24,13 +24,17 @@ UIMoneyTab::UIMoneyTab() : UIElement("MoneyTab") {
     _countText->AnchoredPosition = {24, 0};
     _countText->SetFontSize(34);
     _countText->SetBold(true);
-    Tween::RegisterTrigger(*_icon, "Shake", [this] {
-        return Tween::ShakeScale(*_icon, 0.3f, MotionSettings::ShakeStrength(0.35f), 12);
+    _icon->RegisterTrigger("Shake", [this] {
+        if (_uiManager != nullptr) {
+            UIFeedback& feedback = _uiManager->Feedback();
+            feedback.ShakeScale(_iconShake, *_icon, feedback.Motion().MoneyIconShake);
+        }
     });
 }
 
-void UIMoneyTab::Init(GameManager& gameManager, UIManager&) {
+void UIMoneyTab::Init(GameManager& gameManager, UIManager& uiManager) {
     _gameManager = &gameManager;
+    _uiManager = &uiManager;
     _moneyChanged = gameManager.onMoneyChanged.Subscribe([this](int money) { Set(money); });
     Set(gameManager.GameState().PlayerState.Money);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Event.h"
+#include "platform/tween/Tweener.h"
 #include "ui/widgets/UIElement.h"
 
 namespace Engine {
@@ -32,7 +33,9 @@ public:
 
 private:
     GameManager* _gameManager = nullptr;
+    UIManager* _uiManager = nullptr;
     Engine::Image* _icon = nullptr;
+    Tween::TweenHandle _iconShake;
     Engine::Text* _countText = nullptr;
     Engine::Subscription _moneyChanged;
 };

@@ -18,9 +18,9 @@
 #include "ui/art/UIBuilder.h"
 #include "ui/cave/UIMoneyTab.h"
 #include "ui/economy/EconomyTutorials.h"
+#include "ui/effects/UIFeedback.h"
 #include "ui/geodes/UIGeodeBreakSlot.h"
 #include "ui/navigation/UINavigationPanel.h"
-#include "ui/widgets/FlyingIcons.h"
 #include "ui/widgets/ResourceCubes.h"
 
 namespace Brannok::UI {
@@ -156,23 +156,20 @@ void UIGeodeBreakPanel::FlyDrop() {
     if (drop.Item == nullptr || drop.Amount <= 0) {
         return;
     }
-    Engine::Node& layer = _uiManager->GetFlyingItemsParent(DROP_LAYER);
+    UIFeedback& feedback = _uiManager->Feedback();
     const Engine::Vec2 from = _activeButton->WorldPivot();
     if (drop.Item->ItemType == ItemType::Mineral) {
-        auto* tab = dynamic_cast<UIMoneyTab*>(_uiManager->MoneyTab());
-        const Engine::Vec2 to =
-            tab != nullptr ? tab->IconRectTransform().WorldPivot() : Engine::Vec2{-200, 600};
-        FlyingIcons::Fly(layer, UIArt::MoneyIcon(), {60, 60}, from, to, _uiManager->GetRandom(), [tab] {
-            if (tab != nullptr) {
-                tab->ShakeIcon();
-            }
-        });
+        if (auto* tab = dynamic_cast<UIMoneyTab*>(_uiManager->MoneyTab())) {
+            feedback.FlyGem(from, tab->IconRectTransform().WorldPivot(), drop.Amount, DROP_LAYER,
+                            [tab] { tab->ShakeIcon(); });
+        }
         return;
     }
     UINavigationPanel& bar = _uiManager->NavigationPanel();
+    const Engine::Color color = ResourceCubes::ColorOf(*_gameManager, drop.Item->Id);
     for (int i = 0; i < std::min(drop.Amount, MAX_CUBES); ++i) {
-        FlyingIcons::Fly(layer, ResourceCubes::ForResource(*_gameManager, drop.Item->Id), ResourceCubes::SIZE,
-                         from, bar.InventoryIcon().WorldPivot(), _uiManager->GetRandom(),
+        feedback.FlyCube(color, from, bar.InventoryIcon().WorldPivot(),
+                         _uiManager->GetFlyingItemsParent(DROP_LAYER),
                          [&bar] { bar.InventoryButtonShake(); });
     }
 }

@@ -12,8 +12,8 @@
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
+#include "ui/effects/UIFeedback.h"
 #include "ui/navigation/UINavigationPanel.h"
-#include "ui/widgets/FlyingIcons.h"
 
 namespace Brannok::UI {
 
@@ -121,11 +121,10 @@ void UIBonusBox::Collect() {
 
 Engine::Task UIBonusBox::SendCubes(std::vector<const BlockData*> blocks) {
     for (const BlockData* block : blocks) {
-        const Engine::Color color = block->BreakBlockParticleColor;
-        const Engine::Color dark{color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 1};
-        FlyingIcons::Fly(_uiManager->GetFlyingItemsParent(3), UIArt::RoundedRect(24, 24, 4, color, dark),
-                         {28, 28}, WorldPivot(), _uiManager->NavigationPanel().InventoryIcon().WorldPivot(),
-                         _uiManager->GetRandom(), [this] { PlayInventoryButtonAnimation(); });
+        _uiManager->Feedback().FlyCube(block->BreakBlockParticleColor, WorldPivot(),
+                                       _uiManager->NavigationPanel().InventoryIcon().WorldPivot(),
+                                       _uiManager->GetFlyingItemsParent(3),
+                                       [this] { PlayInventoryButtonAnimation(); });
         co_await Engine::FixedStep();
     }
     Hide();

@@ -3,9 +3,9 @@
 #include "core/GameManager.h"
 #include "platform/engine/Image.h"
 #include "platform/tween/Tween.h"
-#include "ui/MotionSettings.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
+#include "ui/effects/UIFeedback.h"
 #include "ui/tutorials/TutorialController.h"
 
 namespace Brannok::UI {
@@ -91,11 +91,12 @@ bool UINavigationPanel::QuickSlotsTutorialDue(NavigationButtonType type) const {
 }
 
 void UINavigationPanel::InventoryButtonShake() {
-    if (_shake) {
-        _shake->Complete();
+    if (_uiManager == nullptr) {
+        return;
     }
-    _shake = Tween::ShakeScale(InventoryIcon(), 0.12f, MotionSettings::ShakeStrength(0.15f), 5, 40, true,
-                               Tween::ShakeRandomness::Harmonic);
+    UIFeedback& feedback = _uiManager->Feedback();
+    feedback.ShakeScale(_shake, InventoryIcon(), feedback.Motion().InventoryButtonShake, 40,
+                        Tween::ShakeRandomness::Harmonic);
 }
 
 void UINavigationPanel::OnShown() {

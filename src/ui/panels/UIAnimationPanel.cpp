@@ -2,9 +2,9 @@
 
 #include "core/GameManager.h"
 #include "platform/device/DeviceServices.h"
-#include "platform/engine/Audio.h"
 #include "platform/engine/Button.h"
 #include "ui/UIManager.h"
+#include "ui/effects/UIFeedback.h"
 
 namespace Brannok::UI {
 
@@ -39,7 +39,7 @@ void UIAnimationPanel::Play(Engine::Task sequence, std::function<void()> onCompl
 
 void UIAnimationPanel::PlaySound(const std::string& clip) {
     if (_gameManager != nullptr && _gameManager->GameState().SoundsIsOn && !clip.empty()) {
-        _uiManager->GetAudio().Play(clip);
+        _uiManager->Feedback().PlaySound(clip);
     }
 }
 

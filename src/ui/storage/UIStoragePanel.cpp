@@ -16,8 +16,8 @@
 #include "ui/art/PixelCanvas.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
+#include "ui/effects/UIFeedback.h"
 #include "ui/storage/UIResourceSelectionPanel.h"
-#include "ui/widgets/FlyingIcons.h"
 #include "ui/widgets/ResourceCubes.h"
 #include "ui/widgets/UIDisabledButtonAlpha.h"
 
@@ -194,8 +194,8 @@ Engine::Task UIStoragePanel::PlaceItems(std::string resourceId, int count, Engin
 void UIStoragePanel::FlyCube(const std::string& resourceId, Engine::Vec2 from) {
     // The cubes fly over the resource selection, the topmost of the two panels.
     Engine::Node& layer = _selection != nullptr ? static_cast<Engine::Node&>(*_selection) : *this;
-    FlyingIcons::Fly(layer, ResourceCubes::ForResource(*_gameManager, resourceId), ResourceCubes::SIZE, from,
-                     _storageObj->WorldPivot(), _uiManager->GetRandom(), [this] { PlayStorageAnimation(); });
+    _uiManager->Feedback().FlyCube(ResourceCubes::ColorOf(*_gameManager, resourceId), from,
+                                   _storageObj->WorldPivot(), layer, [this] { PlayStorageAnimation(); });
 }
 
 void UIStoragePanel::PlayStorageAnimation() {

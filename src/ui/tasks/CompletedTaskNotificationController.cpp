@@ -2,9 +2,9 @@
 
 #include "content/SoundData.h"
 #include "core/GameManager.h"
-#include "platform/engine/Audio.h"
 #include "platform/localization/Localization.h"
 #include "ui/UIManager.h"
+#include "ui/effects/UIFeedback.h"
 #include "ui/tasks/UICompletedTaskNotification.h"
 
 namespace Brannok::UI {
@@ -37,7 +37,7 @@ void CompletedTaskNotificationController::TryShowNotification() {
     const std::string name = _queue.front();
     _queue.pop_front();
     if (_gameManager->GameState().SoundsIsOn) {
-        _uiManager->GetAudio().Play(_gameManager->SoundData().TaskCompleted);
+        _uiManager->Feedback().PlaySound(_gameManager->SoundData().TaskCompleted);
     }
     _notification->Show(_uiManager->GetLocalization().Translate("Tasks/completed"), name);
 }

@@ -6,7 +6,6 @@
 #include "core/GameManager.h"
 #include "mining/Pickaxe.h"
 #include "platform/device/DeviceServices.h"
-#include "platform/engine/Audio.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/LayoutGroup.h"
 #include "platform/engine/ParticleEmitter.h"
@@ -19,6 +18,7 @@
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
+#include "ui/effects/UIFeedback.h"
 #include "ui/runes/UICombineRunePanel.h"
 #include "ui/runes/UIPickaxeRunesPanel.h"
 #include "ui/tutorials/UITutorialTab.h"
@@ -205,7 +205,7 @@ void UIUpgradesScreen::OnUpgrade() {
         _device->Vibrate(UPGRADE_VIBRATION_MS);
     }
     if (state.SoundsIsOn) {
-        _uiManager->GetAudio().Play(_gameManager->SoundData().UpgradePickaxe);
+        _uiManager->Feedback().PlaySound(_gameManager->SoundData().UpgradePickaxe);
     }
 }
 

@@ -4,10 +4,9 @@
 
 #include "platform/engine/Image.h"
 #include "ui/UIManager.h"
-#include "ui/art/UIArt.h"
 #include "ui/cave/UIMoneyTab.h"
+#include "ui/effects/UIFeedback.h"
 #include "ui/navigation/UINavigationPanel.h"
-#include "ui/widgets/FlyingIcons.h"
 
 namespace Brannok::UI {
 
@@ -15,7 +14,6 @@ namespace {
 
 // Gift and reward icons fly on the second flying-items layer.
 constexpr int REWARD_LAYER = 2;
-constexpr Engine::Vec2 ICON_SIZE{70, 70};
 
 } // namespace
 
@@ -23,23 +21,16 @@ void UIRewardFlights::ToInventory(UIManager& uiManager, Engine::SpritePtr icon, 
                                   int count) {
     const Engine::Vec2 target = uiManager.NavigationPanel().InventoryIcon().WorldPivot();
     for (int i = 0; i < std::min(count, MAX_ICONS); ++i) {
-        FlyingIcons::Fly(uiManager.GetFlyingItemsParent(REWARD_LAYER), icon, ICON_SIZE, from, target,
-                         uiManager.GetRandom(),
-                         [&uiManager] { uiManager.NavigationPanel().InventoryButtonShake(); });
+        uiManager.Feedback().FlyItem(icon, from, target, REWARD_LAYER,
+                                     [&uiManager] { uiManager.NavigationPanel().InventoryButtonShake(); });
     }
 }
 
-void UIRewardFlights::ToMoneyTab(UIManager& uiManager, Engine::Vec2 from, int count) {
+void UIRewardFlights::ToMoneyTab(UIManager& uiManager, Engine::Vec2 from, int amount) {
     auto* tab = dynamic_cast<UIMoneyTab*>(uiManager.MoneyTab());
-    const Engine::Vec2 target =
-        tab != nullptr ? tab->IconRectTransform().WorldPivot() : Engine::Vec2{-200, 600};
-    for (int i = 0; i < std::min(count, MAX_ICONS); ++i) {
-        FlyingIcons::Fly(uiManager.GetFlyingItemsParent(REWARD_LAYER), UIArt::MoneyIcon(), {54, 54}, from,
-                         target, uiManager.GetRandom(), [tab] {
-                             if (tab != nullptr) {
-                                 tab->ShakeIcon();
-                             }
-                         });
+    if (tab != nullptr && amount > 0) {
+        uiManager.Feedback().FlyGem(from, tab->IconRectTransform().WorldPivot(), amount, REWARD_LAYER,
+                                    [tab] { tab->ShakeIcon(); });
     }
 }
 

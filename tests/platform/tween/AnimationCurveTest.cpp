@@ -63,3 +63,25 @@ TEST(AnimationCurve, HelpersAndEdgeCases) {
     EXPECT_EQ(stepped.Evaluate(0.99f), 1);
     EXPECT_EQ(stepped.Evaluate(1.0f), 5);
 }
+
+TEST(AnimationCurve, BlendTakesTheFirstTimesAndMovesValuesAndTangentsTowardTheSecond) {
+    const AnimationCurve first({{0, 0, 2, 2}, {0.5f, 1, 0, 0}, {1, 1, 0, 0}});
+    const AnimationCurve second({{0.1f, 1, 0, 4}, {0.9f, 3, 6, 0}});
+    AnimationCurve blended;
+    AnimationCurve::Blend(first, second, 0.25f, blended);
+    ASSERT_EQ(blended.Keys().size(), 2u); // as many keys as the shorter curve
+    EXPECT_FLOAT_EQ(blended.Keys()[0].time, 0);
+    EXPECT_FLOAT_EQ(blended.Keys()[0].value, 0.25f);
+    EXPECT_FLOAT_EQ(blended.Keys()[0].inTangent, 1.5f);
+    EXPECT_FLOAT_EQ(blended.Keys()[0].outTangent, 2.5f);
+    EXPECT_FLOAT_EQ(blended.Keys()[1].time, 0.5f);
+    EXPECT_FLOAT_EQ(blended.Keys()[1].value, 1.5f);
+    EXPECT_FLOAT_EQ(blended.Keys()[1].inTangent, 1.5f);
+
+    // The blend is clamped to 0..1, and blending into a used curve replaces its keys.
+    AnimationCurve::Blend(first, second, 7, blended);
+    EXPECT_FLOAT_EQ(blended.Keys()[1].value, 3);
+    AnimationCurve::Blend(first, first, -1, blended);
+    EXPECT_EQ(blended.Keys().size(), 3u);
+    EXPECT_FLOAT_EQ(blended.Evaluate(0.75f), first.Evaluate(0.75f));
+}
