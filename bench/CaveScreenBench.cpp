@@ -37,6 +37,7 @@
 #include "ui/cave/UICavePresentation.h"
 #include "ui/cave/UICaveScreen.h"
 #include "ui/caves/GameManagerCaveActions.h"
+#include "ui/tutorials/TutorialController.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ constexpr const char* DYNAMITE = "I002";
 constexpr const char* RUNES[] = {"IF003", "IF004"};
 constexpr int RUNE_LEVEL = 10;
 
-// A new game with the whole interface, its tutorials done, mining the first cave; with `runes` the pickaxe
+// A new game with the whole interface, every tutorial done, mining the first cave; with `runes` the pickaxe
 // carries both rune effects.
 struct CaveScene {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "brannok-cave-bench";
@@ -94,12 +95,6 @@ struct CaveScene {
         auto& manager = canvas.Add<GameManager>(
             GameManagerServices{content, prefs, backend, gameServices, time, guard, random});
         manager.Start();
-        for (const char* id :
-             {"top_panel_tutorial", "main_buttons_tutorial", "key_panel_tutorial", "tasks_tutorial",
-              "change_key_tutorial", "navigation_panel_tutorial", "inventory_tutorial",
-              "cave_upgrade_tutorial", "upgrades_tutorial", "shop_tutorial"}) {
-            manager.GameState().PlayerState.CompletedTutorialsIds.emplace_back(id);
-        }
         for (std::size_t i = 0; runes && i < std::size(RUNES); ++i) {
             manager.GameState().PlayerState.PickaxeState->Runes[i] = PickaxeRuneState{RUNES[i], RUNE_LEVEL};
         }
@@ -112,6 +107,12 @@ struct CaveScene {
         mining = std::make_unique<MiningSystem>(manager, canvas);
         mining->Init(*presentation);
         ui.Init(manager, &mining->Controller());
+        // Every tutorial done, so none dims the screen being measured.
+        TutorialController& tutorials = TutorialController::Ensure();
+        tutorials.UpdateTutorialList();
+        for (const auto& [id, tutorial] : tutorials.Tutorials) {
+            manager.GameState().PlayerState.CompletedTutorialsIds.push_back(id);
+        }
         mining->Controller().SpawnRandomBlock();
         ui.ShowGame();
         runtime.Advance(2.0);

@@ -143,32 +143,38 @@ template <bool SMOOTH, bool TINTED>
 void BlendRow(const std::uint32_t* texels, int width, const TurnedSpriteBlit::Draw& draw, std::uint32_t* row,
               std::int64_t first, std::int64_t last, std::int64_t u, std::int64_t v, std::int64_t du,
               std::int64_t dv) {
-    for (std::int64_t i = first; i <= last; ++i, u += du, v += dv) {
+    // Inside the span every coordinate is a pixel of the picture, so 32 bits hold them (pictures are far
+    // below 32 768 pixels a side), which keeps the loop in registers.
+    auto fu = static_cast<std::int32_t>(u), fv = static_cast<std::int32_t>(v);
+    const auto stepU = static_cast<std::int32_t>(du), stepV = static_cast<std::int32_t>(dv);
+    std::uint32_t* out = row + first;
+    std::uint32_t* const end = row + last + 1;
+    for (; out != end; ++out, fu += stepU, fv += stepV) {
         std::uint32_t texel = 0;
         if constexpr (SMOOTH) {
-            texel = Sample(texels, width, draw, static_cast<float>(u) / 65536.0f,
-                           static_cast<float>(v) / 65536.0f);
+            texel = Sample(texels, width, draw, static_cast<float>(fu) / 65536.0f,
+                           static_cast<float>(fv) / 65536.0f);
         } else {
-            texel = texels[(v >> 16) * width + (u >> 16)];
+            texel = texels[(fv >> 16) * width + (fu >> 16)];
         }
         std::uint32_t alpha = texel & 0xFFu;
+        if (alpha == 0) {
+            continue;
+        }
         std::uint32_t r = texel >> 24, g = (texel >> 16) & 0xFFu, b = (texel >> 8) & 0xFFu;
         if constexpr (TINTED) {
             alpha = Div255(alpha * draw.a);
             r = Div255(r * draw.r), g = Div255(g * draw.g), b = Div255(b * draw.b);
         }
-        if (alpha == 0) {
-            continue;
-        }
-        std::uint32_t& out = row[i];
         if (alpha == 255) {
-            out = (r << 16) | (g << 8) | b;
+            *out = (r << 16) | (g << 8) | b;
             continue;
         }
         const std::uint32_t keep = 255 - alpha;
-        out = (Div255(r * alpha + ((out >> 16) & 0xFFu) * keep) << 16) |
-              (Div255(g * alpha + ((out >> 8) & 0xFFu) * keep) << 8) |
-              Div255(b * alpha + (out & 0xFFu) * keep);
+        const std::uint32_t old = *out;
+        *out = (Div255(r * alpha + ((old >> 16) & 0xFFu) * keep) << 16) |
+               (Div255(g * alpha + ((old >> 8) & 0xFFu) * keep) << 8) |
+               Div255(b * alpha + (old & 0xFFu) * keep);
     }
 }
 
