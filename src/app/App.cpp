@@ -215,6 +215,7 @@ int App::Impl::RunGame() {
     // A recording names its seed, so a recorded run always starts the sequence from it.
     if (options.seed || !options.record.empty()) {
         Engine::Random::Shared().Seed(options.seed.value_or(Engine::Random::DEFAULT_SEED));
+        Engine::Random::Looks().Seed(options.seed.value_or(Engine::Random::DEFAULT_SEED));
     }
     std::unique_ptr<SessionRecorder> recorder;
     try {

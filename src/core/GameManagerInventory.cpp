@@ -47,7 +47,8 @@ void UseDynamite(GameManager& game, const std::string& id) {
     game.LogProductEvent("use_dynamite");
     game.GameState().PlayerState.Stats.UseDynamiteCount += 1;
     if (game.GameState().SoundsIsOn && game._uiManager != nullptr) {
-        game._uiManager->Feedback().PlaySound(game.SoundData().GetDynamiteExplosive(game.Services().random));
+        game._uiManager->Feedback().PlaySound(
+            game.SoundData().GetDynamiteExplosive(game._uiManager->Feedback().EffectRandom()));
     }
     game.CaveController->UseDynamite(game.GameData().DynamiteBreakBlocksCount);
     if (game._uiManager != nullptr && game._uiManager->NavigationPanel().CurrentSelectedNavigationButton ==

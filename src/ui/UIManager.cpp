@@ -282,7 +282,7 @@ void UIManager::ButtonClickSound() {
     if (_gameManager == nullptr || !_gameManager->HasGameState() || !_gameManager->GameState().SoundsIsOn) {
         return;
     }
-    _feedback->PlaySound(_gameManager->SoundData().GetButtonClick(_services.random));
+    _feedback->PlaySound(_gameManager->SoundData().GetButtonClick(_feedback->EffectRandom()));
 }
 
 void UIManager::TaskCompleted(const std::string& taskName) {

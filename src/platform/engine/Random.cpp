@@ -41,4 +41,9 @@ Random& Random::Shared() {
     return shared;
 }
 
+Random& Random::Looks() {
+    static Random looks(DEFAULT_SEED);
+    return looks;
+}
+
 } // namespace Engine

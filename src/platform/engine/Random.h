@@ -32,6 +32,10 @@ public:
 
     // The process-wide source the game draws from; reseeded by --seed.
     static Random& Shared();
+    // The process-wide source of the interface's looks and sounds (effects, flights, which click plays),
+    // apart from Shared so what the interface shows never changes what the game draws; reseeded by --seed
+    // too.
+    static Random& Looks();
 
 private:
     std::mt19937_64 _engine;

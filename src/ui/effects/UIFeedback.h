@@ -81,7 +81,7 @@ public:
     ObjectPoolManager& Pools() const { return _pools; }
     // The random source of everything that is only looked at or heard (where a strike lands, how an item
     // flies, which landing sound plays), apart from the game's draws, so no setting or effect changes a drop.
-    Engine::Random& EffectRandom() { return _effectRandom; }
+    static Engine::Random& EffectRandom() { return Engine::Random::Looks(); }
 
 private:
     // A flying item of the pool, initialised on its first use; null when none is free (or before Init).
@@ -91,7 +91,6 @@ private:
     ObjectPoolManager& _pools;
     GameManager* _gameManager = nullptr;
     const FeedbackData* _data = nullptr;
-    Engine::Random _effectRandom{17};
     Tween::TweenHandle _screenShake;
     Tween::TweenHandle _blocksShake;
 };
