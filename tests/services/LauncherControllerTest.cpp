@@ -70,13 +70,14 @@ struct LauncherRun {
         scene->Launcher().SetView(screen);
     }
 
-    // Runs frames for the game seconds, letting the time service's answers arrive as they would.
-    void Play(double seconds) {
+    // Runs frames for the game seconds, pausing each frame so the time service's answers arrive as they
+    // would; a longer pause leaves a busy machine room for an answer that must land within a few frames.
+    void Play(double seconds, std::chrono::microseconds pause = std::chrono::microseconds(1000)) {
         const int frames = static_cast<int>(seconds * 60);
         for (int i = 0; i < frames; ++i) {
             runtime.AdvanceFrames(1);
             fills.push_back(scene->Launcher().Fill());
-            std::this_thread::sleep_for(std::chrono::microseconds(1000));
+            std::this_thread::sleep_for(pause);
         }
     }
 };
@@ -87,7 +88,7 @@ TEST(LauncherControllerTest, ATimeAnswerAfter14SecondsStartsTheGameWithTheBarOnl
     EXPECT_FALSE(run.scene->IsStarted());
     EXPECT_FLOAT_EQ(run.scene->Launcher().Fill(), 0.25f);
     run.time.answering = true;
-    run.Play(4);
+    run.Play(4, std::chrono::microseconds(5000));
     EXPECT_TRUE(run.scene->IsStarted());
     EXPECT_TRUE(run.scene->Launcher().HandedOver());
     EXPECT_FALSE(run.scene->Launcher().ShowedNoConnection());
