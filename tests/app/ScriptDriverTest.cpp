@@ -25,6 +25,8 @@ struct ScriptFixture {
     int clicks = 0;
 
     ScriptFixture() {
+        // A quit asked for by an earlier test in this process would end every script at once.
+        Engine::Application::ResetQuit();
         auto& canvas = runtime.Root().Add<Engine::Node>("Canvas");
         canvas.Size = {720, 1280};
         auto& go = Put(canvas.Add<Engine::Button>("Go"), {0, 200});
