@@ -200,12 +200,17 @@ void CaveController::OnHit(const Engine::PointerEvent* event, float damageMultip
         _gameManager->State().PlayerState.Stats.ClickCount += 1;
     }
     const SoundData& sounds = _gameManager->SoundData();
-    if (_currentBlockData != nullptr && SoundsMayPlay()) {
-        _uiManager->PlaySound(sounds.GetBlockHit(_currentBlockData->Surface, _gameManager->Random()));
+    // The clip is drawn whether it plays or not, so the sound switch never changes what later hits draw.
+    if (_currentBlockData != nullptr) {
+        const std::string hit = sounds.GetBlockHit(_currentBlockData->Surface, _gameManager->Random());
+        if (SoundsMayPlay()) {
+            _uiManager->PlaySound(hit);
+        }
     }
     if (_gameManager->Pickaxe().IsCriticalDamage()) {
+        const std::string strike = sounds.GetCriticalDamage(_gameManager->Random());
         if (SoundsMayPlay()) {
-            _uiManager->PlaySound(sounds.GetCriticalDamage(_gameManager->Random()));
+            _uiManager->PlaySound(strike);
         }
         const float bonus = _gameManager->RebirthUpgradeBonus("critical_damage_multiplier");
         const float critical = _gameManager->GameData().CriticalDamageMultiplier * (bonus / 100.0f + 1.0f);

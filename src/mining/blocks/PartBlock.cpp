@@ -135,7 +135,7 @@ void PartBlock::Track(const Tween::TweenHandle& tween) {
 }
 
 void PartBlock::Throw(int index, bool explosion) {
-    Engine::Random& random = Engine::Random::Shared();
+    Engine::Random& random = Engine::Random::Looks();
     Body& body = _bodies[index];
     body.simulated = true;
     const Engine::Vec2 push =
@@ -171,7 +171,7 @@ void PartBlock::PlayEffect(int index, PartEffect effect, bool explosion) {
         }
         Track(Tween::ShakePosition(part, 0.5f, 50.0f, 10, 90.0f, true));
         Track(Tween::Scale(part, 0.3f, 0.5f));
-        Track(Tween::Rotate(part, Engine::Random::Shared().Range(-30.0f, 30.0f), 0.5f));
+        Track(Tween::Rotate(part, Engine::Random::Looks().Range(-30.0f, 30.0f), 0.5f));
         Track(Tween::Fade(part, 0.0f, 0.5f));
         break;
     case PartEffect::Fade:
