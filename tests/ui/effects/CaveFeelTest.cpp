@@ -308,5 +308,52 @@ TEST(CaveFeel, EveryBlockKindShowsItsDamageAndBreaksInItsOwnStyle) {
     }
 }
 
+// What a stretch of mining gave, as numbers to compare.
+std::vector<long long> WhatMiningGave(CaveFeelScene& scene) {
+    const PlayerState& player = scene.manager().GameState().PlayerState;
+    std::vector<long long> gave = {
+        player.Money,        player.Experience,   player.Stats.BlockDestroyed, player.CommonKeyCount,
+        player.RareKeyCount, player.EpicKeyCount, player.MythicalKeyCount,     player.LegendaryKeyCount};
+    for (const ItemState& item : player.Items) {
+        gave.push_back(item.Count);
+    }
+    for (const ResourceItemState& resource : player.ResourceItems) {
+        gave.push_back(resource.Count);
+    }
+    return gave;
+}
+
+TEST(CaveFeel, NoSoundGraphicsOrMotionSettingChangesWhatTheBlocksDrop) {
+    struct Setting {
+        const char* name;
+        bool sounds;
+        GraphicsQuality quality;
+        bool reducedMotion;
+    };
+    const Setting settings[] = {{"as shipped", true, GraphicsQuality::High, false},
+                                {"sounds off", false, GraphicsQuality::High, false},
+                                {"low graphics", true, GraphicsQuality::Low, false},
+                                {"reduced motion", true, GraphicsQuality::High, true}};
+    std::vector<long long> shipped;
+    for (const Setting& setting : settings) {
+        CaveFeelScene scene;
+        scene.manager().GameState().SoundsIsOn = setting.sounds;
+        scene.manager().SetGraphicsQuality(setting.quality);
+        UI::MotionSettings::SetReduced(setting.reducedMotion);
+        for (int i = 0; i < 150; ++i) {
+            scene.controller().OnHit(nullptr, 1.0f);
+            scene.Advance(1.0 / 30);
+        }
+        UI::MotionSettings::SetReduced(false);
+        const std::vector<long long> gave = WhatMiningGave(scene);
+        if (shipped.empty()) {
+            shipped = gave;
+            EXPECT_GT(scene.manager().GameState().PlayerState.Stats.BlockDestroyed, 10);
+        } else {
+            EXPECT_EQ(gave, shipped) << setting.name;
+        }
+    }
+}
+
 } // namespace
 } // namespace Brannok
