@@ -58,8 +58,8 @@ public:
     // money counter.
     bool FlyGem(Engine::Vec2 from, Engine::Vec2 to, int amount, int layer, std::function<void()> landed);
 
-    // Restarts a shake of the node's scale from the spec, finishing the one still running first; none
-    // when the spec plays no shake.
+    // Restarts a shake of the node's scale as `shake` describes it, finishing the one still running first;
+    // none when its strength or duration is zero.
     void ShakeScale(Tween::TweenHandle& running, Engine::Node& node, const FeedbackMotion::Shake& shake,
                     float randomness = 90, Tween::ShakeRandomness mode = Tween::ShakeRandomness::Full);
     // The same for the node's position.
