@@ -72,8 +72,11 @@ void PlayerRoutine::BuyCheapest(PlayerActions& actions, const std::vector<Kind>&
         const Kind* cheapest = nullptr;
         int lowest = std::numeric_limits<int>::max();
         for (const Kind& kind : kinds) {
-            if (CanBuy(actions, kind) && MoneyPrice(actions, kind) < lowest) {
-                lowest = MoneyPrice(actions, kind);
+            if (!CanBuy(actions, kind)) {
+                continue;
+            }
+            if (const int price = MoneyPrice(actions, kind); price < lowest) {
+                lowest = price;
                 cheapest = &kind;
             }
         }
