@@ -1,7 +1,6 @@
 #include "sim/PlayerActions.h"
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "economy/GameShop.h"
 #include "economy/GeodeBreaking.h"
 #include "economy/Recycling.h"
+#include "economy/RuneChance.h"
 #include "economy/RuneWorkshop.h"
 #include "economy/Selling.h"
 #include "economy/Storage.h"
@@ -37,13 +37,6 @@ constexpr int RUNE_SOCKETS = 3;
 constexpr int FEED_RUNE_CHANCE = 60;
 // Most taps spent on one geode (a geode breaks long before).
 constexpr int MAX_GEODE_TAPS = 100000;
-
-// The chance a rune or hammer stack carries ("42%" gives 42; 0 when it carries none).
-int Percentage(const std::string& customValue) {
-    int value = 0;
-    std::from_chars(customValue.data(), customValue.data() + customValue.size(), value);
-    return value;
-}
 
 // Every comma-separated id of the list, in order.
 std::vector<std::string> Ids(const std::string& list) {
@@ -287,7 +280,7 @@ void PlayerActions::PlaceOrSellRunes() {
             }
         }
         std::sort(stacks.begin(), stacks.end(), [](const ItemState& a, const ItemState& b) {
-            return Percentage(a.CustomValue) > Percentage(b.CustomValue);
+            return RuneChance::Percentage(a.CustomValue) > RuneChance::Percentage(b.CustomValue);
         });
         return stacks;
     };
@@ -302,7 +295,7 @@ void PlayerActions::PlaceOrSellRunes() {
     for (const ItemState& stack : stacksOf(ItemType::Rune)) {
         for (int slot = 0; slot < RUNE_SOCKETS; ++slot) {
             const PickaxeRuneState* placed = runes.PlacedRune(slot);
-            const bool sure = Percentage(stack.CustomValue) >= FEED_RUNE_CHANCE;
+            const bool sure = RuneChance::Percentage(stack.CustomValue) >= FEED_RUNE_CHANCE;
             if (placed != nullptr && placed->Id == stack.Id && sure) {
                 while (runes.CanConnect(slot, stack) && runes.Connect(slot, stack)) {
                 }
