@@ -10,6 +10,7 @@
 #include "mining/pools/ObjectPoolManager.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/Tween.h"
+#include "ui/MotionSettings.h"
 #include "ui/UIManager.h"
 #include "ui/cave/UICaveScreen.h"
 #include "ui/effects/CriticalDamageVFX.h"
@@ -176,7 +177,7 @@ const FeedbackMotion& UIFeedback::Motion() const {
     if (_data == nullptr) {
         return DEFAULT_MOTION;
     }
-    return ReducedMotion() ? _data->ReducedMotion : _data->Motion;
+    return MotionSettings::Reduced() ? _data->ReducedMotion : _data->Motion;
 }
 
 bool UIFeedback::LowQuality() const {

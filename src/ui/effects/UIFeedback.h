@@ -10,7 +10,6 @@
 #include "platform/engine/Sprite.h"
 #include "platform/tween/ShakeTweener.h"
 #include "platform/tween/Tweener.h"
-#include "ui/MotionSettings.h"
 
 namespace Engine {
 class Node;
@@ -67,10 +66,9 @@ public:
     // Shakes the block objects (impulse, critical hit, dynamite).
     void ShakeBlocks(const FeedbackMotion::Shake& shake);
 
-    // The flight times and shakes in use.
+    // The flight times and shakes in use: the reduced-motion set while the player's comfort setting asks
+    // for it, the usual one otherwise.
     const FeedbackMotion& Motion() const;
-    // True while the reduced-motion set is in use: the player's "reduced motion" comfort setting.
-    static bool ReducedMotion() { return MotionSettings::Reduced(); }
     // True at low graphics quality, when effects throw fewer sparks and drop layers.
     bool LowQuality() const;
     // The content's feedback numbers; null before Init.
