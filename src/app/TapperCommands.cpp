@@ -38,8 +38,6 @@ using UI::NavigationButtonType;
 constexpr int POINTER = 0;
 // Seconds between two looks at whether a level-up or an upgrade can be paid.
 constexpr double DECISION_INTERVAL = 1.0;
-// Seconds the upgrades screen takes to scroll into place once shown.
-constexpr double UPGRADES_SHOW_SECONDS = 1.0;
 
 // A play time for the milestone lines: "12 min 05 s".
 std::string PlayTimeText(double seconds) {
@@ -175,7 +173,7 @@ private:
             return false;
         }
         Press(&upgradesButton);
-        Wait(UPGRADES_SHOW_SECONDS);
+        Wait(TapperStrategy::SCREEN_SHOW);
         for (std::optional<PickaxeTrack> track = CheapestAffordable(); track; track = CheapestAffordable()) {
             UI::UIPickaxeUpgradeTabBase* tab = Tab(*track);
             if (tab == nullptr || !ScrollIntoView(*tab) || !Press(&tab->UpgradeButton())) {
@@ -236,7 +234,7 @@ private:
     // Presses the node's middle through the input, then takes the player's reaction time.
     bool Press(Engine::Node* node) {
         if (!Clickable(node)) {
-            Wait(TapperCommands::REACTION);
+            Wait(TapperStrategy::REACTION);
             return false;
         }
         _runtime.LayoutTree();
@@ -249,7 +247,7 @@ private:
         _runtime.AdvanceFrames(1);
         _runtime.GetInput().PointerUp(POINTER, at);
         _runtime.AdvanceFrames(1);
-        Wait(TapperCommands::REACTION);
+        Wait(TapperStrategy::REACTION);
     }
 
     // One tap on the block, then the rest until the next tap is due.

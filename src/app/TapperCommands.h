@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/TapperStrategy.h"
+
 namespace Brannok {
 
 class GameManager;
@@ -13,15 +15,12 @@ class UIManager;
 // It taps the block (3 times a second unless told), follows every tutorial by pressing what its
 // spotlight frames, takes the daily reward and closes any panel left open, goes back to the cave screen,
 // opens the next cave through the cave list as soon as the experience pays it and, once the upgrades
-// button is unlocked, buys the cheapest pickaxe level it can pay, again and again. Every press waits
-// TapperCommands::REACTION seconds after it, like a player reading the screen. It plays until the play
+// button is unlocked, buys the cheapest pickaxe level it can pay, again and again: the simulator's
+// "tapper" (TapperStrategy), with its pace. It plays until the play
 // time has grown by MINUTES and prints one line per milestone (first level-up, each cave opened, each
 // tutorial's start and end) with the play time it came at.
 class TapperCommands {
 public:
-    // Seconds a player takes after each press before the next one.
-    static constexpr double REACTION = 0.6;
-
     // Adds the command to the driver; the interface and the manager must outlive it.
     static void Register(ScriptDriver& driver, UIManager& uiManager, GameManager& gameManager);
 };

@@ -29,7 +29,10 @@ void OptimiserStrategy::Decide(PlayerActions& actions, const UpgradeValues& valu
                             "pickaxe_speed_multiplier,eps_multiplier,storage_capacity_multiplier,"
                             "critical_damage_chance,critical_damage_multiplier,drop_minerals_chance",
                             actions.EveryCaveOpen() || secondsToLevelUp > _runSeconds);
-    PlayerRoutine::Tidy(actions, true);
+    if (--_secondsToTidy <= 0) {
+        _secondsToTidy = TIDY_INTERVAL;
+        PlayerRoutine::Tidy(actions, {.recycleForMoney = true, .combineRunes = true, .exchangeKeys = true});
+    }
     for (int purchase = 0; purchase < MAX_PURCHASES; ++purchase) {
         const auto offers = values.Offers();
         if (offers.empty() || !PlayerRoutine::CanBuy(actions, offers.front().kind) ||

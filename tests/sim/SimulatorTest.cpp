@@ -25,7 +25,7 @@ constexpr float AD_SECONDS = 15;
 
 SimulationReport Play(const GameContent& content, const std::string& strategy, double hours,
                       std::uint64_t seed) {
-    const Engine::LogCapture quiet;
+    const Engine::LogCapture quiet(Engine::LogLevel::Error);
     Engine::Log::SetEcho(false);
     const auto player = Strategies::Make(strategy);
     SimulationReport report = Simulator(content, AD_SECONDS).Run(*player, hours, seed);
