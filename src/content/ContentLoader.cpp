@@ -646,7 +646,7 @@ private:
         g.MaxRebirthLevel = r.Int("MaxRebirthLevel", 1, MAX_TRACK_LEVEL);
         g.BaseExperienceToRebirth = r.Int("BaseExperienceToRebirth", 1);
         g.ExperienceToRebirthMultiplierPerLevel = r.Float("ExperienceToRebirthMultiplierPerLevel", 1);
-        g.IncomeMultiplierPerRebirth = r.Float("IncomeMultiplierPerRebirth", 1);
+        g.IncomeBonusPerRebirth = r.Float("IncomeBonusPerRebirth", 0);
         g.PriceToUpdateGameShop = r.Int("PriceToUpdateGameShop", 0);
         g.AutoUpdateGameShopTime = r.Int("AutoUpdateGameShopTime", 1);
         g.SellItemPriceMultiplier = r.Float("SellItemPriceMultiplier", 0);

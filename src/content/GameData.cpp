@@ -48,8 +48,8 @@ int GameData::GetExperienceCountToRebirth(int rebirthCount) const {
 }
 
 float GameData::RebirthIncomeFactor(int rebirthCount) const {
-    const double factor = std::pow(DesignerDecimal(IncomeMultiplierPerRebirth), std::max(0, rebirthCount));
-    return static_cast<float>(std::min(factor, static_cast<double>(std::numeric_limits<float>::max())));
+    return static_cast<float>(1.0 +
+                              DesignerDecimal(IncomeBonusPerRebirth) * std::max(0, rebirthCount) / 100.0);
 }
 
 float GameData::MineralsScale(const CaveData* currentCave, int rebirthCount) const {

@@ -75,9 +75,9 @@ struct GameData {
     int BaseExperienceToRebirth = 1;
     // Growth factor of the rebirth requirement.
     float ExperienceToRebirthMultiplierPerLevel = 1;
-    // Every rebirth done multiplies the experience and minerals blocks give (and the minerals of chests,
-    // gifts and tasks) by this factor: the permanent lever a rebirth puts on income.
-    float IncomeMultiplierPerRebirth = 1;
+    // Percent that every rebirth done adds to the experience and minerals blocks give (and to the
+    // minerals of chests, gifts, geodes and tasks): the permanent lever a rebirth puts on income.
+    float IncomeBonusPerRebirth = 0;
     // Money price of refreshing the game shop by hand.
     int PriceToUpdateGameShop = 0;
     // Seconds between automatic game-shop refreshes.
@@ -125,7 +125,7 @@ struct GameData {
     // Experience for the next rebirth after rebirthCount rebirths (base for none, else
     // truncate(multiplier^(count+1) x base x (count+1))), held at the int range's top instead of wrapping.
     int GetExperienceCountToRebirth(int rebirthCount) const;
-    // IncomeMultiplierPerRebirth to the power of the rebirths done, held at the float range's top.
+    // 1 + IncomeBonusPerRebirth x the rebirths done / 100.
     float RebirthIncomeFactor(int rebirthCount) const;
     // What minerals are scaled by while a cave is the current one: its BlockMineralsMultiplier (1 for
     // none) times RebirthIncomeFactor. Block drops, chests, gifts, the daily calendar and tasks use it.

@@ -10,9 +10,8 @@ namespace Brannok {
 // spends on the upgrade worth the most income per second of income it costs (UpgradeValues), saving up for
 // it when it cannot pay it yet. Every two minutes it tidies up like the casual player, but trades its keys
 // up the exchange first and melts runes too unsure to feed into surer ones instead of selling them. It
-// rebirths once every cave is open, or earlier only when the next level-up would take longer at its current
-// income than the run so far has lasted (climbing back is then the quicker way on); its rebirth points go to
-// the mining and storage upgrades first.
+// rebirths as soon as it can: every rebirth raises what the blocks pay for good, so climbing back comes
+// quicker than the next level-up would; its rebirth points go to the mining and storage upgrades first.
 class OptimiserStrategy : public Strategy {
 public:
     std::string Name() const override { return "optimiser"; }
@@ -28,8 +27,6 @@ public:
 
 private:
     int _secondsToTidy = 0;
-    int _rebirths = 0;
-    double _runSeconds = 0;
 };
 
 } // namespace Brannok

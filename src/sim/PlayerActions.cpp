@@ -6,6 +6,7 @@
 
 #include "content/CaveData.h"
 #include "content/GameContent.h"
+#include "content/GameData.h"
 #include "content/ItemData.h"
 #include "content/KeyExchangeOffer.h"
 #include "content/ResourceItemData.h"

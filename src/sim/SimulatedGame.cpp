@@ -69,6 +69,7 @@ void SimulatedGame::Release() {
 }
 
 void SimulatedGame::Frame() {
+    _tutorials->Update(_screen->IsCaveScreenShown());
     _runtime.Frame(1.0f / static_cast<float>(FRAMES_PER_SECOND));
 }
 

@@ -58,7 +58,7 @@ public:
     void Release();
     // True while the block is held.
     bool IsHeld() const { return _held; }
-    // Runs one frame of 1 / FRAMES_PER_SECOND seconds.
+    // Runs one frame of 1 / FRAMES_PER_SECOND seconds, the tutorials' clock included.
     void Frame();
     // The trusted clock now.
     std::int64_t Now() const;

@@ -155,7 +155,6 @@ void Simulator::PlayVisit(SimulatedGame& game, Strategy& strategy, int visit, En
             strategy.Decide(actions, values);
         }
         for (int frame = 0; frame < SimulatedGame::FRAMES_PER_SECOND; ++frame) {
-            tutorials.Update(screen.IsCaveScreenShown());
             TakeOffers(game, strategy, timers);
             const bool free = !screen.IsBusy() && !tutorials.BlocksTaps() && screen.IsCaveScreenShown();
             const bool hold = free && strategy.HoldsWhenStronger() && HoldingIsStronger(game.Manager(), taps);

@@ -59,7 +59,10 @@ TEST(DailyRewards, ARewardIsPaidOnceAndSavedWithTheCollection) {
     EXPECT_EQ(game.state.PlayerState.DailyRewardStrike, 1);
     EXPECT_EQ(game.state.PlayerState.LastDailyRewardTimestamp, game.now);
     EXPECT_EQ(game.saves, 1);
-    EXPECT_EQ(game.state.PlayerState.Money, 300) << "day 1 of the content pays 300 minerals as money";
+    // Day 1 of the content is a gift, which scales its minerals with the cave when it is opened.
+    ASSERT_EQ(game.items.size(), 1u);
+    EXPECT_EQ(game.items[0].id, "I003");
+    EXPECT_EQ(game.items[0].count, 1);
 }
 
 TEST(DailyRewards, ACompleteCalendarStartsAgainFromItsFirstDay) {

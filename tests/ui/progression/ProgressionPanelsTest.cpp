@@ -78,7 +78,7 @@ TEST_F(ProgressionPanelsTest, OfflineIncomeHandedOverAtStartOpensWithOnlyWhatWas
     EXPECT_FALSE(panel.MineralsText().Parent()->ActiveSelf());
     EXPECT_FALSE(panel.Window().Find("KeysArea")->ActiveSelf());
     EXPECT_EQ(panel.Info().GetText(),
-              "Time away <color=#F1002E>2/2h</color> Income <color=#FFE272>25%</color>");
+              "Time away <color=#F1002E>2/2h</color> Income <color=#FFE272>50%</color>");
     panel.TakeButton().onClick.Raise();
     Frames();
     EXPECT_FALSE(panel.IsOpened());
@@ -178,7 +178,7 @@ TEST_F(ProgressionPanelsTest, AnUpgradeShowsItsLockAndCostsOnePoint) {
     panel.UpdateUpgradeInfo();
     panel.UpgradeButton().onClick.Raise();
     EXPECT_EQ(panel.LevelText().GetText(), "Level 1");
-    EXPECT_EQ(panel.EffectText().GetText(), "+10% Damage\nNext level: +20%");
+    EXPECT_EQ(panel.EffectText().GetText(), "+25% Damage\nNext level: +50%");
     EXPECT_FALSE(panel.UpgradeButton().Interactable());
     EXPECT_EQ(player().RebirthPoints, 0);
 }
