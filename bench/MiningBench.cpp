@@ -5,7 +5,7 @@
 // counts as shown; what a hit shows or plays is left out (the block's pictures and their break animations,
 // sounds, effects and flying drops are measured with the cave screen's frames), as the balance simulator
 // leaves it out. The game runs its frames between the taps as it does while played; only the taps are
-// timed, saves on rare keys included.
+// timed, the saves of rare keys included.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -72,6 +72,15 @@ private:
     Engine::Node _parent{"Blocks"};
 };
 
+// The saves go to memory-backed storage where the system has it: a save's work is timed, a disk's wait is
+// not (the headless hour on a disk folder measures that).
+std::filesystem::path DataFolder() {
+    const std::filesystem::path memory = "/dev/shm";
+    std::error_code ec;
+    return (std::filesystem::is_directory(memory, ec) ? memory : std::filesystem::temp_directory_path()) /
+           "brannok-mining-bench";
+}
+
 const std::filesystem::path& Fresh(const std::filesystem::path& dir) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -80,7 +89,7 @@ const std::filesystem::path& Fresh(const std::filesystem::path& dir) {
 
 // A started game with its mining, progression and economy rules, as the game scene connects them.
 struct MiningScene {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "brannok-mining-bench";
+    std::filesystem::path dir = DataFolder();
     Engine::Runtime runtime{true};
     Toolkit::SecurePrefs prefs{Fresh(dir)};
     Sdk::LocalCloudStore store{dir / "cloud"};
