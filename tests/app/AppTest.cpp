@@ -180,7 +180,8 @@ TEST(App, SceneStarterRunsOnceWithTheCanvasBeforeTheFirstFrame) {
         EXPECT_NE(context.canvas.Find("LauncherScreen"), nullptr);
         EXPECT_EQ(context.script, nullptr);
         EXPECT_NE(context.device, nullptr);
-        EXPECT_EQ(context.audio.DriverName(), "dummy");
+        EXPECT_FALSE(context.audio.HasSound());
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
         context.canvas.Add<Engine::Node>("GameScene");
     });
     EXPECT_EQ(app.Run(), 0) << err.str();
