@@ -336,6 +336,10 @@ void App::Impl::RunWindow(Engine::Runtime& runtime, SdlInputBridge& input) const
         const float dt = std::min(std::chrono::duration<float>(start - last).count(), MAX_FRAME_SECONDS);
         last = start;
         runtime.Frame(dt);
+        if (runtime.FrameCount() == 1) {
+            // What a start-up measurement waits for: the player sees the game from here on.
+            Engine::Log::Info("First frame shown");
+        }
         const bool framesDone =
             options.frames && runtime.FrameCount() >= static_cast<std::uint64_t>(*options.frames);
         const bool secondsDone = options.seconds && runtime.Time() >= *options.seconds;

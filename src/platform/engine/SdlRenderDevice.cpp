@@ -86,6 +86,10 @@ RendererChoice Resolve(RendererChoice choice, std::string& why) {
         why = "as asked";
         return choice;
     }
+    if (!OpenGlProbe::HasGraphicsDevice()) {
+        why = "no graphics device (/dev/dri, /dev/nvidiactl), so any OpenGL would be a software rasteriser";
+        return RendererChoice::Software;
+    }
     const std::optional<std::string> name = OpenGlProbe::RendererName();
     if (!name) {
         why = "no OpenGL renderer found";
