@@ -13,6 +13,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/OpenGlProbe.h"
+#include "platform/engine/SoftwareCanvas.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TurnedSpriteBlit.h"
 
@@ -21,6 +22,13 @@ namespace {
 
 constexpr std::size_t MAX_SPRITE_TEXTURES = 2048;
 constexpr std::size_t MAX_TEXT_TEXTURES = 1024;
+
+SoftwareCanvas::Rgba Bytes(Color c) {
+    const auto channel = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -178,7 +186,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless() {
 SdlRenderDevice::SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface)
     : _window(window), _renderer(renderer), _surface(surface),
       _sprites(MAX_SPRITE_TEXTURES, [](SpriteTextureEntry& e) { SDL_DestroyTexture(e.texture); }),
-      _texts(MAX_TEXT_TEXTURES, [](TextTextureEntry& e) { SDL_DestroyTexture(e.texture); }) {
+      _texts(MAX_TEXT_TEXTURES, [](TextTextureEntry& e) { SDL_DestroyTexture(e.texture); }),
+      _softSprites(MAX_SPRITE_TEXTURES), _textMasks(MAX_TEXT_TEXTURES) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _white = MakeWhiteTexture(_renderer);
     _whitePixel.SetPixel(0, 0, 0xFFFFFFFFu);
@@ -209,24 +218,34 @@ SdlRenderDevice::~SdlRenderDevice() {
 }
 
 void SdlRenderDevice::BeginFrame(Color clear) {
-    if (_canvas != nullptr) {
-        SDL_SetRenderTarget(_renderer, _canvas);
-    }
-    SDL_RenderSetClipRect(_renderer, nullptr);
     _clip = {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
+    if (_surface != nullptr) {
+        const SoftwareCanvas::Rgba rgb = Bytes(clear);
+        _clearPixel = (std::uint32_t{rgb.r} << 16) | (std::uint32_t{rgb.g} << 8) | rgb.b;
+        _damage.Begin(_clearPixel, {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT});
+        _frameMasks.clear();
+        return;
+    }
+    SDL_SetRenderTarget(_renderer, _canvas);
+    SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
     SDL_RenderClear(_renderer);
 }
 
 void SdlRenderDevice::EndFrame() {
-    SDL_RenderSetClipRect(_renderer, nullptr);
     if (_surface != nullptr) {
-        SDL_RenderFlush(_renderer);
+        _drawnPixels = 0;
+        for (const PixelBox& box : _damage.Finish()) {
+            DrawBox(box);
+            _drawnPixels += box.Area();
+        }
         if (_window != nullptr) {
             PresentSurface();
         }
         return;
     }
+    _drawnPixels = static_cast<long>(CANVAS_WIDTH) * CANVAS_HEIGHT;
+    SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
@@ -242,6 +261,20 @@ void SdlRenderDevice::FillRect(const Rect& rect, Color color, float rotationDeg,
     if (OutsideCanvas(rect, rotationDeg, pivot)) {
         return;
     }
+    if (_surface != nullptr) {
+        if (rotationDeg != 0.0f) {
+            RecordTurned(_whitePixel, SDL_Rect{0, 0, 1, 1}, rect, color, rotationDeg, pivot);
+            return;
+        }
+        const SDL_FRect r = ToPixels(rect);
+        DrawCommand fill;
+        fill.kind = DrawCommand::Kind::Fill;
+        fill.color = Bytes(color);
+        fill.x = r.x, fill.y = r.y, fill.width = r.w, fill.height = r.h;
+        fill.opaque = fill.color.a == 255;
+        Record(fill);
+        return;
+    }
     if (rotationDeg == 0.0f) {
         const SDL_FRect r = ToPixels(rect);
         const Uint8 alpha = Channel(color.a);
@@ -249,10 +282,6 @@ void SdlRenderDevice::FillRect(const Rect& rect, Color color, float rotationDeg,
         SDL_SetRenderDrawBlendMode(_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), alpha);
         SDL_RenderFillRectF(_renderer, &r);
-        return;
-    }
-    if (_surface != nullptr) {
-        BlendTurned(_whitePixel, SDL_Rect{0, 0, 1, 1}, rect, color, rotationDeg, pivot);
         return;
     }
     DrawTexture(_white, rect, color, rotationDeg, pivot, nullptr);
@@ -270,8 +299,21 @@ void SdlRenderDevice::DrawSprite(const Sprite& sprite, const Rect& rect, Color t
     if (source.w <= 0 || source.h <= 0 || sprite.Width() <= 0 || sprite.Height() <= 0) {
         return;
     }
-    if (rotationDeg != 0.0f && _surface != nullptr) {
-        BlendTurned(sprite, source, rect, tint, rotationDeg, pivot);
+    if (_surface != nullptr) {
+        if (rotationDeg != 0.0f) {
+            RecordTurned(sprite, source, rect, tint, rotationDeg, pivot);
+            return;
+        }
+        const SDL_FRect r = ToPixels(rect);
+        DrawCommand copy;
+        copy.kind = DrawCommand::Kind::Sprite;
+        copy.color = Bytes(tint);
+        copy.x = r.x, copy.y = r.y, copy.width = r.w, copy.height = r.h;
+        copy.source = {source.x, source.y, source.w, source.h};
+        copy.image = sprite.Id();
+        copy.payload = &sprite;
+        copy.opaque = copy.color.a == 255 && SoftSpriteOf(sprite).opaque;
+        Record(copy);
         return;
     }
     const SpriteTextureEntry* entry = SpriteTexture(sprite);
@@ -287,6 +329,25 @@ void SdlRenderDevice::DrawSprite(const Sprite& sprite, const Rect& rect, Color t
 
 void SdlRenderDevice::DrawText(std::string_view utf8, Vec2 topLeft, float fontSize, bool bold, Color color) {
     if (utf8.empty() || color.a <= 0.0f) {
+        return;
+    }
+    if (_surface != nullptr) {
+        const std::shared_ptr<const TextMask> mask = MaskOf(utf8, PixelSize(fontSize), bold);
+        if (mask == nullptr || mask->w <= 0 || mask->h <= 0) {
+            return;
+        }
+        const SDL_FPoint at = ToPixels(topLeft);
+        DrawCommand text;
+        text.kind = DrawCommand::Kind::Text;
+        text.color = Bytes(color);
+        // Whole pixels, as a copy at the text's own size lands.
+        text.x = std::ceil(at.x - 0.5f), text.y = std::ceil(at.y - 0.5f);
+        text.width = static_cast<float>(mask->w), text.height = static_cast<float>(mask->h);
+        text.source = {0, 0, mask->w, mask->h};
+        text.image = mask->id;
+        text.payload = mask.get();
+        _frameMasks.push_back(mask);
+        Record(text);
         return;
     }
     int w = 0, h = 0;
@@ -318,14 +379,18 @@ Vec2 SdlRenderDevice::MeasureText(std::string_view utf8, float fontSize, bool bo
 
 void SdlRenderDevice::SetClip(const Rect& rect) {
     if (rect.width <= 0 || rect.height <= 0) {
-        SDL_RenderSetClipRect(_renderer, nullptr);
+        if (_surface == nullptr) {
+            SDL_RenderSetClipRect(_renderer, nullptr);
+        }
         _clip = {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
         return;
     }
     const SDL_FRect r = ToPixels(rect);
     const SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                         static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
-    SDL_RenderSetClipRect(_renderer, &clip);
+    if (_surface == nullptr) {
+        SDL_RenderSetClipRect(_renderer, &clip);
+    }
     const SDL_Rect canvas{0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
     SDL_Rect inside{0, 0, 0, 0};
     SDL_IntersectRect(&clip, &canvas, &inside);
@@ -343,8 +408,6 @@ bool SdlRenderDevice::SaveScreenshot(const std::string& path) {
         SDL_SetRenderTarget(_renderer, _canvas);
         SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels, shot->pitch);
         SDL_SetRenderTarget(_renderer, nullptr);
-    } else {
-        SDL_RenderFlush(_renderer);
     }
     const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) {
@@ -354,6 +417,13 @@ bool SdlRenderDevice::SaveScreenshot(const std::string& path) {
         SDL_FreeSurface(shot);
     }
     return ok;
+}
+
+std::uint32_t SdlRenderDevice::CanvasPixel(int x, int y) const {
+    if (_surface == nullptr || x < 0 || y < 0 || x >= CANVAS_WIDTH || y >= CANVAS_HEIGHT) {
+        return 0;
+    }
+    return static_cast<const std::uint32_t*>(_surface->pixels)[y * (_surface->pitch / 4) + x] & 0xFFFFFFu;
 }
 
 Vec2 SdlRenderDevice::WindowToCanvas(float windowX, float windowY) const {
@@ -438,25 +508,154 @@ SDL_Texture* SdlRenderDevice::TextTexture(std::string_view utf8, int pixelSize, 
     return texture;
 }
 
-void SdlRenderDevice::BlendTurned(const Sprite& sprite, const SDL_Rect& source, const Rect& rect, Color tint,
-                                  float rotationDeg, Vec2 pivot) {
-    SDL_RenderFlush(_renderer); // what was drawn before lands first
+void SdlRenderDevice::RecordTurned(const Sprite& sprite, const SDL_Rect& source, const Rect& rect, Color tint,
+                                   float rotationDeg, Vec2 pivot) {
     const SDL_FRect dst = ToPixels(rect);
     const SDL_FPoint at = ToPixels(pivot);
-    TurnedSpriteBlit::Draw draw;
-    draw.sourceX = source.x, draw.sourceY = source.y, draw.sourceWidth = source.w,
-    draw.sourceHeight = source.h;
-    draw.x = dst.x, draw.y = dst.y, draw.width = dst.w, draw.height = dst.h;
-    draw.pivotX = at.x, draw.pivotY = at.y;
-    draw.degrees = rotationDeg;
-    draw.r = Channel(tint.r), draw.g = Channel(tint.g), draw.b = Channel(tint.b), draw.a = Channel(tint.a);
-    draw.smooth = _smooth;
-    TurnedSpriteBlit::Target target;
-    target.pixels = static_cast<std::uint32_t*>(_surface->pixels);
-    target.pitch = _surface->pitch / 4;
-    target.clipX0 = _clip.x, target.clipY0 = _clip.y;
-    target.clipX1 = _clip.x + _clip.w, target.clipY1 = _clip.y + _clip.h;
-    TurnedSpriteBlit::Blend(sprite, draw, target);
+    DrawCommand turned;
+    turned.kind = DrawCommand::Kind::Turned;
+    turned.color = Bytes(tint);
+    turned.x = dst.x, turned.y = dst.y, turned.width = dst.w, turned.height = dst.h;
+    turned.pivotX = at.x, turned.pivotY = at.y;
+    turned.degrees = rotationDeg;
+    turned.source = {source.x, source.y, source.w, source.h};
+    turned.image = sprite.Id();
+    turned.payload = &sprite;
+    turned.smooth = _smooth;
+    Record(turned);
+}
+
+void SdlRenderDevice::Record(DrawCommand command) {
+    command.clip = PixelBox{_clip.x, _clip.y, _clip.x + _clip.w, _clip.y + _clip.h};
+    const SoftwareCanvas canvas(static_cast<std::uint32_t*>(_surface->pixels), CANVAS_WIDTH, CANVAS_HEIGHT,
+                                _surface->pitch / 4);
+    PixelBox bounds;
+    if (command.kind == DrawCommand::Kind::Turned) {
+        TurnedSpriteBlit::Draw draw;
+        draw.x = command.x, draw.y = command.y, draw.width = command.width, draw.height = command.height;
+        draw.pivotX = command.pivotX, draw.pivotY = command.pivotY, draw.degrees = command.degrees;
+        const TurnedSpriteBlit::Box box = TurnedSpriteBlit::Bounds(draw);
+        bounds = {box.x0, box.y0, box.x1, box.y1};
+    } else {
+        bounds = canvas.Covered(command.x, command.y, command.width, command.height);
+    }
+    command.bounds = bounds.Intersect(command.clip).Intersect(canvas.Whole());
+    if (command.bounds.Empty() || command.color.a == 0) {
+        return; // changes no pixel
+    }
+    // Only a draw that covers its whole box counts as hiding what lies below it.
+    command.opaque = command.opaque && command.bounds == bounds;
+    _damage.Add(command);
+}
+
+void SdlRenderDevice::DrawBox(const PixelBox& box) {
+    const auto& commands = _damage.Commands();
+    // Nothing drawn before the last command that paints the whole box opaquely shows there, the clear
+    // colour included.
+    std::size_t first = commands.size();
+    while (first > 0 && !(commands[first - 1].opaque && commands[first - 1].bounds.Holds(box))) {
+        --first;
+    }
+    SoftwareCanvas canvas(static_cast<std::uint32_t*>(_surface->pixels), CANVAS_WIDTH, CANVAS_HEIGHT,
+                          _surface->pitch / 4);
+    if (first == 0) {
+        canvas.Clear(box, {static_cast<std::uint8_t>(_clearPixel >> 16),
+                           static_cast<std::uint8_t>(_clearPixel >> 8),
+                           static_cast<std::uint8_t>(_clearPixel), 255});
+    } else {
+        --first;
+    }
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const PixelBox clip = commands[i].bounds.Intersect(box);
+        if (!clip.Empty()) {
+            DrawCommandIn(commands[i], clip);
+        }
+    }
+}
+
+void SdlRenderDevice::DrawCommandIn(const DrawCommand& command, const PixelBox& clip) {
+    SoftwareCanvas canvas(static_cast<std::uint32_t*>(_surface->pixels), CANVAS_WIDTH, CANVAS_HEIGHT,
+                          _surface->pitch / 4);
+    switch (command.kind) {
+    case DrawCommand::Kind::Fill:
+        canvas.Fill(clip, command.x, command.y, command.width, command.height, command.color);
+        return;
+    case DrawCommand::Kind::Sprite: {
+        const SoftSprite& pixels = SoftSpriteOf(*static_cast<const Sprite*>(command.payload));
+        const auto& sprite = *static_cast<const Sprite*>(command.payload);
+        canvas.Blit(clip, {pixels.argb.data(), sprite.Width(), sprite.Height(), pixels.opaque},
+                    command.source, command.x, command.y, command.width, command.height, command.color);
+        return;
+    }
+    case DrawCommand::Kind::Turned: {
+        TurnedSpriteBlit::Draw draw;
+        draw.sourceX = command.source.x, draw.sourceY = command.source.y;
+        draw.sourceWidth = command.source.width, draw.sourceHeight = command.source.height;
+        draw.x = command.x, draw.y = command.y, draw.width = command.width, draw.height = command.height;
+        draw.pivotX = command.pivotX, draw.pivotY = command.pivotY;
+        draw.degrees = command.degrees;
+        draw.r = command.color.r, draw.g = command.color.g, draw.b = command.color.b,
+        draw.a = command.color.a;
+        draw.smooth = command.smooth;
+        TurnedSpriteBlit::Target target;
+        target.pixels = static_cast<std::uint32_t*>(_surface->pixels);
+        target.pitch = _surface->pitch / 4;
+        target.clipX0 = clip.x0, target.clipY0 = clip.y0, target.clipX1 = clip.x1, target.clipY1 = clip.y1;
+        TurnedSpriteBlit::Blend(*static_cast<const Sprite*>(command.payload), draw, target);
+        return;
+    }
+    case DrawCommand::Kind::Text: {
+        const auto& mask = *static_cast<const TextMask*>(command.payload);
+        canvas.Mask(clip, mask.alpha.data(), mask.w, mask.h, static_cast<int>(command.x),
+                    static_cast<int>(command.y), command.color);
+        return;
+    }
+    }
+}
+
+const SdlRenderDevice::SoftSprite& SdlRenderDevice::SoftSpriteOf(const Sprite& sprite) {
+    if (const SoftSprite* found = _softSprites.Find(sprite.Id())) {
+        return *found;
+    }
+    SoftSprite converted{ToArgb(sprite.Pixels()), false};
+    converted.opaque = AllOpaque(converted.argb);
+    return _softSprites.Insert(sprite.Id(), std::move(converted));
+}
+
+std::shared_ptr<const SdlRenderDevice::TextMask> SdlRenderDevice::MaskOf(std::string_view utf8, int pixelSize,
+                                                                         bool bold) {
+    TextKey key{std::string(utf8), pixelSize, bold};
+    if (const std::shared_ptr<const TextMask>* found = _textMasks.Find(key)) {
+        return *found;
+    }
+    TTF_Font* font = _fonts.Get(pixelSize, bold);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(font, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255});
+    if (rendered == nullptr) {
+        Log::Error(std::string("cannot render text: ") + TTF_GetError());
+        return nullptr;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (argb == nullptr) {
+        return nullptr;
+    }
+    static std::uint64_t lastId = 0;
+    auto mask = std::make_shared<TextMask>();
+    mask->w = argb->w, mask->h = argb->h, mask->id = ++lastId;
+    mask->alpha.resize(static_cast<std::size_t>(mask->w) * static_cast<std::size_t>(mask->h));
+    for (int y = 0; y < mask->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < mask->w; ++x) {
+            mask->alpha[static_cast<std::size_t>(y * mask->w + x)] = static_cast<std::uint8_t>(row[x] >> 24);
+        }
+    }
+    SDL_FreeSurface(argb);
+    return _textMasks.Insert(std::move(key), std::move(mask));
 }
 
 void SdlRenderDevice::PresentSurface() {

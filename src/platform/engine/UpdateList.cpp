@@ -17,10 +17,9 @@ bool HasOwnUpdate(Node& node) {
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
 #pragma GCC diagnostic ignored "-Wpedantic"
     using Resolved = void (*)(Node*, float);
-    static const Resolved nothing = [] {
-        Node plain("plain");
-        return (Resolved)(plain.*(&Node::Update));
-    }();
+    // A plain node kept for the whole run: making and dropping one would tell the runtime a node died.
+    static Node plain("plain");
+    static const Resolved nothing = (Resolved)(plain.*(&Node::Update));
     return (Resolved)(node.*(&Node::Update)) != nothing;
 #pragma GCC diagnostic pop
 #else
