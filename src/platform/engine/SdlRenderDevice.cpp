@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -146,7 +147,9 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindowed(const std::stri
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;
     if (use == RendererChoice::Accelerated) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        // Presenting waits for the display's refresh, which paces the frames where the driver can.
+        renderer = SDL_CreateRenderer(
+            window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
         if (renderer == nullptr) {
             why = std::string("no accelerated renderer: ") + SDL_GetError();
         }
@@ -157,11 +160,15 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindowed(const std::stri
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    const std::string description =
-        surface != nullptr ? "software"
-                           : std::string("accelerated (") + (info.name != nullptr ? info.name : "?") + ")";
+    const bool vsync = surface == nullptr && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const std::string description = surface != nullptr ? "software"
+                                                       : std::string("accelerated (") +
+                                                             (info.name != nullptr ? info.name : "?") +
+                                                             (vsync ? ", vsync" : "") + ")";
     Log::Info("Renderer: " + description + ", " + why);
-    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(window, renderer, surface));
+    auto device = std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(window, renderer, surface));
+    device->_pacedByDisplay = vsync;
+    return device;
 }
 
 bool SdlRenderDevice::CreateSoftwareCanvas(SDL_Surface*& surface, SDL_Renderer*& renderer) {
@@ -219,11 +226,11 @@ SdlRenderDevice::~SdlRenderDevice() {
 
 void SdlRenderDevice::BeginFrame(Color clear) {
     _clip = {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
+    const SoftwareCanvas::Rgba rgb = Bytes(clear);
+    _clearPixel = (std::uint32_t{rgb.r} << 16) | (std::uint32_t{rgb.g} << 8) | rgb.b;
+    _damage.Begin(_clearPixel, {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT});
+    _frameMasks.clear();
     if (_surface != nullptr) {
-        const SoftwareCanvas::Rgba rgb = Bytes(clear);
-        _clearPixel = (std::uint32_t{rgb.r} << 16) | (std::uint32_t{rgb.g} << 8) | rgb.b;
-        _damage.Begin(_clearPixel, {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT});
-        _frameMasks.clear();
         return;
     }
     SDL_SetRenderTarget(_renderer, _canvas);
@@ -239,12 +246,15 @@ void SdlRenderDevice::EndFrame() {
             DrawBox(box);
             _drawnPixels += box.Area();
         }
+        _changed = _drawnPixels > 0;
         if (_window != nullptr) {
             PresentSurface();
         }
         return;
     }
+    // The whole picture is drawn again; what the frame changed is only told.
     _drawnPixels = static_cast<long>(CANVAS_WIDTH) * CANVAS_HEIGHT;
+    _changed = !_damage.Finish().empty();
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -261,11 +271,9 @@ void SdlRenderDevice::FillRect(const Rect& rect, Color color, float rotationDeg,
     if (OutsideCanvas(rect, rotationDeg, pivot)) {
         return;
     }
-    if (_surface != nullptr) {
-        if (rotationDeg != 0.0f) {
-            RecordTurned(_whitePixel, SDL_Rect{0, 0, 1, 1}, rect, color, rotationDeg, pivot);
-            return;
-        }
+    if (rotationDeg != 0.0f) {
+        RecordTurned(_whitePixel, SDL_Rect{0, 0, 1, 1}, rect, color, rotationDeg, pivot);
+    } else {
         const SDL_FRect r = ToPixels(rect);
         DrawCommand fill;
         fill.kind = DrawCommand::Kind::Fill;
@@ -273,7 +281,9 @@ void SdlRenderDevice::FillRect(const Rect& rect, Color color, float rotationDeg,
         fill.x = r.x, fill.y = r.y, fill.width = r.w, fill.height = r.h;
         fill.opaque = fill.color.a == 255;
         Record(fill);
-        return;
+    }
+    if (_surface != nullptr) {
+        return; // drawn with the frame's other changes
     }
     if (rotationDeg == 0.0f) {
         const SDL_FRect r = ToPixels(rect);
@@ -299,11 +309,9 @@ void SdlRenderDevice::DrawSprite(const Sprite& sprite, const Rect& rect, Color t
     if (source.w <= 0 || source.h <= 0 || sprite.Width() <= 0 || sprite.Height() <= 0) {
         return;
     }
-    if (_surface != nullptr) {
-        if (rotationDeg != 0.0f) {
-            RecordTurned(sprite, source, rect, tint, rotationDeg, pivot);
-            return;
-        }
+    if (rotationDeg != 0.0f) {
+        RecordTurned(sprite, source, rect, tint, rotationDeg, pivot);
+    } else {
         const SDL_FRect r = ToPixels(rect);
         DrawCommand copy;
         copy.kind = DrawCommand::Kind::Sprite;
@@ -312,9 +320,11 @@ void SdlRenderDevice::DrawSprite(const Sprite& sprite, const Rect& rect, Color t
         copy.source = {source.x, source.y, source.w, source.h};
         copy.image = sprite.Id();
         copy.payload = &sprite;
-        copy.opaque = copy.color.a == 255 && SoftSpriteOf(sprite).opaque;
+        copy.opaque = _surface != nullptr && copy.color.a == 255 && SoftSpriteOf(sprite).opaque;
         Record(copy);
-        return;
+    }
+    if (_surface != nullptr) {
+        return; // drawn with the frame's other changes
     }
     const SpriteTextureEntry* entry = SpriteTexture(sprite);
     if (entry == nullptr) {
@@ -331,30 +341,35 @@ void SdlRenderDevice::DrawText(std::string_view utf8, Vec2 topLeft, float fontSi
     if (utf8.empty() || color.a <= 0.0f) {
         return;
     }
+    const SDL_FPoint at = ToPixels(topLeft);
+    DrawCommand text;
+    text.kind = DrawCommand::Kind::Text;
+    text.color = Bytes(color);
+    // Whole pixels, as a copy at the text's own size lands.
+    text.x = std::ceil(at.x - 0.5f), text.y = std::ceil(at.y - 0.5f);
     if (_surface != nullptr) {
         const std::shared_ptr<const TextMask> mask = MaskOf(utf8, PixelSize(fontSize), bold);
         if (mask == nullptr || mask->w <= 0 || mask->h <= 0) {
             return;
         }
-        const SDL_FPoint at = ToPixels(topLeft);
-        DrawCommand text;
-        text.kind = DrawCommand::Kind::Text;
-        text.color = Bytes(color);
-        // Whole pixels, as a copy at the text's own size lands.
-        text.x = std::ceil(at.x - 0.5f), text.y = std::ceil(at.y - 0.5f);
         text.width = static_cast<float>(mask->w), text.height = static_cast<float>(mask->h);
         text.source = {0, 0, mask->w, mask->h};
         text.image = mask->id;
         text.payload = mask.get();
         _frameMasks.push_back(mask);
         Record(text);
-        return;
+        return; // drawn with the frame's other changes
     }
     int w = 0, h = 0;
     SDL_Texture* texture = TextTexture(utf8, PixelSize(fontSize), bold, w, h);
     if (texture == nullptr) {
         return;
     }
+    text.width = static_cast<float>(w), text.height = static_cast<float>(h);
+    // Only told apart from the last frame's texts (a window where nothing changes slows down).
+    text.image = std::hash<std::string_view>{}(utf8) ^
+                 (static_cast<std::uint64_t>(PixelSize(fontSize)) << 1) ^ (bold ? 1u : 0u);
+    Record(text);
     const Rect rect{topLeft.x, topLeft.y - static_cast<float>(h), static_cast<float>(w),
                     static_cast<float>(h)};
     if (OutsideCanvas(rect, 0.0f, {})) {
@@ -527,8 +542,7 @@ void SdlRenderDevice::RecordTurned(const Sprite& sprite, const SDL_Rect& source,
 
 void SdlRenderDevice::Record(DrawCommand command) {
     command.clip = PixelBox{_clip.x, _clip.y, _clip.x + _clip.w, _clip.y + _clip.h};
-    const SoftwareCanvas canvas(static_cast<std::uint32_t*>(_surface->pixels), CANVAS_WIDTH, CANVAS_HEIGHT,
-                                _surface->pitch / 4);
+    const SoftwareCanvas canvas(nullptr, CANVAS_WIDTH, CANVAS_HEIGHT, CANVAS_WIDTH); // for its geometry only
     PixelBox bounds;
     if (command.kind == DrawCommand::Kind::Turned) {
         TurnedSpriteBlit::Draw draw;

@@ -71,6 +71,11 @@ public:
     // Software canvas: the pixels the last frame drew again (none when it changed nothing); in an
     // accelerated window the whole canvas every frame.
     long LastFrameDrawnPixels() const { return _drawnPixels; }
+    // True when the last frame looked different from the one before (a window where nothing moves can
+    // slow down).
+    bool LastFrameChanged() const { return _changed; }
+    // True when presenting a frame waits for the display's refresh (vsync), which paces the frames.
+    bool PacedByDisplay() const { return _pacedByDisplay; }
     // Makes the next frame draw the whole canvas, not only what changed (the pixels shown were lost).
     void RedrawWhole() { _damage.Forget(); }
     // Software canvas: the pixel at a canvas image point as 0x00RRGGBB (0 outside, or with no surface).
@@ -147,6 +152,8 @@ private:
     std::uint32_t _clearPixel = 0;                            // the frame's clear colour, 0x00RRGGBB
     DamageTracker _damage;
     long _drawnPixels = 0;
+    bool _changed = true;
+    bool _pacedByDisplay = false;
 };
 
 } // namespace Engine
