@@ -16,6 +16,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/localization/Localization.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/SntpClient.h"
 #include "platform/sdk/CouchCloudStore.h"
 #include "platform/sdk/DeviceId.h"
 #include "platform/sdk/LocalCloudStore.h"
@@ -40,7 +41,8 @@ constexpr Net::HttpTransfer::Limits BACKEND_LIMITS{std::chrono::milliseconds(300
 
 TimeSource ChooseTimeSource(const GameSceneOptions& options, const Brannok::Config& config) {
     std::string error;
-    std::optional<TimeSource> source = TimeSource::Choose(options.timeSource, config.TimeServiceUrl, error);
+    std::optional<TimeSource> source =
+        TimeSource::Choose(options.timeSource, config.TimeServiceUrl, config.NtpServers, error);
     if (!source) {
         throw std::runtime_error(error);
     }
@@ -71,10 +73,14 @@ GameScene::GameScene(const GameSceneOptions& options)
         std::make_unique<Localization::Localization>(options.contentDir / "Localization", _settings.get());
     _localGameServices = std::make_unique<Sdk::LocalGameServices>(options.dataDir / "gameservices");
     _http = std::make_unique<Net::HttpClient>(Engine::Runtime::Current());
+    if (timeSource.kind == TimeSource::Kind::Ntp) {
+        _sntp = std::make_unique<Net::SntpClient>(Engine::Runtime::Current());
+    }
     MakeCloudStore();
 
     _antiCheat = &Add<Secure::AntiCheatManager>();
-    _serverTime = &Add<ServerTimeManager>(timeSource, _http.get());
+    Engine::Log::Info("ServerTime: the trusted time comes from " + timeSource.Describe());
+    _serverTime = &Add<ServerTimeManager>(timeSource, _http.get(), _sntp.get());
     _backend = &Add<BackendManager>(*_cloudStore, Sdk::DeviceId::Get(options.dataDir), _backendWorker.get());
     _gameServices = &Add<GameServicesManager>(*_localGameServices);
     _ads = &Add<AdsManager>(*_sponsorAds);
