@@ -11,6 +11,7 @@
 #include "core/GameState.h"
 #include "core/GraphicsQuality.h"
 #include "core/OfflineIncomeState.h"
+#include "core/OfflineStamps.h"
 #include "core/SaveBackups.h"
 #include "core/SaveSelector.h"
 #include "core/SaveTransfer.h"
@@ -266,6 +267,17 @@ public:
     // state was never saved.
     float OfflineTimeSinceLastSave() const;
 
+    // Offline play
+    // True while the game plays without a trusted time (the player chose to play offline): the clock runs
+    // on from the latest time the save had seen, and offline income, the daily reward and what else needs
+    // time to pass between runs wait until a trusted time arrives, which catches them up once.
+    bool IsPlayingOffline() const { return _offlineStart.has_value(); }
+    // Raised when the trusted time arrives during offline play, after the state's stamps moved (inside the
+    // save that follows), with the offline clock's time when offline play began and the seconds the stamps
+    // taken since moved by: records beside the save move theirs the same way, and the recycler catches up
+    // on the time the game was closed.
+    Engine::Event<std::int64_t, std::int64_t> onTrustedTimeArrived;
+
     // Runs a change made of several steps with saving held (a save asked for meanwhile, by anyone, waits)
     // and then saves once, so a crash in the middle leaves the copy from before it. When the change
     // throws nothing is saved.
@@ -338,6 +350,12 @@ private:
     void SaveBeforeQuitting();
     void DropUnknownItemsAndTasks();
     void UpdateExperiencePerSecondMultiplier();
+    // Offers the daily reward through its hook, unless the game plays offline (the calendar waits).
+    void TryShowDailyRewardWhenTrusted();
+    // Notes where offline play starts: the offline clock now and the recycler's batch.
+    void BeginOfflinePlay();
+    // The trusted time arrived: ends offline play, moves its stamps and pays what the gap owes, once.
+    void OnTimeTrusted(std::int64_t shown, std::int64_t now);
     Engine::Task StorageExperienceRoutine(StorageState& storage);
     Engine::Task AchievementRoutine();
 
@@ -352,6 +370,8 @@ private:
     // The next save also goes to both clouds, to hand them a save the player put in place.
     bool _cloudTurnDue = false;
     std::unique_ptr<SaveBackups> _backups;
+    std::optional<OfflineStamps::Start> _offlineStart;
+    Engine::Subscription _timeTrusted;
     std::string _saveFailure;
     Engine::Subscription _quitSubscription;
     int _saveHolds = 0;

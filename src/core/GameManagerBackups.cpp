@@ -60,6 +60,10 @@ bool GameManager::ReplaceGameState(Brannok::GameState state, std::string& error)
     }
     *_gameState = std::move(state);
     _playtimeCarry = 0.0;
+    _services.serverTime.KeepAtLeast(_gameState->PlayerState.LastSaveTimestamp);
+    if (IsPlayingOffline()) {
+        BeginOfflinePlay(); // what the new save holds was stamped before offline play went on with it
+    }
     CheckBoostersExpired();
     DropUnknownItemsAndTasks();
     UpdateExperiencePerSecondMultiplier();

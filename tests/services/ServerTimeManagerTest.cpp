@@ -126,7 +126,7 @@ TEST(ServerTimeManagerTest, LocalSourceUsesTheDeviceClockAndSaysSoOnce) {
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
     EXPECT_NEAR(manager.ServerTime(), now, 2);
-    EXPECT_EQ(capture.Count("ServerTime: no time service configured, using the local clock (untrusted)"), 1);
+    EXPECT_EQ(capture.Count("ServerTime: the local clock, chosen with --time-source local (untrusted)"), 1);
 }
 
 #ifdef BRANNOK_HAVE_HTTPLIB
