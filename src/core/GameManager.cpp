@@ -106,7 +106,8 @@ void GameManager::LoadOrCreateNewGame() {
     if (chosen) {
         RepairLoadedState(*chosen);
     }
-    if (chosen && !chosen->PlayerState.CurrentCave.empty()) {
+    const bool loaded = chosen && !chosen->PlayerState.CurrentCave.empty();
+    if (loaded) {
         _gameState = std::make_unique<Brannok::GameState>(std::move(*chosen));
         // The clock never goes back behind the save: an earlier time pays nothing and extends nothing.
         _services.serverTime.KeepAtLeast(_gameState->PlayerState.LastSaveTimestamp);
@@ -124,7 +125,7 @@ void GameManager::LoadOrCreateNewGame() {
     if (_services.serverTime.HasTime()) {
         CalculateOfflineIncome(OfflineTimeSinceLastSave(), true);
     } else {
-        BeginOfflinePlay();
+        BeginOfflinePlay(loaded && _gameState->PlayerState.LastSaveTimestamp >= UnixTime::EARLIEST_TRUSTED);
     }
     TryShowDailyRewardWhenTrusted();
     StartTask(StorageExperienceRoutine(_gameState->PlayerState.StorageState));

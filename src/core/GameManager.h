@@ -263,8 +263,8 @@ public:
     bool HaveOfflineIncome() const { return _offlineIncome.has_value(); }
     // What the calculation at start paid.
     const std::optional<OfflineIncomeState>& LastOfflineIncome() const { return _offlineIncome; }
-    // Seconds since the last save on the trusted clock (negative when the clock went back), or 0 when the
-    // state was never saved.
+    // Seconds since the last save on the trusted clock, or 0 when the state was never saved on it (a save
+    // of a game only ever played offline holds a time before UnixTime::EARLIEST_TRUSTED).
     float OfflineTimeSinceLastSave() const;
 
     // Offline play
@@ -273,8 +273,8 @@ public:
     // time to pass between runs wait until a trusted time arrives, which catches them up once.
     bool IsPlayingOffline() const { return _offlineStart.has_value(); }
     // Raised when the trusted time arrives during offline play, after the state's stamps moved (inside the
-    // save that follows), with the offline clock's time when offline play began and the seconds the stamps
-    // taken since moved by: records beside the save move theirs the same way, and the recycler catches up
+    // save that follows), with the first second of the offline clock and the seconds the stamps taken from
+    // then on moved by: records beside the save move theirs the same way, and the recycler catches up
     // on the time the game was closed.
     Engine::Event<std::int64_t, std::int64_t> onTrustedTimeArrived;
 
@@ -352,8 +352,9 @@ private:
     void UpdateExperiencePerSecondMultiplier();
     // Offers the daily reward through its hook, unless the game plays offline (the calendar waits).
     void TryShowDailyRewardWhenTrusted();
-    // Notes where offline play starts: the offline clock now and the recycler's batch.
-    void BeginOfflinePlay();
+    // Notes where offline play starts: the offline clock (from the second after the save's last time when
+    // the save had seen a time) and the recycler's batch.
+    void BeginOfflinePlay(bool sawTime);
     // The trusted time arrived: ends offline play, moves its stamps and pays what the gap owes, once.
     void OnTimeTrusted(std::int64_t shown, std::int64_t now);
     Engine::Task StorageExperienceRoutine(StorageState& storage);

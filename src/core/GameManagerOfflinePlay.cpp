@@ -14,14 +14,20 @@ void GameManager::TryShowDailyRewardWhenTrusted() {
     }
 }
 
-void GameManager::BeginOfflinePlay() {
-    const bool seenTime = _gameState->PlayerState.LastSaveTimestamp > 0;
-    const std::int64_t start = seenTime ? _services.serverTime.ServerTime() : 0;
-    _offlineStart = OfflineStamps::Start::Of(*_gameState, start);
+void GameManager::BeginOfflinePlay(bool seenTime) {
+    const std::int64_t lastSave = _gameState->PlayerState.LastSaveTimestamp;
+    if (seenTime) {
+        // Offline play starts the second after the save, so what it stamps never shares a second with
+        // what the save holds.
+        _services.serverTime.KeepAtLeast(lastSave + 1);
+    }
+    const std::int64_t start = seenTime ? _services.serverTime.ServerTime() : 1;
+    _offlineStart = OfflineStamps::Start::Of(*_gameState, start, seenTime);
     Engine::Log::Warning(
         "Offline play: no trusted time yet. Offline income, the daily reward and the time the game was "
         "closed wait until one arrives; the clock goes on from " +
-        (seenTime ? "the save's last time, " + UnixTime::ToUtcText(start) : std::string("nothing (a new game)")));
+        (seenTime ? "the save's last time, " + UnixTime::ToUtcText(start)
+                  : std::string("nothing known (the game has never seen a trusted time)")));
 }
 
 void GameManager::OnTimeTrusted(std::int64_t shown, std::int64_t now) {
@@ -36,7 +42,7 @@ void GameManager::OnTimeTrusted(std::int64_t shown, std::int64_t now) {
         if (gap > 0) {
             OfflineStamps::Move(*_gameState, start, gap);
         }
-        if (gap > 0 && start.time > 0) {
+        if (gap > 0 && start.sawTime) {
             // The gap is the time the game was closed before this run: it pays what a start would have.
             CheckBoostersExpired();
             CalculateOfflineIncome(static_cast<float>(gap), true);

@@ -111,7 +111,7 @@ LifetimeRecords::LifetimeRecords(GameManager& gameManager, Toolkit::SecurePrefs&
     _subscriptions.Add(gameManager.onGameStateReplacing.Subscribe([this] { OnReplacing(); }));
     _subscriptions.Add(gameManager.onCaveChanged.Subscribe([this] { Track(); }));
     _subscriptions.Add(gameManager.onTrustedTimeArrived.Subscribe(
-        [this](std::int64_t after, std::int64_t by) { MoveOfflineStamps(after, by); }));
+        [this](std::int64_t from, std::int64_t by) { MoveOfflineStamps(from, by); }));
     _subscriptions.Add(gameManager.onMoneyEarned.Subscribe([this](int count) {
         Track();
         _record->MoneyEarned = AddCount(_record->MoneyEarned, count);
@@ -183,13 +183,13 @@ void LifetimeRecords::OnReplacing() {
     _cave = player.CurrentCave;
 }
 
-void LifetimeRecords::MoveOfflineStamps(std::int64_t after, std::int64_t by) {
+void LifetimeRecords::MoveOfflineStamps(std::int64_t from, std::int64_t by) {
     for (std::optional<Record>* record : {&_record, &_stored}) {
         if (!*record) {
             continue;
         }
         for (std::int64_t* stamp : {&(*record)->StartedTimestamp, &(*record)->CountingSince}) {
-            if (*stamp > after && *stamp > 0) {
+            if (*stamp >= from && *stamp > 0) {
                 *stamp += by;
             }
         }

@@ -7,20 +7,21 @@ namespace Brannok {
 
 namespace {
 
-// Moves one stamp taken after `after` by `by` seconds.
-template <class Stamp> void MoveStamp(Stamp& stamp, std::int64_t after, std::int64_t by) {
+// Moves one stamp taken from `from` on by `by` seconds.
+template <class Stamp> void MoveStamp(Stamp& stamp, std::int64_t from, std::int64_t by) {
     const std::int64_t value = static_cast<std::int32_t>(stamp);
-    if (value > after && value > 0) {
+    if (value >= from && value > 0) {
         stamp = UnixTime::ToSaved(value + by);
     }
 }
 
 } // namespace
 
-OfflineStamps::Start OfflineStamps::Start::Of(const GameState& state, std::int64_t time) {
+OfflineStamps::Start OfflineStamps::Start::Of(const GameState& state, std::int64_t time, bool sawTime) {
     const PlayerState& player = state.PlayerState;
     Start start;
     start.time = time;
+    start.sawTime = sawTime;
     start.recyclerId = player.RecyclingState.ResourceItem.Id;
     start.recyclerCount = player.RecyclingState.ResourceItem.Count;
     start.recycled = player.Stats.RecycleItemsCount;

@@ -16,22 +16,24 @@ class OfflineStamps {
 public:
     // What offline play started from.
     struct Start {
-        // The offline clock when offline play began: stamps after it were taken offline. 0 for a game
-        // that had never seen a time (every stamp was taken offline, and the gap before is unknown).
-        std::int64_t time = 0;
+        // The first second of the offline clock: stamps from it on were taken offline (the save's own are
+        // all earlier). 1 for a game that had never seen a time: every stamp was taken offline.
+        std::int64_t time = 1;
+        // True when the save had seen a time, so the gap before this run is known and owed.
+        bool sawTime = false;
         // The recycler's batch then: its resource, its units left and the units recycled ever.
         std::string recyclerId;
         int recyclerCount = 0;
         int recycled = 0;
 
-        // Notes the state's recycler at the offline clock's time.
-        static Start Of(const GameState& state, std::int64_t time);
+        // Notes the state's recycler, offline play starting at the time (sawTime: the save had seen one).
+        static Start Of(const GameState& state, std::int64_t time, bool sawTime);
         // True when the recycler still holds that batch: the same resource, and its units went down only by
         // the units recycled since (a batch loaded anew breaks that).
         bool SameRecyclerBatch(const GameState& state) const;
     };
 
-    // Moves every stamp taken after start.time forward by `by` seconds: running boosters, the shop's last
+    // Moves every stamp from start.time on forward by `by` seconds: running boosters, the shop's last
     // generation, the daily reward's last collection, the recycler's skip window and the recycler's unit in
     // progress, except that of the batch held at the start, which is owed the time the game was closed.
     // A stamp of 0 means "never" and stays; moved stamps saturate to the saved range.

@@ -73,14 +73,11 @@ void ServerTimeManager::KeepAtLeast(std::int64_t seen) {
     if (now >= seen) {
         return;
     }
+    // Without a trusted time this only starts the clock of offline play, which the game logs itself.
     if (_hasTime) {
         Engine::Log::Warning("ServerTime: the trusted time " + UnixTime::ToUtcText(now) +
                              " is earlier than the latest time the save has seen (" + UnixTime::ToUtcText(seen) +
                              "); the clock holds there, and nothing is paid or extended for the gap");
-    } else {
-        Engine::Log::Info("ServerTime: no trusted time yet; the clock goes on from the latest time the save "
-                          "has seen (" +
-                          UnixTime::ToUtcText(seen) + ")");
     }
     SetClock(seen);
 }
@@ -195,7 +192,7 @@ std::optional<std::int64_t> ServerTimeManager::ReadAnswer(const Net::HttpRespons
     if (!time) {
         error = "\"unixtime\": " + why;
     }
-    return time;
+    return Plausible(time, error);
 }
 
 std::optional<std::int64_t> ServerTimeManager::ReadAnswer(const Net::SntpAnswer& answer, std::string& error) {
@@ -207,6 +204,20 @@ std::optional<std::int64_t> ServerTimeManager::ReadAnswer(const Net::SntpAnswer&
     const std::optional<std::int64_t> time = UnixTime::FromSeconds(answer.unixTime, why);
     if (!time) {
         error = answer.server + ": " + why;
+        return time;
+    }
+    const std::optional<std::int64_t> plausible = Plausible(time, why);
+    if (!plausible) {
+        error = answer.server + ": " + why;
+    }
+    return plausible;
+}
+
+std::optional<std::int64_t> ServerTimeManager::Plausible(std::optional<std::int64_t> time, std::string& error) {
+    if (time && *time < UnixTime::EARLIEST_TRUSTED) {
+        error = "the answer " + UnixTime::ToUtcText(*time) + " is before " +
+                UnixTime::ToUtcText(UnixTime::EARLIEST_TRUSTED) + ", so it is not the real time";
+        return std::nullopt;
     }
     return time;
 }

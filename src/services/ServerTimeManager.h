@@ -25,7 +25,7 @@ namespace Brannok {
 // device's wall clock. NTP servers are asked in turn until one answers with a reply that passes the
 // checks, retried after 1 s, then 2, 4 ... up to 64 s between tries; a time service is asked every real
 // second until it answers with a JSON object whose `unixtime` is a Unix time (every other answer is an
-// error like a failed connection). The fixed source answers at once or, for a replay, once the real-time
+// error like a failed connection). An answer before UnixTime::EARLIEST_TRUSTED is an error too. The fixed source answers at once or, for a replay, once the real-time
 // clock reaches the reading the recorded session got its answer at; the local clock is logged as
 // untrusted.
 //
@@ -81,6 +81,8 @@ private:
     Engine::Task AnswerWhenDue(std::function<void()> onComplete);
     static std::optional<std::int64_t> ReadAnswer(const Net::HttpResponse& response, std::string& error);
     static std::optional<std::int64_t> ReadAnswer(const Net::SntpAnswer& answer, std::string& error);
+    // The time, unless it lies before any real answer could (then nothing, with the reason in `error`).
+    static std::optional<std::int64_t> Plausible(std::optional<std::int64_t> time, std::string& error);
     void Store(std::int64_t unixTime);
     void SetClock(std::int64_t time);
     static double RealtimeNow();

@@ -17,6 +17,9 @@ class UnixTime {
 public:
     // The latest accepted time.
     static constexpr std::int64_t MAX = std::numeric_limits<std::int32_t>::max();
+    // 2020-01-01 00:00:00 UTC, before this game existed: a time server answering earlier is broken, and a
+    // save whose last time is earlier never saw a trusted time (it was only ever played offline).
+    static constexpr std::int64_t EARLIEST_TRUSTED = 1'577'836'800;
 
     // Reads decimal digits ("fixed:UNIXTIME"); nothing, with a sentence in `error`, for anything else.
     static std::optional<std::int64_t> FromText(std::string_view text, std::string& error);
