@@ -17,6 +17,7 @@
 #include "platform/net/SntpClient.h"
 #include "platform/secure/AtomicFile.h"
 #include "services/ServerTimeManager.h"
+#include "services/UnixTime.h"
 
 namespace Brannok {
 
@@ -50,7 +51,9 @@ struct Tool {
         }
         Engine::Runtime runtime(true);
         Net::HttpClient http(&runtime);
-        Net::SntpClient sntp(&runtime);
+        Net::SntpClient::Options limits;
+        limits.earliestUnixTime = static_cast<double>(UnixTime::EARLIEST_TRUSTED);
+        Net::SntpClient sntp(&runtime, limits);
         auto& time = runtime.Root().Add<ServerTimeManager>(*source, &http, &sntp);
         time.SendRequest([] {});
         for (double waited = 0; !time.HasTime() && waited < TIME_WAIT_SECONDS; waited += TIME_WAIT_STEP) {

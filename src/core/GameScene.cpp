@@ -28,6 +28,7 @@
 #include "services/GameServicesManager.h"
 #include "services/LauncherController.h"
 #include "services/ServerTimeManager.h"
+#include "services/UnixTime.h"
 #include "services/SponsorRewardedAds.h"
 
 namespace Brannok {
@@ -74,7 +75,9 @@ GameScene::GameScene(const GameSceneOptions& options)
     _localGameServices = std::make_unique<Sdk::LocalGameServices>(options.dataDir / "gameservices");
     _http = std::make_unique<Net::HttpClient>(Engine::Runtime::Current());
     if (timeSource.kind == TimeSource::Kind::Ntp) {
-        _sntp = std::make_unique<Net::SntpClient>(Engine::Runtime::Current());
+        Net::SntpClient::Options limits;
+        limits.earliestUnixTime = static_cast<double>(UnixTime::EARLIEST_TRUSTED);
+        _sntp = std::make_unique<Net::SntpClient>(Engine::Runtime::Current(), limits);
     }
     MakeCloudStore();
 

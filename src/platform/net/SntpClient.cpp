@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -67,6 +68,15 @@ struct Addresses {
 std::uint64_t Nonce() {
     static thread_local std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+std::string UtcText(double unixTime) {
+    const std::time_t seconds = static_cast<std::time_t>(unixTime);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[40];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+    return text;
 }
 
 std::string Millis(std::chrono::milliseconds ms) {
@@ -218,6 +228,11 @@ struct SntpClient::Impl {
             }
             SntpPacket::Refusal refusal;
             const auto reply = SntpPacket::Read(buffer, static_cast<std::size_t>(got), nonce, refusal);
+            if (reply && SntpPacket::UnixSeconds(reply->transmit) < options.earliestUnixTime) {
+                why += "its time " + UtcText(SntpPacket::UnixSeconds(reply->transmit)) + " is before " +
+                       UtcText(options.earliestUnixTime) + ", so it is not the real time";
+                return false;
+            }
             if (reply) {
                 const double total = std::chrono::duration<double>(arrived - sent).count();
                 const double held =

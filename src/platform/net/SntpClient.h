@@ -33,6 +33,9 @@ public:
         std::chrono::milliseconds answerTimeout{1000};
         // Longest pause a RATE kiss-of-death imposes on its server.
         std::chrono::seconds maxRatePause{1024};
+        // A reply whose time is earlier than this Unix time is refused like a bad one, and the next
+        // server asked (a server whose clock is far behind is broken).
+        double earliestUnixTime = 0;
     };
 
     // Starts the worker; callbacks go through the runtime when given (it must outlive the client), else
