@@ -28,8 +28,8 @@
 #include "services/GameServicesManager.h"
 #include "services/LauncherController.h"
 #include "services/ServerTimeManager.h"
-#include "services/UnixTime.h"
 #include "services/SponsorRewardedAds.h"
+#include "services/UnixTime.h"
 
 namespace Brannok {
 

@@ -40,8 +40,9 @@ void LauncherController::Update(float dt) {
     }
     _time += dt;
     if (_time > _waitConnectionTime) {
-        Engine::Log::Error("No trusted time in 15 seconds: the no-connection panel offers Retry, Play offline "
-                           "and Exit");
+        Engine::Log::Error(
+            "No trusted time in 15 seconds: the no-connection panel offers Retry, Play offline "
+            "and Exit");
         ShowNoConnection();
     }
 }

@@ -76,7 +76,8 @@ void ServerTimeManager::KeepAtLeast(std::int64_t seen) {
     // Without a trusted time this only starts the clock of offline play, which the game logs itself.
     if (_hasTime) {
         Engine::Log::Warning("ServerTime: the trusted time " + UnixTime::ToUtcText(now) +
-                             " is earlier than the latest time the save has seen (" + UnixTime::ToUtcText(seen) +
+                             " is earlier than the latest time the save has seen (" +
+                             UnixTime::ToUtcText(seen) +
                              "); the clock holds there, and nothing is paid or extended for the gap");
     }
     SetClock(seen);
@@ -147,10 +148,10 @@ Engine::Task ServerTimeManager::NtpSequence(std::function<void()> onComplete) {
         std::string error;
         const std::optional<std::int64_t> time = ReadAnswer(pending->answer, error);
         if (time) {
-            Engine::Log::Info("ServerTime: " + pending->answer.server + " answered " + UnixTime::ToUtcText(*time) +
-                              " (round trip " +
-                              std::to_string(static_cast<int>(std::lround(pending->answer.roundTrip * 1000))) +
-                              " ms)");
+            Engine::Log::Info(
+                "ServerTime: " + pending->answer.server + " answered " + UnixTime::ToUtcText(*time) +
+                " (round trip " +
+                std::to_string(static_cast<int>(std::lround(pending->answer.roundTrip * 1000))) + " ms)");
             Store(*time);
             onComplete();
             co_return;
@@ -213,7 +214,8 @@ std::optional<std::int64_t> ServerTimeManager::ReadAnswer(const Net::SntpAnswer&
     return plausible;
 }
 
-std::optional<std::int64_t> ServerTimeManager::Plausible(std::optional<std::int64_t> time, std::string& error) {
+std::optional<std::int64_t> ServerTimeManager::Plausible(std::optional<std::int64_t> time,
+                                                         std::string& error) {
     if (time && *time < UnixTime::EARLIEST_TRUSTED) {
         error = "the answer " + UnixTime::ToUtcText(*time) + " is before " +
                 UnixTime::ToUtcText(UnixTime::EARLIEST_TRUSTED) + ", so it is not the real time";

@@ -25,9 +25,9 @@ namespace Brannok {
 // device's wall clock. NTP servers are asked in turn until one answers with a reply that passes the
 // checks, retried after 1 s, then 2, 4 ... up to 64 s between tries; a time service is asked every real
 // second until it answers with a JSON object whose `unixtime` is a Unix time (every other answer is an
-// error like a failed connection). An answer before UnixTime::EARLIEST_TRUSTED is an error too. The fixed source answers at once or, for a replay, once the real-time
-// clock reaches the reading the recorded session got its answer at; the local clock is logged as
-// untrusted.
+// error like a failed connection). An answer before UnixTime::EARLIEST_TRUSTED is an error too. The fixed
+// source answers at once or, for a replay, once the real-time clock reaches the reading the recorded session
+// got its answer at; the local clock is logged as untrusted.
 //
 // The clock only moves forward: KeepAtLeast holds it at the latest time a save has seen, and an answer
 // earlier than the time the clock already showed is logged and changes nothing. Until an answer arrives

@@ -70,7 +70,8 @@ std::optional<TimeSource> TimeSource::Parse(const std::string& text, std::string
         source.url = WithTimePath(text);
         return source;
     }
-    error = "time source \"" + text + "\": expected local, fixed:UNIXTIME, ntp:HOST[:PORT] or an http(s) address";
+    error =
+        "time source \"" + text + "\": expected local, fixed:UNIXTIME, ntp:HOST[:PORT] or an http(s) address";
     return std::nullopt;
 }
 

@@ -37,7 +37,7 @@ public:
         std::string noConnection;        // "Info/no_internet_connection"
         std::string unsecuredEntrance;   // "Info/unsecured_entrance"
         std::string exit;                // "Launcher/exit"
-        std::string retry = "Retry";              // "Launcher/retry"
+        std::string retry = "Retry";     // "Launcher/retry"
         std::string playOffline = "Play offline"; // "Launcher/play_offline"
         std::string soundOn = "Sound: on";   // "Launcher/sound_on"
         std::string soundOff = "Sound: off"; // "Launcher/sound_off"

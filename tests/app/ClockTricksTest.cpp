@@ -25,7 +25,8 @@ class ClockTricksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!ChronyPeer::Installed(ChronyPeer::Options{true, "+0"})) {
-            GTEST_SKIP() << "chronyd or faketime is not installed (scripts/setup.sh --test-peers installs them)";
+            GTEST_SKIP()
+                << "chronyd or faketime is not installed (scripts/setup.sh --test-peers installs them)";
         }
         std::ofstream(_dir.Path() / "session.txt") << SESSION;
     }

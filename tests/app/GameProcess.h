@@ -39,9 +39,9 @@ public:
         for (char** e = environ; *e != nullptr; ++e) {
             const std::string inherited = *e;
             const std::string name = inherited.substr(0, inherited.find('='));
-            const bool replaced = std::any_of(environment.begin(), environment.end(), [&](const std::string& v) {
-                return v.starts_with(name + "=");
-            });
+            const bool replaced =
+                std::any_of(environment.begin(), environment.end(),
+                            [&](const std::string& v) { return v.starts_with(name + "="); });
             if (!replaced) {
                 variables.push_back(inherited);
             }

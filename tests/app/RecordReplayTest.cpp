@@ -129,10 +129,9 @@ TEST(RecordReplayTest, ARecordingCutByACrashReplaysUpToItsLastFrame) {
     const fs::path script =
         Write(dir.Path() / "long.txt", "wait 5\ntap-block 30 5\nwait 2\ndump-state plain\n"
                                        "wait 100000\n");
-    Testing::GameProcess session(data,
-                                 {"--time-source", "local", "--script", script.string(), "--record",
-                                  recording.string()},
-                                 "session.log");
+    Testing::GameProcess session(
+        data, {"--time-source", "local", "--script", script.string(), "--record", recording.string()},
+        "session.log");
     const auto framesAfterTheState = [&] {
         const std::string text = ReadAll(recording);
         const std::size_t state = text.find("\ndump-state plain\n");

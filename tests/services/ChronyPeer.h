@@ -23,9 +23,9 @@ namespace Brannok::Testing {
 // libfaketime from Debian's faketime package (installed by scripts/setup.sh --test-peers); empty when
 // it is not installed.
 inline std::filesystem::path FakeTimeLibrary() {
-    for (const char* path : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-                             "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1",
-                             "/usr/lib/faketime/libfaketime.so.1"}) {
+    for (const char* path :
+         {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+          "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1", "/usr/lib/faketime/libfaketime.so.1"}) {
         if (std::filesystem::exists(path)) {
             return path;
         }
@@ -63,7 +63,9 @@ public:
     }
 
     // Starts the server and waits (up to 10 s) until it answers, or for a refusing one until it runs.
-    explicit ChronyPeer(Options options = {}) : _options(std::move(options)), _port(FreeUdpPort()) { Start(); }
+    explicit ChronyPeer(Options options = {}) : _options(std::move(options)), _port(FreeUdpPort()) {
+        Start();
+    }
     ~ChronyPeer() { Stop(); }
     ChronyPeer(const ChronyPeer&) = delete;
     ChronyPeer& operator=(const ChronyPeer&) = delete;

@@ -125,7 +125,8 @@ TEST(ServerTimeManagerTest, AnAnswerLaterThanTheHeldClockTellsTheJumpAnEarlierOn
         runtime.Advance(10.05);
         ASSERT_TRUE(manager.HasTime());
         const std::int64_t expected = std::max<std::int64_t>(answer, 1700000010);
-        EXPECT_EQ(told, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1700000010, expected}})) << answer;
+        EXPECT_EQ(told, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1700000010, expected}}))
+            << answer;
         EXPECT_EQ(manager.ServerTime(), expected);
     }
 }
@@ -305,8 +306,9 @@ TEST(ServerTimeManagerTest, AServiceAnsweringATimeBefore2020IsRetried) {
     TimeClient client(service.port);
     RunUntil(
         client.runtime, [&] { return client.completed > 0; }, 5);
-    EXPECT_EQ(client.Errors(), (std::vector<std::string>{"the answer 1970-01-01 00:00:00 UTC is before "
-                                                         "2020-01-01 00:00:00 UTC, so it is not the real time"}));
+    EXPECT_EQ(client.Errors(),
+              (std::vector<std::string>{"the answer 1970-01-01 00:00:00 UTC is before "
+                                        "2020-01-01 00:00:00 UTC, so it is not the real time"}));
     EXPECT_EQ(client.manager.CurrentTime(), 1700000789);
 }
 
@@ -347,9 +349,9 @@ TEST(ServerTimeManagerTest, NtpServersAreAskedUntilOneAnswersAndATimeBefore2020I
         runtime, [&] { return completed > 0; }, 10);
     ASSERT_EQ(completed, 1);
     EXPECT_FALSE(capture.ContainsFragment("ServerTime error: ")); // the good server answered in the same try
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     EXPECT_NEAR(manager.ServerTime(), now, 2);
     EXPECT_TRUE(capture.ContainsFragment("ServerTime: " + good.Server() + " answered "));
 
@@ -357,8 +359,8 @@ TEST(ServerTimeManagerTest, NtpServersAreAskedUntilOneAnswersAndATimeBefore2020I
     Engine::Runtime alone(true);
     Net::SntpClient aloneSntp(&alone, limits);
     Engine::LogCapture aloneCapture;
-    auto& brokenOnly =
-        alone.Root().Add<ServerTimeManager>(*TimeSource::Parse("ntp:" + broken.Server(), error), nullptr, &aloneSntp);
+    auto& brokenOnly = alone.Root().Add<ServerTimeManager>(
+        *TimeSource::Parse("ntp:" + broken.Server(), error), nullptr, &aloneSntp);
     brokenOnly.SendRequest([&] { ++completed; });
     RunUntil(
         alone, [&] { return alone.RealtimeSinceStartup() >= 8.5; }, 30);
@@ -366,8 +368,9 @@ TEST(ServerTimeManagerTest, NtpServersAreAskedUntilOneAnswersAndATimeBefore2020I
     auto refusals = [&] {
         std::size_t count = 0;
         for (const Engine::LogLine& line : aloneCapture.Lines()) {
-            count += line.text.starts_with("ServerTime error: " + broken.Server() + ": its time 2001-01-01") &&
-                     line.text.ends_with("is before 2020-01-01 00:00:00 UTC, so it is not the real time");
+            count +=
+                line.text.starts_with("ServerTime error: " + broken.Server() + ": its time 2001-01-01") &&
+                line.text.ends_with("is before 2020-01-01 00:00:00 UTC, so it is not the real time");
         }
         return count;
     };

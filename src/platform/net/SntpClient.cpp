@@ -214,7 +214,8 @@ struct SntpClient::Impl {
                 return false;
             }
             pollfd waiting{udp.fd, POLLIN, 0};
-            const int ready = poll(&waiting, 1, static_cast<int>(std::min<long long>(left.count(), POLL_SLICE_MS)));
+            const int ready =
+                poll(&waiting, 1, static_cast<int>(std::min<long long>(left.count(), POLL_SLICE_MS)));
             if (ready <= 0) {
                 continue;
             }

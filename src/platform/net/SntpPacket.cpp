@@ -57,7 +57,8 @@ std::array<std::uint8_t, SntpPacket::SIZE> SntpPacket::Request(std::uint64_t non
 std::optional<SntpPacket::Reply> SntpPacket::Read(const std::uint8_t* data, std::size_t size,
                                                   std::uint64_t nonce, Refusal& refusal) {
     if (size < SIZE) {
-        refusal = {"the reply has " + std::to_string(size) + " bytes, fewer than " + std::to_string(SIZE), ""};
+        refusal = {"the reply has " + std::to_string(size) + " bytes, fewer than " + std::to_string(SIZE),
+                   ""};
         return std::nullopt;
     }
     const int leap = data[0] >> 6;

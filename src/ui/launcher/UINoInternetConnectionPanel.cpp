@@ -21,14 +21,15 @@ constexpr Engine::Vec2 BUTTON_SIZE{280, 90};
 UINoInternetConnectionPanel::UINoInternetConnectionPanel(const Texts& texts)
     : UIPanelBase("NoInternetConnectionPanel") {
     Engine::Node& window = BuildWindow(WINDOW_SIZE);
-    _description = &UIBuilder::AddText(window, "Description", UIInfoPanel::ExpandLineBreaks(texts.description),
-                                       {0, 130}, {WINDOW_SIZE.x - 70, 300}, 32);
+    _description =
+        &UIBuilder::AddText(window, "Description", UIInfoPanel::ExpandLineBreaks(texts.description), {0, 130},
+                            {WINDOW_SIZE.x - 70, 300}, 32);
     _retryButton = &UIBuilder::AddButton(window, "RetryButton", texts.retry, {-150, -110}, BUTTON_SIZE,
                                          UIArt::BUTTON_BLUE);
     _playOfflineButton = &UIBuilder::AddButton(window, "PlayOfflineButton", texts.playOffline, {150, -110},
                                                BUTTON_SIZE, UIArt::BUTTON_GREEN);
-    _exitButton = &UIBuilder::AddButton(window, "ExitButton", texts.exit, {0, -225}, BUTTON_SIZE,
-                                        UIArt::BUTTON_RED);
+    _exitButton =
+        &UIBuilder::AddButton(window, "ExitButton", texts.exit, {0, -225}, BUTTON_SIZE, UIArt::BUTTON_RED);
     _clicks.Add(_retryButton->onClick.Subscribe([this] { Choose(_retry); }));
     _clicks.Add(_playOfflineButton->onClick.Subscribe([this] { Choose(_playOffline); }));
     _clicks.Add(_exitButton->onClick.Subscribe([] { Engine::Application::Quit(); }));

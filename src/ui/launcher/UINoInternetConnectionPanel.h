@@ -23,7 +23,8 @@ public:
 
     // The panel's texts, already translated.
     struct Texts {
-        std::string description; // "Info/no_internet_connection"; "\n" typed as two characters breaks the line
+        std::string
+            description; // "Info/no_internet_connection"; "\n" typed as two characters breaks the line
         std::string retry = "Retry";              // "Launcher/retry"
         std::string playOffline = "Play offline"; // "Launcher/play_offline"
         std::string exit = "Exit";                // "Launcher/exit"

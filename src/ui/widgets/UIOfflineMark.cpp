@@ -38,8 +38,8 @@ UIOfflineMark::UIOfflineMark(UIManager& uiManager, GameManager& gameManager)
     Translate();
     SetActive(gameManager.IsPlayingOffline());
     _subscriptions.Add(uiManager.GetLocalization().onLanguageChanged.Subscribe([this] { Translate(); }));
-    _subscriptions.Add(gameManager.onTrustedTimeArrived.Subscribe(
-        [this](std::int64_t, std::int64_t) { SetActive(false); }));
+    _subscriptions.Add(
+        gameManager.onTrustedTimeArrived.Subscribe([this](std::int64_t, std::int64_t) { SetActive(false); }));
 }
 
 void UIOfflineMark::Translate() {

@@ -48,7 +48,8 @@ std::vector<std::uint8_t> ReplyTo(const std::vector<std::uint8_t>& request, int 
     for (int i = 0; i < 4 && kiss != nullptr; ++i) {
         reply[12 + i] = static_cast<std::uint8_t>(kiss[i]);
     }
-    std::copy(request.begin() + 40, request.begin() + 48, reply.begin() + 24); // originate = request's transmit
+    std::copy(request.begin() + 40, request.begin() + 48,
+              reply.begin() + 24); // originate = request's transmit
     const std::uint64_t seconds = 1700000000ULL + SntpPacket::UNIX_EPOCH;
     for (int at : {32, 40}) {
         for (int i = 0; i < 4; ++i) {
@@ -111,21 +112,22 @@ TEST(SntpClientTest, AServerWhoseClockIsFarInThePastIsReadAsItAnswers) {
 
 TEST(SntpClientTest, GarbageIsRefusedAStrayReplyIsSkippedAndAKissOfDeathIsHeeded) {
     std::atomic<int> stage{0}; // what the responder sends, per test step
-    UdpResponder responder([&](const std::vector<std::uint8_t>& request) -> std::vector<std::vector<std::uint8_t>> {
-        switch (stage) {
-        case 0:
-            return {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
-        case 1: {
-            auto stray = ReplyTo(request, 2, nullptr);
-            stray[24] ^= 0xff;
-            return {stray, ReplyTo(request, 2, nullptr)};
-        }
-        case 2:
-            return {ReplyTo(request, 0, "RATE")};
-        default:
-            return {ReplyTo(request, 0, "DENY")};
-        }
-    });
+    UdpResponder responder(
+        [&](const std::vector<std::uint8_t>& request) -> std::vector<std::vector<std::uint8_t>> {
+            switch (stage) {
+            case 0:
+                return {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
+            case 1: {
+                auto stray = ReplyTo(request, 2, nullptr);
+                stray[24] ^= 0xff;
+                return {stray, ReplyTo(request, 2, nullptr)};
+            }
+            case 2:
+                return {ReplyTo(request, 0, "RATE")};
+            default:
+                return {ReplyTo(request, 0, "DENY")};
+            }
+        });
     SntpClient client(nullptr, SntpClient::Options{std::chrono::milliseconds(500)});
     const SntpServer server = Loopback(responder.Port());
     const std::string name = server.ToText();
@@ -148,9 +150,10 @@ TEST(SntpClientTest, GarbageIsRefusedAStrayReplyIsSkippedAndAKissOfDeathIsHeeded
     EXPECT_EQ(responder.Requests(), asked);
 
     stage = 3;
-    UdpResponder denying([&](const std::vector<std::uint8_t>& request) -> std::vector<std::vector<std::uint8_t>> {
-        return {ReplyTo(request, 0, "DENY")};
-    });
+    UdpResponder denying(
+        [&](const std::vector<std::uint8_t>& request) -> std::vector<std::vector<std::uint8_t>> {
+            return {ReplyTo(request, 0, "DENY")};
+        });
     const SntpServer other = Loopback(denying.Port());
     answer = Ask(client, {other});
     EXPECT_EQ(answer.error,
