@@ -12,7 +12,7 @@ namespace Brannok::UI {
 
 namespace {
 
-constexpr Engine::Vec2 STRIP_SIZE{560, 44};
+constexpr Engine::Vec2 STRIP_SIZE{680, 44};
 constexpr Engine::Color STRIP_COLOR{0.10f, 0.11f, 0.15f, 0.85f};
 constexpr Engine::Color MARK_COLOR{0.98f, 0.78f, 0.25f, 1};
 constexpr float GAP_BELOW_TOP_BAR = 6;
@@ -33,7 +33,7 @@ UIOfflineMark::UIOfflineMark(UIManager& uiManager, GameManager& gameManager)
     AnchoredPosition = {0, -(UIManager::TOP_BAR_HEIGHT + GAP_BELOW_TOP_BAR)};
     _strip = &UIBuilder::AddBox(*this, "Strip", {0, 0}, STRIP_SIZE, STRIP_COLOR);
     _strip->SetRaycastTarget(false);
-    _label = &UIBuilder::AddText(*this, "Text", "", {0, 0}, {STRIP_SIZE.x - 24, STRIP_SIZE.y - 8}, 24,
+    _label = &UIBuilder::AddText(*this, "Text", "", {0, 0}, {STRIP_SIZE.x - 24, STRIP_SIZE.y - 8}, 22,
                                  MARK_COLOR, true);
     Translate();
     SetActive(gameManager.IsPlayingOffline());
