@@ -38,7 +38,9 @@ TEST(GameServicesManagerTest, AnUnreadableProfileKeepsDataAbsentAndStillCallsBac
     Testing::TempDir dir;
     Sdk::LocalGameServices services(dir.Path());
     std::string error;
-    ASSERT_TRUE(services.Commit("game_state", {9}, 1, error));
+    std::int64_t revision = 0;
+    ASSERT_EQ(services.Commit("game_state", {9}, 1, revision, error),
+              Sdk::LocalGameServices::CommitOutcome::Written);
     std::ofstream(dir.Path() / "game_state.meta.json") << "not json";
     Engine::Runtime runtime(true);
     auto& manager = runtime.Root().Add<GameServicesManager>(services);

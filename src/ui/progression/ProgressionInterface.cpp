@@ -77,7 +77,8 @@ void ProgressionInterface::RegisterTasks() {
     _subscriptions.Add(
         _progression.Tasks().onTaskCompleted.Subscribe([this](const TaskData& data, const TaskState& state) {
             _uiManager.TaskCompleted(
-                TaskNames::GetTaskName(_uiManager.GetLocalization(), _gameManager.Content(), data, state));
+                TaskNames::GetTaskName(_uiManager.GetLocalization(), _gameManager.Content(), data, state,
+                                       &_gameManager.Services().backend));
         }));
 }
 

@@ -111,7 +111,8 @@ void UITaskTab::UpdateVisual() {
     const TaskData* data = state != nullptr ? _gameManager->Content().FindTask(state->Id) : nullptr;
     if (data != nullptr) {
         _nameText->SetText(
-            TaskNames::GetTaskName(_uiManager->GetLocalization(), _gameManager->Content(), *data, *state));
+            TaskNames::GetTaskName(_uiManager->GetLocalization(), _gameManager->Content(), *data, *state,
+                                   &_gameManager->Services().backend));
     }
     UpdateProgressBar();
 }
