@@ -83,3 +83,42 @@ TEST(GameServicesManagerTest, AchievementsAndScoresKeepTheirBestAcrossRunsOnlyWh
 
 } // namespace
 } // namespace Brannok
+
+namespace Brannok {
+namespace {
+
+TEST(GameServicesManagerTest, AnOutdatedWriteKeepsTheLongerPlayedCopyWhileTheGamesOwnWritesGoThrough) {
+    Testing::TempDir dir;
+    Sdk::LocalGameServices services(dir.Path());
+    Engine::Runtime runtime(true);
+    // Two games on one profile, both opened before either wrote.
+    auto& first = runtime.Root().Add<GameServicesManager>(services);
+    auto& second = runtime.Root().Add<GameServicesManager>(services);
+    first.OpenSavedGame("game_state", [] {});
+    second.OpenSavedGame("game_state", [] {});
+    second.SaveGame({2}, 300);
+    Engine::LogCapture capture;
+    first.SaveGame({1}, 150);
+    EXPECT_TRUE(capture.Contains("Save Game CLOUD (GameServices) Completed: KeptLongerPlayedCopy"));
+    struct Step {
+        std::vector<std::uint8_t> data;
+        int played;
+        std::vector<std::uint8_t> stored;
+        std::int64_t storedPlayed;
+    };
+    const Step steps[] = {
+        {{1}, 200, {2}, 300}, // still behind the other game's copy
+        {{3}, 400, {3}, 400}, // now ahead: written
+        {{4}, 50, {4}, 50},   // this game's own copy, shorter after an import: written as it stands
+    };
+    for (const Step& step : steps) {
+        first.SaveGame(step.data, step.played);
+        const auto stored = services.Open("game_state");
+        ASSERT_TRUE(stored.game);
+        EXPECT_EQ(stored.game->data, step.stored) << step.played;
+        EXPECT_EQ(stored.game->playedSeconds, step.storedPlayed) << step.played;
+    }
+}
+
+} // namespace
+} // namespace Brannok

@@ -45,6 +45,8 @@ public:
     bool Ready() const { return _ready; }
     // The server's address.
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
+    // The server's loopback port.
+    int Port() const { return _port; }
     // Stops the server (its process only) and waits for it to end.
     void Stop() {
         if (_pid <= 0) {
