@@ -20,16 +20,16 @@
 #include "platform/sdk/CouchLeaderboards.h"
 #include "platform/sdk/CouchSession.h"
 #include "platform/sdk/DeviceId.h"
-#include "platform/sdk/LocalCloudStore.h"
 #include "platform/sdk/JsonLinesFile.h"
+#include "platform/sdk/LocalCloudStore.h"
 #include "platform/sdk/LocalGameServices.h"
 #include "platform/secure/SecurePrefs.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/BackendManager.h"
 #include "services/GameServicesManager.h"
-#include "services/LeaderboardsManager.h"
 #include "services/LauncherController.h"
+#include "services/LeaderboardsManager.h"
 #include "services/ServerTimeManager.h"
 #include "services/SponsorRewardedAds.h"
 
@@ -118,7 +118,8 @@ void GameScene::MakeCloudStore(const std::string& deviceId) {
         shared ? Sdk::CouchSession::Account{_config.BackendUser, _config.BackendPassword, false}
                : Sdk::CouchSession::PlayerAccount(*_prefs, deviceId);
     _couchSession = std::make_unique<Sdk::CouchSession>(
-        _config.BackendUrl, account, Sdk::CouchSession::Options{BACKEND_LIMITS, _config.BackendAllowInsecure});
+        _config.BackendUrl, account,
+        Sdk::CouchSession::Options{BACKEND_LIMITS, _config.BackendAllowInsecure});
     if (!_couchSession->MaySendCredentials()) {
         Engine::Log::Error("Backend: backendUrl is plain http to another machine, where no credentials are "
                            "sent: use https (or set backendAllowInsecure on a trusted network)");
@@ -134,14 +135,14 @@ void GameScene::MakeBackend(const std::string& deviceId) {
     BackendManager::Options backend;
     backend.worker = _backendWorker.get();
     backend.reportFile = std::make_shared<const Sdk::JsonLinesFile>(_options.dataDir / "crash_reports.jsonl",
-                                                                   REPORTS_ROTATE_BYTES);
+                                                                    REPORTS_ROTATE_BYTES);
     backend.sendsReports = server;
     // The switch belongs to the analytics, made next; until it exists nothing is sent.
     backend.statisticsOn = [this] { return _analytics != nullptr && _analytics->IsEnabled(); };
     backend.now = now;
     _backend = &Add<BackendManager>(*_cloudStore, deviceId, std::move(backend));
-    _leaderboards = std::make_unique<LeaderboardsManager>(
-        _couchLeaderboards.get(), _backendWorker.get(), _options.dataDir / "leaderboards_cache.json", now);
+    _leaderboards = std::make_unique<LeaderboardsManager>(_couchLeaderboards.get(), _backendWorker.get(),
+                                                          _options.dataDir / "leaderboards_cache.json", now);
 }
 
 void GameScene::MakeAnalytics() {

@@ -40,7 +40,8 @@ BackendManager::BackendManager(Sdk::CloudStore& store, std::string userId)
     : BackendManager(store, std::move(userId), Options{}) {}
 
 BackendManager::BackendManager(Sdk::CloudStore& store, std::string userId, Options options)
-    : Engine::Node("BackendManager"), _store(store), _userId(std::move(userId)), _options(std::move(options)) {}
+    : Engine::Node("BackendManager"), _store(store), _userId(std::move(userId)),
+      _options(std::move(options)) {}
 
 void BackendManager::Init() {
     _isInitialized = true;
@@ -50,38 +51,38 @@ void BackendManager::Init() {
 void BackendManager::SignIn(const std::function<void(bool)>& callback) {
     Engine::Log::Info("Backend SignIn Anonymous");
     Sdk::CloudStore& store = _store;
-    WorkerJob::Run<SignInResult>(_options.worker, [&store] { return store.SignIn(); },
-                                 [this, callback](SignInResult result) {
-                                     if (!result.ok) {
-                                         Engine::Log::Error("SignInAnonymously encountered an error: " +
-                                                            result.error);
-                                         callback(false);
-                                         return;
-                                     }
-                                     _isAuthenticated = true;
-                                     Engine::Log::Info("User signed in successfully: " + result.displayName +
-                                                       " (" + _userId + ")");
-                                     callback(true);
-                                 });
+    WorkerJob::Run<SignInResult>(
+        _options.worker, [&store] { return store.SignIn(); },
+        [this, callback](SignInResult result) {
+            if (!result.ok) {
+                Engine::Log::Error("SignInAnonymously encountered an error: " + result.error);
+                callback(false);
+                return;
+            }
+            _isAuthenticated = true;
+            Engine::Log::Info("User signed in successfully: " + result.displayName + " (" + _userId + ")");
+            callback(true);
+        });
 }
 
 void BackendManager::OpenSavedGame(const std::function<void()>& callback) {
     Engine::Log::Info("OpenSavedGame (Backend)");
     Sdk::CloudStore& store = _store;
-    WorkerJob::Run<ReadResult>(_options.worker, [&store, path = UserPath()] { return store.Read(path); },
-                               [this, callback](ReadResult result) {
-                                   if (!result.ok) {
-                                       Engine::Log::Error("OpenSavedGame Failed (Backend)");
-                                       Engine::Log::Warning("Backend read error: " + result.error);
-                                   } else {
-                                       _data = std::move(result.value);
-                                       _revision = std::move(result.revision);
-                                       if (_data && !_data->empty()) {
-                                           Engine::Log::Info("OpenSavedGame Completed (Backend)");
-                                       }
-                                   }
-                                   callback();
-                               });
+    WorkerJob::Run<ReadResult>(
+        _options.worker, [&store, path = UserPath()] { return store.Read(path); },
+        [this, callback](ReadResult result) {
+            if (!result.ok) {
+                Engine::Log::Error("OpenSavedGame Failed (Backend)");
+                Engine::Log::Warning("Backend read error: " + result.error);
+            } else {
+                _data = std::move(result.value);
+                _revision = std::move(result.revision);
+                if (_data && !_data->empty()) {
+                    Engine::Log::Info("OpenSavedGame Completed (Backend)");
+                }
+            }
+            callback();
+        });
 }
 
 void BackendManager::SaveGame(const std::string& json) {
@@ -142,11 +143,11 @@ void BackendManager::OnWritten(bool ok, bool conflict, bool transient, const std
     Engine::Log::Warning(
         "Save Game CLOUD (Backend): the cloud copy was changed elsewhere; comparing play times");
     Sdk::CloudStore& store = _store;
-    WorkerJob::Run<ReadResult>(_options.worker, [&store, path = UserPath()] { return store.Read(path); },
-                               [this](ReadResult result) {
-                                   OnConflictRead(result.ok, result.transient, result.value, result.revision,
-                                                  result.error);
-                               });
+    WorkerJob::Run<ReadResult>(
+        _options.worker, [&store, path = UserPath()] { return store.Read(path); },
+        [this](ReadResult result) {
+            OnConflictRead(result.ok, result.transient, result.value, result.revision, result.error);
+        });
 }
 
 void BackendManager::OnConflictRead(bool ok, bool transient, const std::optional<std::string>& value,
@@ -205,21 +206,21 @@ void BackendManager::FinishWrite() {
 
 void BackendManager::LoadAppVersion(const std::function<void()>& callback) {
     Sdk::CloudStore& store = _store;
-    WorkerJob::Run<ReadResult>(_options.worker, [&store] { return store.Read(APP_VERSION_PATH); },
-                               [this, callback](ReadResult result) {
-                                   if (!result.ok) {
-                                       Engine::Log::Warning("Backend: the published version was not read: " +
-                                                            result.error);
-                                   } else if (result.value) {
-                                       const auto version = nlohmann::json::parse(*result.value, nullptr, false);
-                                       if (version.is_string()) {
-                                           _appVersion = version.get<std::string>();
-                                       } else {
-                                           Engine::Log::Warning("Backend: the published version is not a string");
-                                       }
-                                   }
-                                   callback();
-                               });
+    WorkerJob::Run<ReadResult>(
+        _options.worker, [&store] { return store.Read(APP_VERSION_PATH); },
+        [this, callback](ReadResult result) {
+            if (!result.ok) {
+                Engine::Log::Warning("Backend: the published version was not read: " + result.error);
+            } else if (result.value) {
+                const auto version = nlohmann::json::parse(*result.value, nullptr, false);
+                if (version.is_string()) {
+                    _appVersion = version.get<std::string>();
+                } else {
+                    Engine::Log::Warning("Backend: the published version is not a string");
+                }
+            }
+            callback();
+        });
 }
 
 void BackendManager::LogEvent(const std::string& name, std::int64_t unixTime) {

@@ -109,7 +109,8 @@ private:
     bool StatisticsOn() const { return !_options.statisticsOn || _options.statisticsOn(); }
     void StartNextSave();
     void Attempt(std::string json);
-    void OnWritten(bool ok, bool conflict, bool transient, const std::string& revision, const std::string& error);
+    void OnWritten(bool ok, bool conflict, bool transient, const std::string& revision,
+                   const std::string& error);
     void OnConflictRead(bool ok, bool transient, const std::optional<std::string>& value,
                         const std::string& revision, const std::string& error);
     void RetryOrGiveUp(const std::string& error);
@@ -124,11 +125,11 @@ private:
     bool _isAuthenticated = false;
     std::string _appVersion;
     std::optional<std::string> _data;
-    std::string _revision;                   // of the user record, as last read or written
-    std::optional<std::string> _cloudAhead;  // the cloud copy at _revision when it won a conflict
-    std::optional<std::string> _waitingSave; // the latest save made while a write runs
+    std::string _revision;                           // of the user record, as last read or written
+    std::optional<std::string> _cloudAhead;          // the cloud copy at _revision when it won a conflict
+    std::optional<std::string> _waitingSave;         // the latest save made while a write runs
     std::shared_ptr<const std::string> _writingSave; // the save being written
-    int _attempts = 0;                       // writes made for the current save
+    int _attempts = 0;                               // writes made for the current save
     bool _writing = false;
     int _sentReports = 0;
     std::set<std::string> _reported; // reports made this run (screen, step and text)

@@ -25,7 +25,8 @@ class GameServicesManager : public Engine::Node, public Singleton<GameServicesMa
 public:
     // Works on the profile, which must outlive this manager; sharedBoards (may be null, else it must
     // outlive the manager too) receives every score the profile accepts.
-    explicit GameServicesManager(Sdk::LocalGameServices& services, LeaderboardsManager* sharedBoards = nullptr);
+    explicit GameServicesManager(Sdk::LocalGameServices& services,
+                                 LeaderboardsManager* sharedBoards = nullptr);
 
     // Signs the local player in and reports whether it succeeded.
     void SignIn(const std::function<void(bool)>& callback);
@@ -52,7 +53,7 @@ private:
     Sdk::LocalGameServices& _services;
     LeaderboardsManager* _sharedBoards = nullptr;
     std::optional<std::vector<std::uint8_t>> _data;
-    std::string _savedGameName;         // the saved game opened at launch; empty before
+    std::string _savedGameName;          // the saved game opened at launch; empty before
     std::int64_t _savedGameRevision = 0; // of the saved game, as opened or last written
 };
 

@@ -28,8 +28,11 @@ Json PageJson(const Sdk::LeaderboardPage& page) {
     for (const Sdk::LeaderboardPage::Entry& entry : page.top) {
         top.push_back(EntryJson(entry));
     }
-    Json json = {{"board", page.board}, {"fetchedAt", page.fetchedAt}, {"top", std::move(top)},
-                 {"ownRank", page.ownRank},  {"ownRankBeyond", page.ownRankBeyond}};
+    Json json = {{"board", page.board},
+                 {"fetchedAt", page.fetchedAt},
+                 {"top", std::move(top)},
+                 {"ownRank", page.ownRank},
+                 {"ownRankBeyond", page.ownRankBeyond}};
     if (page.ownScore) {
         json["ownScore"] = *page.ownScore;
     }
@@ -147,7 +150,8 @@ void LeaderboardsManager::Refresh(const std::vector<std::string>& boards, std::f
     for (const std::string& board : boards) {
         WorkerJob::Run<Sdk::LeaderboardPage>(
             _worker, [&client, board] { return client.Top(board, TOP_COUNT); },
-            [this, alive = std::weak_ptr<bool>(_alive), left, allRead, anyRead, changed](Sdk::LeaderboardPage page) {
+            [this, alive = std::weak_ptr<bool>(_alive), left, allRead, anyRead,
+             changed](Sdk::LeaderboardPage page) {
                 if (alive.expired()) {
                     return;
                 }
@@ -181,8 +185,9 @@ const Sdk::LeaderboardPage* LeaderboardsManager::Page(const std::string& board) 
 }
 
 void LeaderboardsManager::Store(Sdk::LeaderboardPage page) {
-    const auto it = std::find_if(_pages.begin(), _pages.end(),
-                                 [&page](const Sdk::LeaderboardPage& old) { return old.board == page.board; });
+    const auto it = std::find_if(_pages.begin(), _pages.end(), [&page](const Sdk::LeaderboardPage& old) {
+        return old.board == page.board;
+    });
     if (it == _pages.end()) {
         _pages.push_back(std::move(page));
     } else {

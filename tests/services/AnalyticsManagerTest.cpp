@@ -80,7 +80,8 @@ TEST(AnalyticsManagerTest, TheFileMovesAsideAtItsSizeLimitKeepingOneOlderFile) {
     AnalyticsFixture f;
     // A file an older version left readable by everyone.
     std::ofstream(f.File()) << "";
-    std::filesystem::permissions(f.File(), std::filesystem::perms::others_read | std::filesystem::perms::group_read,
+    std::filesystem::permissions(f.File(),
+                                 std::filesystem::perms::others_read | std::filesystem::perms::group_read,
                                  std::filesystem::perm_options::add);
     AnalyticsManager& analytics = f.Make(200);
     for (int i = 0; i < 6; ++i) {

@@ -63,7 +63,8 @@ TEST(BackendAnswersTest, HostileAnswersAreFailedCallsWithBoundedMemoryAndNothing
              EXPECT_TRUE(log.Contains("Backend read error: the stored document's _rev is not a string"));
          }},
         {"a numeric revision in the published version", "GET /settings/AppVersion",
-         answer(200, R"({"_rev":1,"value":"9.0.0"})"), [](CouchPlayer& p) { p.backend->LoadAppVersion([] {}); },
+         answer(200, R"({"_rev":1,"value":"9.0.0"})"),
+         [](CouchPlayer& p) { p.backend->LoadAppVersion([] {}); },
          [](CouchPlayer& p, const FakeCouch&, const Engine::LogCapture& log, std::size_t) {
              EXPECT_EQ(p.backend->AppVersion(), "");
              EXPECT_TRUE(log.ContainsFragment("the published version was not read"));
@@ -95,12 +96,14 @@ TEST(BackendAnswersTest, HostileAnswersAreFailedCallsWithBoundedMemoryAndNothing
              EXPECT_EQ(server.Count("GET /users/dev"), BackendManager::MAX_SAVE_ATTEMPTS);
              EXPECT_TRUE(log.ContainsFragment("the stored copy is newer (gave up after 4 attempts"));
          }},
-        {"a session answer of the wrong shape", "GET /_session", answer(200, R"({"ok":true,"userCtx":"dev"})"),
+        {"a session answer of the wrong shape", "GET /_session",
+         answer(200, R"({"ok":true,"userCtx":"dev"})"),
          [](CouchPlayer& p) { EXPECT_FALSE(p.SignInAndOpen()); },
          [](CouchPlayer& p, const FakeCouch&, const Engine::LogCapture& log, std::size_t) {
              EXPECT_FALSE(p.backend->IsAuthenticated());
-             EXPECT_TRUE(log.Contains("SignInAnonymously encountered an error: the server's session answer has no "
-                                      "userCtx object"));
+             EXPECT_TRUE(
+                 log.Contains("SignInAnonymously encountered an error: the server's session answer has no "
+                              "userCtx object"));
          }},
         {"a user record that is a list", "GET /users/dev", answer(200, R"([{"_rev":"1-a"}])"),
          [](CouchPlayer& p) { p.backend->OpenSavedGame([] {}); },
@@ -114,7 +117,8 @@ TEST(BackendAnswersTest, HostileAnswersAreFailedCallsWithBoundedMemoryAndNothing
          [](CouchPlayer& p, const FakeCouch&, const Engine::LogCapture& log, std::size_t) {
              EXPECT_EQ(p.leaderboards->Page("board"), nullptr);
              EXPECT_FALSE(p.leaderboards->IsCurrent());
-             EXPECT_TRUE(log.ContainsFragment("a ranking entry has no player id string or no whole-number score"));
+             EXPECT_TRUE(
+                 log.ContainsFragment("a ranking entry has no player id string or no whole-number score"));
          }},
         {"a server error for an event", "POST /events", answer(500, R"({"error":"x","reason":"disk full"})"),
          [](CouchPlayer& p) { p.backend->LogEvent("Reach_5_mine", 1700000000); },
@@ -137,7 +141,8 @@ TEST(BackendAnswersTest, HostileAnswersAreFailedCallsWithBoundedMemoryAndNothing
         server.Reset();
         player.backend->SaveGame(StateText(99, 42));
         player.Settle();
-        const nlohmann::json stored = nlohmann::json::parse(server.LastBody("PUT /users/dev"), nullptr, false);
+        const nlohmann::json stored =
+            nlohmann::json::parse(server.LastBody("PUT /users/dev"), nullptr, false);
         ASSERT_TRUE(stored.is_object()) << "the next cloud save did not arrive";
         EXPECT_EQ(SaveCodec::FromText(stored.dump()).PlayerState.Money.Value(), 42);
     }
@@ -145,14 +150,17 @@ TEST(BackendAnswersTest, HostileAnswersAreFailedCallsWithBoundedMemoryAndNothing
 
 TEST(BackendAnswersTest, ErrorTextsNameTheReasonAndNeverTheCredentials) {
     FakeCouch server;
-    server.On("GET /_session", FakeCouch::Json(401, R"({"error":"unauthorized","reason":"Name or password is incorrect."})"));
+    server.On("GET /_session",
+              FakeCouch::Json(401, R"({"error":"unauthorized","reason":"Name or password is incorrect."})"));
     server.On("PUT /_users/org.couchdb.user:dev", FakeCouch::Json(409, R"({"error":"conflict"})"));
     CouchPlayer player(server.Url(), FakeCouch::PLAYER, "secret-password");
     Engine::LogCapture capture;
     EXPECT_FALSE(player.SignInAndOpen());
-    EXPECT_EQ(server.Count("PUT /_users/org.couchdb.user:dev"), 2) << "the sign-in and the read each try to register";
-    EXPECT_TRUE(capture.Contains("SignInAnonymously encountered an error: the account dev exists on the server but does "
-                                 "not accept this installation's password"));
+    EXPECT_EQ(server.Count("PUT /_users/org.couchdb.user:dev"), 2)
+        << "the sign-in and the read each try to register";
+    EXPECT_TRUE(capture.Contains(
+        "SignInAnonymously encountered an error: the account dev exists on the server but does "
+        "not accept this installation's password"));
     for (const Engine::LogLine& line : capture.Lines()) {
         EXPECT_EQ(line.text.find("secret-password"), std::string::npos) << line.text;
     }
@@ -170,7 +178,8 @@ TEST(BackendAnswersTest, AGameWhoseServerAnswersNumericRevisionsPlaysOnAndKeepsE
         server.On("GET /users/" + id, FakeCouch::Json(200, R"({"_rev":1,"PlayerState":{"Money":5}})"));
         server.On("GET /settings/AppVersion", FakeCouch::Json(200, R"({"_rev":1,"value":"9.9.9"})"));
         server.On("PUT /users/" + id, FakeCouch::Json(201, R"({"ok":true,"rev":5})"));
-        server.On("GET /leaderboards/" + id + "-leaderboard_cave_level", FakeCouch::Json(200, R"({"_rev":2,"score":"1"})"));
+        server.On("GET /leaderboards/" + id + "-leaderboard_cave_level",
+                  FakeCouch::Json(200, R"({"_rev":2,"score":"1"})"));
         server.On("POST /leaderboards/_find", FakeCouch::Json(200, R"({"docs":[{"player":1,"score":1}]})"));
         Testing::NetworkedGame game(dir, {{"backendUrl", server.Url()}});
         ASSERT_TRUE(game.Session() != nullptr && game.Session()->IsReady());

@@ -81,7 +81,8 @@ TEST(BackendManagerTest, ReportsAreKeptOnceInAnOwnerOnlyFileAndLeaveOnlyWhileSta
     Engine::Runtime runtime(true);
     bool statistics = true;
     BackendManager::Options options;
-    options.reportFile = std::make_shared<const Sdk::JsonLinesFile>(dir.Path() / "crash_reports.jsonl", 1 << 20);
+    options.reportFile =
+        std::make_shared<const Sdk::JsonLinesFile>(dir.Path() / "crash_reports.jsonl", 1 << 20);
     options.sendsReports = true;
     options.statisticsOn = [&statistics] { return statistics; };
     options.now = [] { return std::int64_t{1700000000}; };

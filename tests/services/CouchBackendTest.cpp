@@ -75,8 +75,8 @@ TEST_F(CouchBackendTest, APlayerRegistersOnFirstContactAndSignsInAfterwards) {
         EXPECT_EQ(callbacks, 1);
         EXPECT_EQ(alice.backend->AppVersion(), "1.10.0");
         EXPECT_FALSE(alice.backend->Data().has_value()); // first launch: no record yet
-        EXPECT_TRUE(capture.Contains(std::string("User signed in successfully: ") + ALICE + ", registered now (" +
-                                     ALICE + ")"));
+        EXPECT_TRUE(capture.Contains(std::string("User signed in successfully: ") + ALICE +
+                                     ", registered now (" + ALICE + ")"));
         EXPECT_TRUE(Stored(std::string("/_users/org.couchdb.user:") + ALICE).is_object());
 
         alice.backend->SaveGame(StateText(50, 7));
@@ -110,7 +110,8 @@ TEST_F(CouchBackendTest, NoPlayerCanOverwriteAnotherPlayersSaveOrScore) {
     bob.Settle();
 
     // Bob's installation, worked from outside the game, aims at Alice's documents.
-    const Sdk::CloudStore::WriteResult overwrite = bob.store.Write(std::string("Users/") + ALICE, StateText(999, 666), "");
+    const Sdk::CloudStore::WriteResult overwrite =
+        bob.store.Write(std::string("Users/") + ALICE, StateText(999, 666), "");
     EXPECT_FALSE(overwrite.ok);
     EXPECT_FALSE(overwrite.transient) << "a refusal is final: it is not tried again";
     EXPECT_NE(overwrite.error.find("HTTP 403"), std::string::npos) << overwrite.error;
@@ -155,13 +156,17 @@ TEST_F(CouchBackendTest, ALostRaceCostsOneConflictAndTheLongerPlayedCopyStays) {
         first.backend->SaveGame(StateText(played, 3));
         first.Settle();
     }
-    EXPECT_EQ(capture.Count("Save Game CLOUD (Backend): the cloud copy was changed elsewhere; comparing play times"), 1);
+    EXPECT_EQ(capture.Count(
+                  "Save Game CLOUD (Backend): the cloud copy was changed elsewhere; comparing play times"),
+              1);
     EXPECT_EQ(capture.Count("Save Game CLOUD (Backend) kept the cloud copy: it has more play time"), 3);
     EXPECT_EQ(StoredMoney(ALICE), 2);
 
     first.backend->SaveGame(StateText(400, 4)); // now this one has played longer: written at once
     first.Settle();
-    EXPECT_EQ(capture.Count("Save Game CLOUD (Backend): the cloud copy was changed elsewhere; comparing play times"), 1);
+    EXPECT_EQ(capture.Count(
+                  "Save Game CLOUD (Backend): the cloud copy was changed elsewhere; comparing play times"),
+              1);
     EXPECT_EQ(capture.Count("Save Game CLOUD (Backend) Completed"), 1);
     EXPECT_EQ(StoredMoney(ALICE), 4);
 }
@@ -170,8 +175,9 @@ TEST_F(CouchBackendTest, WithAPerUserDatabaseTheSaveLivesWhereOnlyItsPlayerReads
     // What CouchDB's couch_peruser makes for a new account, made here by hand.
     const std::string database = Sdk::CouchSession::UserDatabaseName(ALICE);
     ASSERT_TRUE(peer.Send("PUT", "/" + database).ok());
-    const nlohmann::json security = {{"admins", {{"names", nlohmann::json::array()}, {"roles", nlohmann::json::array()}}},
-                                     {"members", {{"names", {ALICE}}, {"roles", nlohmann::json::array()}}}};
+    const nlohmann::json security = {
+        {"admins", {{"names", nlohmann::json::array()}, {"roles", nlohmann::json::array()}}},
+        {"members", {{"names", {ALICE}}, {"roles", nlohmann::json::array()}}}};
     ASSERT_TRUE(peer.Send("PUT", "/" + database + "/_security", security.dump()).ok());
 
     CouchPlayer alice(peer.Url(), ALICE, ALICE_PASSWORD);

@@ -40,8 +40,9 @@ struct CouchPlayer {
         options.sendsReports = true;
         options.now = [] { return std::int64_t{1700000000}; };
         backend = &runtime.Root().Add<BackendManager>(store, deviceId, std::move(options));
-        leaderboards = std::make_unique<LeaderboardsManager>(&boards, &worker, dir.Path() / "leaderboards_cache.json",
-                                                             [] { return std::int64_t{1700000000}; });
+        leaderboards =
+            std::make_unique<LeaderboardsManager>(&boards, &worker, dir.Path() / "leaderboards_cache.json",
+                                                  [] { return std::int64_t{1700000000}; });
     }
 
     // Runs frames (1/60 s of game time each, with a short real pause for the network) until the worker's

@@ -14,8 +14,8 @@
 namespace Brannok::Testing {
 
 // A loopback server that answers like a CouchDB server holding one player (PLAYER unless named), until a
-// test makes one of its answers hostile. Routes are "METHOD /path" ("GET /users/dev"); every request is counted, and
-// the bodies of the last request per route are kept.
+// test makes one of its answers hostile. Routes are "METHOD /path" ("GET /users/dev"); every request is
+// counted, and the bodies of the last request per route are kept.
 class FakeCouch {
 public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
@@ -32,7 +32,8 @@ public:
                 ++_counts[route];
                 _bodies[route] = req.body;
                 const auto it = _handlers.find(route);
-                handler = it != _handlers.end() ? it->second : Json(404, R"({"error":"not_found","reason":"missing"})");
+                handler = it != _handlers.end() ? it->second
+                                                : Json(404, R"({"error":"not_found","reason":"missing"})");
             }
             handler(req, res);
         };
@@ -65,7 +66,8 @@ public:
             {"POST /events", Json(201, ack)},
             {"POST /reports", Json(201, ack)},
             {"PUT /leaderboards/" + _player + "-board", Json(201, ack)},
-            {"POST /leaderboards/_find", Json(200, R"({"docs":[{"player":")" + _player + R"(","score":3}]})")},
+            {"POST /leaderboards/_find",
+             Json(200, R"({"docs":[{"player":")" + _player + R"(","score":3}]})")},
         };
     }
     // Makes the route answer with the handler.

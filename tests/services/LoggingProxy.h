@@ -26,7 +26,8 @@ public:
         bool authorized = false; // it carried an Authorization header
     };
 
-    explicit LoggingProxy(const std::string& serverHost, int serverPort) : _host(serverHost), _port(serverPort) {
+    explicit LoggingProxy(const std::string& serverHost, int serverPort)
+        : _host(serverHost), _port(serverPort) {
         auto forward = [this](const httplib::Request& req, httplib::Response& res) { Forward(req, res); };
         _server.Get(".*", forward);
         _server.Put(".*", forward);
@@ -73,7 +74,8 @@ private:
                 headers.emplace(name, req.get_header_value(name));
             }
         }
-        const std::string type = req.has_header("Content-Type") ? req.get_header_value("Content-Type") : "application/json";
+        const std::string type =
+            req.has_header("Content-Type") ? req.get_header_value("Content-Type") : "application/json";
         httplib::Result answer = req.method == "GET"    ? client.Get(target, headers)
                                  : req.method == "PUT"  ? client.Put(target, headers, req.body, type)
                                  : req.method == "POST" ? client.Post(target, headers, req.body, type)

@@ -24,7 +24,8 @@ struct NetworkedGame : ServicesGame {
     }
 
     // Writes the settings file into the folder before the game reads it.
-    static std::shared_ptr<TempDir> WithConfig(std::shared_ptr<TempDir> folder, const nlohmann::json& config) {
+    static std::shared_ptr<TempDir> WithConfig(std::shared_ptr<TempDir> folder,
+                                               const nlohmann::json& config) {
         std::ofstream(folder->Path() / "config.json") << config.dump();
         return folder;
     }

@@ -72,8 +72,8 @@ public:
     }
     // Sets the admin, then runs scripts/backend-setup.sh; true when both succeeded.
     bool Prepare() {
-        const Net::HttpResponse admin =
-            SendAs("", "", "PUT", std::string("/_config/admins/") + ADMIN, std::string("\"") + ADMIN_PASSWORD + "\"");
+        const Net::HttpResponse admin = SendAs("", "", "PUT", std::string("/_config/admins/") + ADMIN,
+                                               std::string("\"") + ADMIN_PASSWORD + "\"");
         return admin.ok() && RunSetup() == 0;
     }
     // Runs scripts/backend-setup.sh against the server with the admin in the environment; its exit status

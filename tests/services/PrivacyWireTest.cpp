@@ -138,7 +138,8 @@ TEST_F(PrivacyWireTest, StatisticsOnAddsNamelessEventsReportsAndCollectorBatches
             EXPECT_EQ(nlohmann::json::parse(request.body)["name"], "Reach_5_mine");
         } else if (line == "POST /reports") {
             ++reports;
-            EXPECT_EQ(Keys(request.body), (std::set<std::string>{"screen", "step", "time", "version", "what"}));
+            EXPECT_EQ(Keys(request.body),
+                      (std::set<std::string>{"screen", "step", "time", "version", "what"}));
         } else if (line == std::string("POST ") + LoggingProxy::COLLECTOR_PATH) {
             ++batches;
             EXPECT_NE(request.body.find("use_dynamite"), std::string::npos);
@@ -146,7 +147,8 @@ TEST_F(PrivacyWireTest, StatisticsOnAddsNamelessEventsReportsAndCollectorBatches
             EXPECT_TRUE(IsPlayersOwnService(request, wire.deviceId)) << line;
             continue;
         }
-        EXPECT_EQ(request.body.find(wire.deviceId), std::string::npos) << "statistics name no player: " << line;
+        EXPECT_EQ(request.body.find(wire.deviceId), std::string::npos)
+            << "statistics name no player: " << line;
     }
     EXPECT_EQ(events, 1);
     EXPECT_EQ(reports, 1);

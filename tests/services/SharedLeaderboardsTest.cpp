@@ -15,8 +15,9 @@ using Testing::CouchPlayer;
 
 constexpr const char* CAVE = "leaderboard_cave_level";
 constexpr const char* REBIRTHS = "leaderboard_rebirth_count";
-constexpr const char* OPEN_BOARDS = "wait 2\ncomplete-tutorial main_buttons_tutorial\nwait 0.5\n"
-                                    "click Canvas/UIManager/Screens/CaveScreen/Hud/LeaderboardsTab/LeaderboardsButton\n";
+constexpr const char* OPEN_BOARDS =
+    "wait 2\ncomplete-tutorial main_buttons_tutorial\nwait 0.5\n"
+    "click Canvas/UIManager/Screens/CaveScreen/Hud/LeaderboardsTab/LeaderboardsButton\n";
 
 class SharedLeaderboardsTest : public ::testing::Test {
 protected:
@@ -51,9 +52,12 @@ TEST_F(SharedLeaderboardsTest, RanksAreRightForEveryPlayerAndTiesShareARank) {
         std::int64_t best;
     };
     const Case cases[] = {
-        {"aaaa0000000000000000000000000001", CAVE, 3, 5},     {"bbbb0000000000000000000000000002", CAVE, 1, 9},
-        {"cccc0000000000000000000000000003", CAVE, 2, 7},     {"aaaa0000000000000000000000000001", REBIRTHS, 1, 2},
-        {"bbbb0000000000000000000000000002", REBIRTHS, 1, 2}, {"cccc0000000000000000000000000003", REBIRTHS, 3, 0},
+        {"aaaa0000000000000000000000000001", CAVE, 3, 5},
+        {"bbbb0000000000000000000000000002", CAVE, 1, 9},
+        {"cccc0000000000000000000000000003", CAVE, 2, 7},
+        {"aaaa0000000000000000000000000001", REBIRTHS, 1, 2},
+        {"bbbb0000000000000000000000000002", REBIRTHS, 1, 2},
+        {"cccc0000000000000000000000000003", REBIRTHS, 3, 0},
     };
     for (const Case& c : cases) {
         CouchPlayer player(peer.Url(), c.player, std::string("password-of-") + c.player);
@@ -110,7 +114,8 @@ TEST_F(SharedLeaderboardsTest, ThePanelShowsTheTopAndOwnRankAndKeepsThemForOffli
                                       "3. You · 1\n"
                                       "As of 2023-11-14");
         EXPECT_EQ(panel.RowTitle(1), "Rebirths");
-        EXPECT_EQ(panel.RowDetail(1).substr(0, std::string("Your rank: 3 (best 0)").size()), "Your rank: 3 (best 0)");
+        EXPECT_EQ(panel.RowDetail(1).substr(0, std::string("Your rank: 3 (best 0)").size()),
+                  "Your rank: 3 (best 0)");
     }
     peer.Stop();
     Engine::LogCapture capture;
@@ -143,8 +148,10 @@ TEST(LeaderboardsCacheTest, ACacheOfTheWrongShapeIsDroppedPageByPage) {
     EXPECT_EQ(back[0].top.size(), 2u);
     EXPECT_TRUE(back[0].top[1].own);
     EXPECT_EQ(back[0].ownScore, 5);
-    for (const char* broken : {"", "[]", R"({"boards":{}})", R"({"boards":[{"board":1}]})",
-                               R"({"boards":[{"board":"b","fetchedAt":1,"ownRank":1,"ownRankBeyond":false,"top":[{"player":"p","score":"9","rank":1,"own":false}]}]})"}) {
+    for (
+        const char* broken :
+        {"", "[]", R"({"boards":{}})", R"({"boards":[{"board":1}]})",
+         R"({"boards":[{"board":"b","fetchedAt":1,"ownRank":1,"ownRankBeyond":false,"top":[{"player":"p","score":"9","rank":1,"own":false}]}]})"}) {
         EXPECT_TRUE(LeaderboardsManager::FromCacheText(broken).empty()) << broken;
     }
 }

@@ -61,7 +61,8 @@ void SetMethodAndBody(CURL* curl, const HttpRequest& request) {
 } // namespace
 
 std::size_t HttpTransfer::BodyLimit(const HttpRequest& request, const Limits& limits) {
-    return request.maxBodyBytes == 0 ? limits.maxBodyBytes : std::min(request.maxBodyBytes, limits.maxBodyBytes);
+    return request.maxBodyBytes == 0 ? limits.maxBodyBytes
+                                     : std::min(request.maxBodyBytes, limits.maxBodyBytes);
 }
 
 HttpResponse HttpTransfer::Perform(const HttpRequest& request, const Limits& limits,
@@ -71,7 +72,8 @@ HttpResponse HttpTransfer::Perform(const HttpRequest& request, const Limits& lim
         response.error = "only http and https addresses can be fetched: " + request.url;
         return response;
     }
-    if (request.CarriesSecrets() && !request.allowInsecureSecrets && !WebUrl::CarriesSecretsSafely(request.url)) {
+    if (request.CarriesSecrets() && !request.allowInsecureSecrets &&
+        !WebUrl::CarriesSecretsSafely(request.url)) {
         response.error = "credentials are sent only over https or to this machine, not to http://" +
                          WebUrl::Host(request.url);
         return response;

@@ -29,10 +29,10 @@ public:
     };
     // Outcome of a write.
     struct WriteResult {
-        bool ok = false;       // the value was stored
-        bool conflict = false; // refused: the stored copy is newer than the revision given
-        std::string revision;  // the new revision of the stored copy
-        std::string error;     // why the write failed
+        bool ok = false;        // the value was stored
+        bool conflict = false;  // refused: the stored copy is newer than the revision given
+        std::string revision;   // the new revision of the stored copy
+        std::string error;      // why the write failed
         bool transient = false; // the same write may succeed later (no answer, a conflict, a server error)
     };
 

@@ -103,12 +103,14 @@ bool CouchLeaderboards::Find(const std::string& query, std::vector<LeaderboardPa
     const std::optional<Json> answer = response.ok() ? CouchAnswer::Object(response) : std::nullopt;
     const auto docs = answer ? answer->find("docs") : Json::const_iterator{};
     if (!answer || docs == answer->end() || !docs->is_array()) {
-        error = response.ok() ? "the ranking answer has no list of documents" : CouchAnswer::Describe(response);
+        error =
+            response.ok() ? "the ranking answer has no list of documents" : CouchAnswer::Describe(response);
         return false;
     }
     entries.clear();
     for (const Json& doc : *docs) {
-        const std::optional<std::string> player = doc.is_object() ? CouchAnswer::String(doc, "player") : std::nullopt;
+        const std::optional<std::string> player =
+            doc.is_object() ? CouchAnswer::String(doc, "player") : std::nullopt;
         const std::optional<std::int64_t> score =
             doc.is_object() ? CouchAnswer::Integer(doc, "score", 0, MAX_SCORE) : std::nullopt;
         if (!player || !score) {
@@ -154,8 +156,9 @@ LeaderboardPage CouchLeaderboards::Top(const std::string& board, int limit) {
     if (!Find(query.dump(), page.top, page.error)) {
         return page;
     }
-    std::stable_sort(page.top.begin(), page.top.end(),
-                     [](const LeaderboardPage::Entry& a, const LeaderboardPage::Entry& b) { return a.score > b.score; });
+    std::stable_sort(
+        page.top.begin(), page.top.end(),
+        [](const LeaderboardPage::Entry& a, const LeaderboardPage::Entry& b) { return a.score > b.score; });
     AssignRanks(page.top);
     const auto own = std::find_if(page.top.begin(), page.top.end(),
                                   [](const LeaderboardPage::Entry& entry) { return entry.own; });

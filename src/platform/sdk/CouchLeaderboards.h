@@ -53,7 +53,8 @@ private:
     bool ReadOwn(const std::string& board, std::optional<std::int64_t>& score, std::string& revision,
                  std::string& error) const;
     // Runs a `_find` query; false with the reason when the answer is not a list of well-formed scores.
-    bool Find(const std::string& query, std::vector<LeaderboardPage::Entry>& entries, std::string& error) const;
+    bool Find(const std::string& query, std::vector<LeaderboardPage::Entry>& entries,
+              std::string& error) const;
     int CountAbove(const std::string& board, std::int64_t score, bool& beyond, std::string& error) const;
 
     CouchSession& _session;

@@ -89,8 +89,8 @@ std::string CouchSession::UserDatabaseName(const std::string& name) {
     return database;
 }
 
-Net::HttpResponse CouchSession::Send(const std::string& method, const std::string& path, const std::string& body,
-                                     std::size_t maxBodyBytes) const {
+Net::HttpResponse CouchSession::Send(const std::string& method, const std::string& path,
+                                     const std::string& body, std::size_t maxBodyBytes) const {
     Net::HttpRequest request = Net::HttpRequest::Json(method, _baseUrl + path, body);
     request.headers.emplace_back("Accept", "application/json");
     request.user = _account.name;
@@ -121,7 +121,8 @@ bool CouchSession::CheckSession(std::string& error, int& status, bool& transient
     }
     // A server that answers but does not know the account treats us as anonymous.
     status = 401;
-    error = name ? "the server signed the game in under another name" : "the server did not accept the account";
+    error =
+        name ? "the server signed the game in under another name" : "the server did not accept the account";
     return false;
 }
 

@@ -36,8 +36,8 @@ public:
     };
     // How requests are made.
     struct Options {
-        Net::HttpTransfer::Limits limits;  // time and size limits of every request
-        bool allowInsecure = false;        // credentials may go over plain http to another machine
+        Net::HttpTransfer::Limits limits; // time and size limits of every request
+        bool allowInsecure = false;       // credentials may go over plain http to another machine
     };
     // Outcome of a sign-in.
     struct SignInResult {

@@ -84,8 +84,9 @@ LocalGameServices::OpenResult LocalGameServices::Open(const std::string& name) c
         return result;
     }
     result.ok = true;
-    result.game = SavedGame{std::vector<std::uint8_t>(bytes.begin(), bytes.end()), played->get<std::int64_t>(),
-                            revision == metaJson.end() ? 0 : revision->get<std::int64_t>()};
+    result.game =
+        SavedGame{std::vector<std::uint8_t>(bytes.begin(), bytes.end()), played->get<std::int64_t>(),
+                  revision == metaJson.end() ? 0 : revision->get<std::int64_t>()};
     return result;
 }
 

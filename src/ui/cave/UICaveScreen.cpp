@@ -406,24 +406,29 @@ void UICaveScreen::OnShown() {
     }
     StartTask(TryShowTutorialLater());
     // Each of these steps runs on its own: one that fails is reported and the others still run.
-    RunReported("2", [this] { return std::string("GameManager null: ") + (_gameManager ? "False" : "True"); },
-                [this] { SubscribeWhileShown(); });
-    RunReported("3",
-                [this] {
-                    return _uiManager == nullptr ? std::string("UIManager null")
-                                                 : std::string("UIManager null: False : NavigationPanel null: False");
-                },
-                [this] {
-                    _healthBar->Show();
-                    _depthBar->Show();
-                });
+    RunReported(
+        "2", [this] { return std::string("GameManager null: ") + (_gameManager ? "False" : "True"); },
+        [this] { SubscribeWhileShown(); });
+    RunReported(
+        "3",
+        [this] {
+            return _uiManager == nullptr ? std::string("UIManager null")
+                                         : std::string("UIManager null: False : NavigationPanel null: False");
+        },
+        [this] {
+            _healthBar->Show();
+            _depthBar->Show();
+        });
     UpdatePickaxeIcon();
     UpdateBoostersNotifications();
-    RunReported("4", [] { return std::string(); }, [this] {
-        const PlayerState& player = _gameManager->GameState().PlayerState;
-        const bool lastCave = player.CaveLevel >= static_cast<int>(_gameManager->Caves().size());
-        ShowUpCaveButton(!lastCave && player.Experience >= _actions.GetExperienceCountToNextLevel(), false);
-    });
+    RunReported(
+        "4", [] { return std::string(); },
+        [this] {
+            const PlayerState& player = _gameManager->GameState().PlayerState;
+            const bool lastCave = player.CaveLevel >= static_cast<int>(_gameManager->Caves().size());
+            ShowUpCaveButton(!lastCave && player.Experience >= _actions.GetExperienceCountToNextLevel(),
+                             false);
+        });
 }
 
 void UICaveScreen::SubscribeWhileShown() {

@@ -66,15 +66,16 @@ void UILeaderboardsPanel::AddSharedBoard(const std::string& board) {
     const std::string title = Translate("Leaderboards/" + board);
     const Sdk::LeaderboardPage* page = _shared.Page(board);
     if (page == nullptr) {
-        AddRow(title, Translate(_shared.IsRefreshing() ? "Leaderboards/loading" : "Leaderboards/offline_empty"),
+        AddRow(title,
+               Translate(_shared.IsRefreshing() ? "Leaderboards/loading" : "Leaderboards/offline_empty"),
                false);
         return;
     }
     std::string detail = RankLine(*page);
     for (const Sdk::LeaderboardPage::Entry& entry : page->top) {
-        detail += "\n" + Localization::Localization::Format(Translate("Leaderboards/entry"),
-                                                            std::to_string(entry.rank),
-                                                            PlayerName(entry.player, entry.own), std::to_string(entry.score));
+        detail += "\n" + Localization::Localization::Format(
+                             Translate("Leaderboards/entry"), std::to_string(entry.rank),
+                             PlayerName(entry.player, entry.own), std::to_string(entry.score));
     }
     detail += "\n" + StatusLine(*page);
     AddRow(title, detail, page->ownRank == 1);
@@ -89,14 +90,16 @@ std::string UILeaderboardsPanel::RankLine(const Sdk::LeaderboardPage& page) cons
         return Localization::Localization::Format(Translate("Leaderboards/rank_beyond"),
                                                   std::to_string(page.ownRank - 1), best);
     }
-    return Localization::Localization::Format(Translate("Leaderboards/rank"), std::to_string(page.ownRank), best);
+    return Localization::Localization::Format(Translate("Leaderboards/rank"), std::to_string(page.ownRank),
+                                              best);
 }
 
 std::string UILeaderboardsPanel::StatusLine(const Sdk::LeaderboardPage& page) const {
     const std::string date = DateText(page.fetchedAt);
-    return Localization::Localization::Format(
-        Translate(_shared.IsCurrent() || _shared.IsRefreshing() ? "Leaderboards/updated" : "Leaderboards/offline"),
-        date);
+    return Localization::Localization::Format(Translate(_shared.IsCurrent() || _shared.IsRefreshing()
+                                                            ? "Leaderboards/updated"
+                                                            : "Leaderboards/offline"),
+                                              date);
 }
 
 } // namespace Brannok::UI

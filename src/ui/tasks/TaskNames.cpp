@@ -9,8 +9,8 @@
 #include "content/TaskData.h"
 #include "core/TaskState.h"
 #include "platform/engine/Log.h"
-#include "services/BackendManager.h"
 #include "platform/localization/Localization.h"
+#include "services/BackendManager.h"
 
 namespace Brannok::UI {
 

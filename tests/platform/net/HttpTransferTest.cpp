@@ -51,7 +51,8 @@ TEST(HttpTransfer, CredentialsAreNotSentOverPlainHttpToAnotherMachine) {
     for (const Net::HttpRequest& request : {withUser, secretBody}) {
         const Net::HttpResponse response = Net::HttpTransfer::Perform(request, limits);
         EXPECT_EQ(response.status, 0);
-        EXPECT_EQ(response.error, "credentials are sent only over https or to this machine, not to http://192.0.2.1");
+        EXPECT_EQ(response.error,
+                  "credentials are sent only over https or to this machine, not to http://192.0.2.1");
     }
     Net::HttpRequest allowed = withUser;
     allowed.allowInsecureSecrets = true;
@@ -67,13 +68,13 @@ class BigBodyServer {
 public:
     BigBodyServer() {
         _server.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
-                return Stream(sink);
-            });
+            res.set_chunked_content_provider(
+                "text/plain", [this](std::size_t, httplib::DataSink& sink) { return Stream(sink); });
         });
         _server.Get("/announced", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_content_provider(GIGABYTE, "text/plain",
-                                     [this](std::size_t, std::size_t, httplib::DataSink& sink) { return Stream(sink); });
+            res.set_content_provider(
+                GIGABYTE, "text/plain",
+                [this](std::size_t, std::size_t, httplib::DataSink& sink) { return Stream(sink); });
         });
         _server.Get("/exact", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(1000, 'x'), "text/plain");
@@ -85,7 +86,9 @@ public:
         _server.stop();
         _thread.join();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(_port) + path;
+    }
     std::size_t Sent() const { return _sent; }
 
     static constexpr std::size_t GIGABYTE = std::size_t{1} << 30;

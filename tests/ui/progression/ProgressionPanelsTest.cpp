@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Log.h"
-
 #include "content/GameContent.h"
 #include "content/RebirthUpgrade.h"
 #include "core/helpers/NumberToString.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Text.h"
 #include "platform/sdk/RewardedAds.h"
 #include "progression/CaveTasks.h"
@@ -246,14 +245,16 @@ TEST(TaskNames, AMissingNameIsReportedOnceAsANonFatalError) {
     state.TargetValue = 40;
     Engine::LogCapture capture;
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(UI::TaskNames::GetTaskName(localization, content, *content.FindTask("T001"), state, game.backend),
-                  "MISSING NAME");
+        EXPECT_EQ(
+            UI::TaskNames::GetTaskName(localization, content, *content.FindTask("T001"), state, game.backend),
+            "MISSING NAME");
     }
     int reports = 0;
     for (const Engine::LogLine& line : capture.Lines()) {
         if (line.text.starts_with("Non-fatal error report: UIManager : GetTaskName : ")) {
             ++reports;
-            EXPECT_NE(line.text.find(" : UIManager.GetTaskName : DestroyBlocks : B999 : T001 : 40"), std::string::npos)
+            EXPECT_NE(line.text.find(" : UIManager.GetTaskName : DestroyBlocks : B999 : T001 : 40"),
+                      std::string::npos)
                 << line.text;
         }
     }
