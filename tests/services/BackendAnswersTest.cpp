@@ -17,14 +17,7 @@ namespace {
 
 using Testing::CouchPlayer;
 using Testing::FakeCouch;
-
-std::string StateText(float playedSeconds, int money) {
-    GameState state;
-    state.PlayerState.CurrentCave = "C001";
-    state.PlayerState.PlaytimeSeconds = playedSeconds;
-    state.PlayerState.Money = money;
-    return SaveCodec::ToText(state);
-}
+using Testing::StateText;
 
 // Streams up to a gigabyte of one JSON string's characters, never closing it, counting what went out.
 FakeCouch::Handler Gigabyte(std::atomic<std::size_t>& sent) {

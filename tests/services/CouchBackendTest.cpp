@@ -10,6 +10,7 @@ namespace Brannok {
 namespace {
 
 using Testing::CouchPlayer;
+using Testing::StateText;
 
 constexpr const char* ALICE = "a11ce000000000000000000000000001";
 constexpr const char* BOB = "b0b00000000000000000000000000002";
@@ -26,25 +27,9 @@ int CountStarting(const Engine::LogCapture& capture, const std::string& start) {
     return count;
 }
 
-// The save text of a game played for the seconds.
-std::string StateText(float playedSeconds, int money) {
-    GameState state;
-    state.PlayerState.CurrentCave = "C001";
-    state.PlayerState.PlaytimeSeconds = playedSeconds;
-    state.PlayerState.Money = money;
-    return SaveCodec::ToText(state);
-}
-
 // A pouchdb-server with an admin, prepared by scripts/backend-setup.sh.
-class CouchBackendTest : public ::testing::Test {
+class CouchBackendTest : public Testing::PreparedPeerTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists(Testing::PouchDbPeer::Binary()))
-            << "pouchdb-server is missing: run scripts/setup.sh --test-peers";
-        ASSERT_TRUE(peer.Ready()) << "pouchdb-server did not answer";
-        ASSERT_TRUE(peer.Prepare()) << peer.SetupOutput();
-    }
-
     // The server's copy of a document, read as the admin; null when there is none.
     nlohmann::json Stored(const std::string& path) const {
         const Net::HttpResponse response = peer.Send("GET", path);
@@ -59,8 +44,6 @@ protected:
         document.erase("_rev");
         return document.is_object() ? SaveCodec::FromText(document.dump()).PlayerState.Money.Value() : -1;
     }
-
-    Testing::PouchDbPeer peer;
 };
 
 TEST_F(CouchBackendTest, APlayerRegistersOnFirstContactAndSignsInAfterwards) {

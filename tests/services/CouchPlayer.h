@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/GameManagerHarness.h"
+#include "core/SaveCodec.h"
 #include "platform/engine/BackgroundWorker.h"
 #include "platform/sdk/CouchCloudStore.h"
 #include "platform/sdk/CouchLeaderboards.h"
@@ -14,6 +15,15 @@
 #include "services/LeaderboardsManager.h"
 
 namespace Brannok::Testing {
+
+// The save text of a game played for the seconds with the money.
+inline std::string StateText(float playedSeconds, int money) {
+    GameState state;
+    state.PlayerState.CurrentCave = "C001";
+    state.PlayerState.PlaytimeSeconds = playedSeconds;
+    state.PlayerState.Money = money;
+    return SaveCodec::ToText(state);
+}
 
 // One player's installation talking to a database server, as the game scene puts it together: the
 // session with the player's own account (name = device id), the store, the shared leaderboards, the worker

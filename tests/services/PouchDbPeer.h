@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -149,6 +150,20 @@ private:
     int _port;
     pid_t _pid = -1;
     bool _ready = false;
+};
+
+// A test against a prepared pouchdb-server (the peer is started, given its admin and set up by
+// scripts/backend-setup.sh before each test, and stopped after it).
+class PreparedPeerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::exists(PouchDbPeer::Binary()))
+            << "pouchdb-server is missing: run scripts/setup.sh --test-peers";
+        ASSERT_TRUE(peer.Ready()) << "pouchdb-server did not answer";
+        ASSERT_TRUE(peer.Prepare()) << peer.SetupOutput();
+    }
+
+    PouchDbPeer peer;
 };
 
 } // namespace Brannok::Testing

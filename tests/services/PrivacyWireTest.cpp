@@ -98,16 +98,7 @@ std::set<std::string> Keys(const std::string& body) {
     return keys;
 }
 
-class PrivacyWireTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists(Testing::PouchDbPeer::Binary()))
-            << "pouchdb-server is missing: run scripts/setup.sh --test-peers";
-        ASSERT_TRUE(peer.Ready()) << "pouchdb-server did not answer";
-        ASSERT_TRUE(peer.Prepare()) << peer.SetupOutput();
-    }
-    Testing::PouchDbPeer peer;
-};
+class PrivacyWireTest : public Testing::PreparedPeerTest {};
 
 TEST_F(PrivacyWireTest, StatisticsOffSendsOnlyWhatThePlayersOwnServicesNeed) {
     const Wire wire = PlaySession("127.0.0.1", peer.Port(), false);

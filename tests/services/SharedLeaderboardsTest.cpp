@@ -19,15 +19,8 @@ constexpr const char* OPEN_BOARDS =
     "wait 2\ncomplete-tutorial main_buttons_tutorial\nwait 0.5\n"
     "click Canvas/UIManager/Screens/CaveScreen/Hud/LeaderboardsTab/LeaderboardsButton\n";
 
-class SharedLeaderboardsTest : public ::testing::Test {
+class SharedLeaderboardsTest : public Testing::PreparedPeerTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists(Testing::PouchDbPeer::Binary()))
-            << "pouchdb-server is missing: run scripts/setup.sh --test-peers";
-        ASSERT_TRUE(peer.Ready()) << "pouchdb-server did not answer";
-        ASSERT_TRUE(peer.Prepare()) << peer.SetupOutput();
-    }
-
     // A player with the scores on the two boards, sent the way the game sends them.
     void AddPlayer(const std::string& id, std::int64_t caveLevel, std::int64_t rebirths) {
         CouchPlayer player(peer.Url(), id, "password-of-" + id);
@@ -37,8 +30,6 @@ protected:
         player.leaderboards->Submit(CAVE, caveLevel - 1); // a lower score never replaces the best
         player.Settle();
     }
-
-    Testing::PouchDbPeer peer;
 };
 
 TEST_F(SharedLeaderboardsTest, RanksAreRightForEveryPlayerAndTiesShareARank) {
