@@ -4,9 +4,10 @@
 //
 // Encoding is the whole save (state text, masking, gzip, Base64) against one gzip compression of the masked
 // text the codec compresses; decoding is the whole load of the local copy (Base64, gunzip, unmasking,
-// reading the state) against one gunzip of the same compressed bytes. The codec and zlib are timed apart,
-// each in blocks of runs, so neither slows the other's caches; "ratio" is the median block of the codec over
-// the median block of zlib.
+// reading the state) against one gunzip of the same compressed bytes. zlib keeps its streams between runs,
+// so it is timed compressing, not setting up its tables. The codec and zlib are timed apart, each in blocks
+// of runs, so neither slows the other's caches; "ratio" is the median block of the codec over the median
+// block of zlib.
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -45,32 +46,48 @@ GameState ReadSave(const benchmark::State& bench) {
     return SaveCodec::FromText(text);
 }
 
-// One gzip stream of the bytes at the default level, as the codec makes it.
-std::vector<Bytef> Gzip(const std::string& bytes) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY);
-    std::vector<Bytef> out(deflateBound(&stream, static_cast<uLong>(bytes.size())));
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    stream.avail_in = static_cast<uInt>(bytes.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
+// Plain zlib with its stream kept between runs, so a run times the compression (or decompression) itself
+// and not the setting up of zlib's tables, whose cost depends on how the heap stands.
+class Zlib {
+public:
+    Zlib() {
+        deflateInit2(&_deflate, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY);
+        inflateInit2(&_inflate, GZIP_WINDOW_BITS);
+    }
+    ~Zlib() {
+        deflateEnd(&_deflate);
+        inflateEnd(&_inflate);
+    }
+    Zlib(const Zlib&) = delete;
+    Zlib& operator=(const Zlib&) = delete;
 
-// The bytes of one gzip stream, into a buffer of their known size.
-void Gunzip(const std::vector<Bytef>& compressed, std::string& out) {
-    z_stream stream{};
-    inflateInit2(&stream, GZIP_WINDOW_BITS);
-    stream.next_in = const_cast<Bytef*>(compressed.data());
-    stream.avail_in = static_cast<uInt>(compressed.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    inflate(&stream, Z_FINISH);
-    inflateEnd(&stream);
-}
+    // One gzip stream of the bytes at the default level, as the codec makes it.
+    std::vector<Bytef> Gzip(const std::string& bytes) {
+        deflateReset(&_deflate);
+        std::vector<Bytef> out(deflateBound(&_deflate, static_cast<uLong>(bytes.size())));
+        _deflate.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        _deflate.avail_in = static_cast<uInt>(bytes.size());
+        _deflate.next_out = out.data();
+        _deflate.avail_out = static_cast<uInt>(out.size());
+        deflate(&_deflate, Z_FINISH);
+        out.resize(_deflate.total_out);
+        return out;
+    }
+
+    // The bytes of one gzip stream, into a buffer of their known size.
+    void Gunzip(const std::vector<Bytef>& compressed, std::string& out) {
+        inflateReset(&_inflate);
+        _inflate.next_in = const_cast<Bytef*>(compressed.data());
+        _inflate.avail_in = static_cast<uInt>(compressed.size());
+        _inflate.next_out = reinterpret_cast<Bytef*>(out.data());
+        _inflate.avail_out = static_cast<uInt>(out.size());
+        inflate(&_inflate, Z_FINISH);
+    }
+
+private:
+    z_stream _deflate{};
+    z_stream _inflate{};
+};
 
 // Times blocks of the codec and blocks of zlib in turn and reports each one's median time a run (in
 // microseconds) and their ratio.
@@ -103,9 +120,10 @@ void EncodingToZlib(benchmark::State& bench) {
     const GameState state = ReadSave(bench);
     const std::string masked = Toolkit::SecureString::EncryptToString(SaveCodec::ToText(state), KEY);
     bench.counters["bytes"] = static_cast<double>(masked.size());
+    Zlib zlib;
     TimedApart(
         bench, [&] { benchmark::DoNotOptimize(SaveCodec::Encode(state, KEY)); },
-        [&] { benchmark::DoNotOptimize(Gzip(masked)); });
+        [&] { benchmark::DoNotOptimize(zlib.Gzip(masked)); });
 }
 
 void DecodingToZlib(benchmark::State& bench) {
@@ -114,10 +132,11 @@ void DecodingToZlib(benchmark::State& bench) {
     const std::vector<Bytef> compressed(saved.Compressed.begin(), saved.Compressed.end());
     std::string out(Toolkit::SecureString::EncryptToString(saved.Json, KEY).size(), '\0');
     bench.counters["bytes"] = static_cast<double>(out.size());
+    Zlib zlib;
     TimedApart(
         bench, [&] { benchmark::DoNotOptimize(SaveCodec::DecodeBase64(saved.Base64, KEY)); },
         [&] {
-            Gunzip(compressed, out);
+            zlib.Gunzip(compressed, out);
             benchmark::DoNotOptimize(out);
         });
 }

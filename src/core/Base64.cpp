@@ -54,23 +54,25 @@ std::uint8_t* DecodeLastGroup(const std::string& text, std::size_t i, std::uint8
 } // namespace
 
 std::string Base64::Encode(const std::vector<std::uint8_t>& bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
+    // Written through a pointer into the sized text: appending character by character checks the capacity
+    // every time, which costs more than the encoding.
+    std::string text((bytes.size() + 2) / 3 * 4, '\0');
+    char* out = text.data();
     std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
+    for (; i + 3 <= bytes.size(); i += 3, out += 4) {
         const std::uint32_t word = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        text += ALPHABET[(word >> 18) & 63];
-        text += ALPHABET[(word >> 12) & 63];
-        text += ALPHABET[(word >> 6) & 63];
-        text += ALPHABET[word & 63];
+        out[0] = ALPHABET[(word >> 18) & 63];
+        out[1] = ALPHABET[(word >> 12) & 63];
+        out[2] = ALPHABET[(word >> 6) & 63];
+        out[3] = ALPHABET[word & 63];
     }
     const std::size_t rest = bytes.size() - i;
     if (rest > 0) {
         const std::uint32_t word = (bytes[i] << 16) | (rest == 2 ? bytes[i + 1] << 8 : 0);
-        text += ALPHABET[(word >> 18) & 63];
-        text += ALPHABET[(word >> 12) & 63];
-        text += rest == 2 ? ALPHABET[(word >> 6) & 63] : '=';
-        text += '=';
+        out[0] = ALPHABET[(word >> 18) & 63];
+        out[1] = ALPHABET[(word >> 12) & 63];
+        out[2] = rest == 2 ? ALPHABET[(word >> 6) & 63] : '=';
+        out[3] = '=';
     }
     return text;
 }

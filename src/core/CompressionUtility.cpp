@@ -52,27 +52,63 @@ std::string ZlibMessage(int code, const z_stream& stream) {
     }
 }
 
+// A compressor kept for the thread: setting one up takes its quarter-megabyte of tables from the heap and
+// hands them back, which costs about as much as compressing a save; a kept one is only reset.
+class Deflater {
+public:
+    Deflater() = default;
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+    ~Deflater() {
+        if (_ready) {
+            deflateEnd(&_stream);
+        }
+    }
+
+    // The compressor, ready for a new gzip stream; throws ZlibError when it cannot be set up.
+    z_stream& Fresh() {
+        const int code = _ready ? deflateReset(&_stream)
+                                : deflateInit2(&_stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS,
+                                               8, Z_DEFAULT_STRATEGY);
+        if (code != Z_OK) {
+            const std::string message = ZlibMessage(code, _stream);
+            Drop();
+            throw ZlibError(message, "CompressionUtility::CompressString deflateInit2");
+        }
+        _ready = true;
+        return _stream;
+    }
+    // Lets go of a compressor that failed, so the next call sets up a new one.
+    void Drop() {
+        if (_ready) {
+            deflateEnd(&_stream);
+        }
+        _stream = z_stream{};
+        _ready = false;
+    }
+
+private:
+    z_stream _stream{};
+    bool _ready = false;
+};
+
 std::vector<std::uint8_t> Deflate(const std::string& text) {
     if (failNextCompression) {
         failNextCompression = false;
         throw ZlibError("compressor unavailable", "CompressionUtility::CompressString deflateInit2");
     }
-    z_stream stream{};
-    int code =
-        deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY);
-    if (code != Z_OK) {
-        throw ZlibError(ZlibMessage(code, stream), "CompressionUtility::CompressString deflateInit2");
-    }
+    thread_local Deflater deflater;
+    z_stream& stream = deflater.Fresh();
     std::vector<std::uint8_t> out(deflateBound(&stream, static_cast<uLong>(text.size())));
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
     stream.avail_in = static_cast<uInt>(text.size());
     stream.next_out = out.data();
     stream.avail_out = static_cast<uInt>(out.size());
-    code = deflate(&stream, Z_FINISH);
+    const int code = deflate(&stream, Z_FINISH);
     const std::size_t written = stream.total_out;
-    const std::string message = ZlibMessage(code, stream);
-    deflateEnd(&stream);
     if (code != Z_STREAM_END) {
+        const std::string message = ZlibMessage(code, stream);
+        deflater.Drop();
         throw ZlibError(message, "CompressionUtility::CompressString deflate");
     }
     out.resize(written);
