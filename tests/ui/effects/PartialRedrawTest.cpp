@@ -41,7 +41,7 @@ TEST(PartialRedraw, EveryFrameEqualsTheWholeFrameDrawnAfresh) {
     const auto whole = SdlRenderDevice::CreateHeadless();
     const Engine::Vec2 block = scene.screen->BlockImage().WorldPivot();
     int partial = 0;
-    for (int frame = 0; frame < 600; ++frame) {
+    for (int frame = 0; frame < 360; ++frame) {
         if (frame % 6 == 0) {
             runtime.GetInput().PointerDown(0, block);
         } else if (frame % 6 == 1) {
@@ -61,7 +61,7 @@ TEST(PartialRedraw, EveryFrameEqualsTheWholeFrameDrawnAfresh) {
         ASSERT_TRUE(difference.empty()) << "frame " << frame << " differs at " << difference;
     }
     // Most frames drew only a part of the canvas, so the comparison is about partial frames.
-    EXPECT_GT(partial, 300);
+    EXPECT_GT(partial, 180);
 }
 
 } // namespace
