@@ -132,25 +132,56 @@ ZlibError TooLong(std::size_t maxSize) {
                      "CompressionUtility::DecompressString inflate");
 }
 
+// A decompressor kept for the thread, as the compressor is: each load reuses its window.
+class Inflater {
+public:
+    Inflater() = default;
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+    ~Inflater() { Drop(); }
+
+    // The decompressor, ready for a new gzip stream; throws ZlibError when it cannot be set up.
+    z_stream& Fresh() {
+        const int code = _ready ? inflateReset(&_stream) : inflateInit2(&_stream, GZIP_WINDOW_BITS);
+        if (code != Z_OK) {
+            const std::string message = ZlibMessage(code, _stream);
+            Drop();
+            throw ZlibError(message, "CompressionUtility::DecompressString inflateInit2");
+        }
+        _ready = true;
+        return _stream;
+    }
+    // Lets go of the decompressor (after a failure the next call sets up a new one).
+    void Drop() {
+        if (_ready) {
+            inflateEnd(&_stream);
+        }
+        _stream = z_stream{};
+        _ready = false;
+    }
+
+private:
+    z_stream _stream{};
+    bool _ready = false;
+};
+
 std::string Inflate(const std::vector<std::uint8_t>& data, std::size_t maxSize) {
     if (data.empty()) {
         throw ZlibError("no data", "CompressionUtility::DecompressString input");
     }
-    z_stream stream{};
-    int code = inflateInit2(&stream, GZIP_WINDOW_BITS);
-    if (code != Z_OK) {
-        throw ZlibError(ZlibMessage(code, stream), "CompressionUtility::DecompressString inflateInit2");
-    }
+    thread_local Inflater inflater;
+    z_stream& stream = inflater.Fresh();
     stream.next_in = const_cast<Bytef*>(data.data());
     stream.avail_in = static_cast<uInt>(data.size());
     // Inflate straight into the result, doubling it whenever zlib fills it before the stream ends; one
     // byte past the bound is room enough to notice a text that is too long.
     const std::size_t room = maxSize == CompressionUtility::NO_LIMIT ? maxSize : maxSize + 1;
     std::string text(std::min(FirstBufferSize(data), room), '\0');
+    int code = Z_OK;
     do {
         if (stream.total_out == text.size()) {
             if (text.size() == room) {
-                inflateEnd(&stream);
+                inflater.Drop();
                 throw TooLong(maxSize);
             }
             text.resize(text.size() > room / 2 ? room : text.size() * 2);
@@ -160,13 +191,12 @@ std::string Inflate(const std::vector<std::uint8_t>& data, std::size_t maxSize) 
         code = inflate(&stream, Z_NO_FLUSH);
         if (code != Z_OK && code != Z_STREAM_END) {
             const std::string message = ZlibMessage(code, stream);
-            inflateEnd(&stream);
+            inflater.Drop();
             throw ZlibError(message, "CompressionUtility::DecompressString inflate");
         }
     } while (code != Z_STREAM_END);
     text.resize(stream.total_out);
     const bool trailing = stream.avail_in != 0;
-    inflateEnd(&stream);
     if (text.size() > maxSize) {
         throw TooLong(maxSize);
     }
