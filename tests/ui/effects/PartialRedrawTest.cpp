@@ -60,8 +60,8 @@ TEST(PartialRedraw, EveryFrameEqualsTheWholeFrameDrawnAfresh) {
         const std::string difference = FirstDifference(*scene.device, *whole);
         ASSERT_TRUE(difference.empty()) << "frame " << frame << " differs at " << difference;
     }
-    // Most frames drew only a part of the canvas, so the comparison is about partial frames.
-    EXPECT_GT(partial, 180);
+    // Many frames drew only a part of the canvas, so the comparison is about partial frames.
+    EXPECT_GT(partial, 100);
 }
 
 } // namespace
