@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include "app/ContentLocator.h"
 #include "app/KeyCommands.h"
 #include "app/RecordingHeader.h"
 #include "app/RecordingReplay.h"
@@ -109,6 +110,7 @@ struct App::Impl {
     std::string scriptText; // the --script file, read before the game starts
     bool replaying = false; // the script is a session recording, readied before the start
 
+    bool LocateContent();
     int CheckContentAndExit() const;
     bool ReadScript();
     std::unique_ptr<SessionRecorder> StartRecording(Engine::Runtime& runtime) const;
@@ -141,11 +143,19 @@ int App::Run() {
         _impl->out << AppOptions::Usage();
         return 0;
     }
-    if (_impl->options.checkContent) {
-        return _impl->CheckContentAndExit();
+    if (_impl->options.version) {
+        _impl->out << "brannok " << Engine::Application::Version() << '\n';
+        return 0;
     }
+    if (_impl->options.checkContent) {
+        return _impl->LocateContent() ? _impl->CheckContentAndExit() : 1;
+    }
+    // The save tools work on the data folder alone; everything else plays from the content.
     if (_impl->options.RunsSaveTool()) {
         return SaveCommands::Run(_impl->options, std::cin, _impl->out, _impl->err);
+    }
+    if (!_impl->LocateContent()) {
+        return 1;
     }
     if (_impl->options.simulate) {
         return SimulateCommand::Run(_impl->options, _impl->out, _impl->err);
@@ -161,8 +171,9 @@ int App::Run() {
         _impl->replaying = true;
     }
     if (!_impl->options.headless && !HasDisplay()) {
-        _impl->out << "no display found (DISPLAY and WAYLAND_DISPLAY are not set): to open the window run "
-                      "`xvfb-run -a ./scripts/play.sh`; running the headless demo instead"
+        _impl->out << "no display found (DISPLAY and WAYLAND_DISPLAY are not set): to open the window start "
+                      "it from a desktop session, or on a machine without a screen run `xvfb-run -a brannok` "
+                      "(`xvfb-run -a ./scripts/play.sh` in the source tree); running the headless demo instead"
                    << std::endl;
         _impl->options.headless = true;
         if (!_impl->options.frames && !_impl->options.seconds) {
@@ -173,6 +184,17 @@ int App::Run() {
         }
     }
     return _impl->RunGame();
+}
+
+bool App::Impl::LocateContent() {
+    std::string error;
+    const auto found = ContentLocator::Locate(options.contentDir, error);
+    if (!found) {
+        err << "brannok: " << error << '\n';
+        return false;
+    }
+    options.contentDir = *found;
+    return true;
 }
 
 int App::Impl::CheckContentAndExit() const {
