@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include "app/ContentLocator.h"
+#include "app/GamepadCommands.h"
 #include "app/KeyCommands.h"
 #include "app/RecordingHeader.h"
 #include "app/RecordingReplay.h"
@@ -21,8 +22,8 @@
 #include "app/ScriptDriver.h"
 #include "app/SdlInputBridge.h"
 #include "app/SessionRecorder.h"
-#include "app/StartingSave.h"
 #include "app/SimulateCommand.h"
+#include "app/StartingSave.h"
 #include "content/ContentCheck.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Audio.h"
@@ -34,14 +35,17 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SdlRenderDevice.h"
+#include "platform/engine/SpriteImage.h"
 #include "platform/localization/Localization.h"
 #include "ui/UILauncherScreen.h"
+#include "ui/art/UIArt.h"
 
 namespace Brannok {
 namespace {
 
 constexpr int WINDOW_WIDTH = 450;
 constexpr int WINDOW_HEIGHT = 800;
+constexpr int WINDOW_ICON_SIZE = 128;
 constexpr double MAX_FPS = 144.0;
 constexpr float MAX_FRAME_SECONDS = 0.25f; // a stalled frame (window drag, debugger) counts as this long
 constexpr double DEMO_SECONDS = 3.0;
@@ -257,12 +261,17 @@ int App::Impl::RunGame() {
         launcher.PlayLoadingLook();
     }
 
-    // Window events and scripted keys reach the game through the same bridge.
+    // Window events and scripted keys reach the game through the same bridge; gamepads play in a window.
     SdlInputBridge input(runtime.GetInput(), *device);
+    if (!options.headless) {
+        Engine::SpriteImage::SetWindowIcon(device->Window(), *UI::UIArt::AppIcon(WINDOW_ICON_SIZE));
+        input.OpenGameControllers();
+    }
     std::unique_ptr<ScriptDriver> driver;
     if (!options.script.empty()) {
         driver = std::make_unique<ScriptDriver>(runtime, drawTo, out);
         KeyCommands::Register(*driver, input);
+        GamepadCommands::Register(*driver, input);
         ReplayCommands::Register(*driver, replaying);
         driver->SetReplaying(replaying);
         driver->SetRecorder(recorder.get());

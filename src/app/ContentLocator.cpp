@@ -22,7 +22,8 @@ std::vector<ContentLocator::Place> ContentLocator::Places(const std::filesystem:
             {(programFolder / ".." / "share" / "brannok" / "data").lexically_normal(), "installed"}};
 }
 
-std::optional<std::filesystem::path> ContentLocator::Find(const std::vector<Place>& places, std::string& error) {
+std::optional<std::filesystem::path> ContentLocator::Find(const std::vector<Place>& places,
+                                                          std::string& error) {
     std::string tried;
     for (const Place& place : places) {
         if (HoldsContent(place.folder)) {

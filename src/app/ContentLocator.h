@@ -32,7 +32,8 @@ public:
     static std::optional<std::filesystem::path> Find(const std::vector<Place>& places, std::string& error);
     // The content of this run: Find over Places with the command line's folder, this process's
     // environment and the running program's folder.
-    static std::optional<std::filesystem::path> Locate(const std::filesystem::path& option, std::string& error);
+    static std::optional<std::filesystem::path> Locate(const std::filesystem::path& option,
+                                                       std::string& error);
     // True when the folder holds content (GameData.json in it).
     static bool HoldsContent(const std::filesystem::path& folder);
     // The folder of the running program (from /proc/self/exe); empty when it cannot be read.

@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
         int size = 0;
         if (!ParseSize(argv[i], size)) {
-            std::cerr << "brannok_icons: a size is a whole number of pixels from 1 to " << LARGEST << ", not \""
-                      << argv[i] << "\"\n";
+            std::cerr << "brannok_icons: a size is a whole number of pixels from 1 to " << LARGEST
+                      << ", not \"" << argv[i] << "\"\n";
             return 2;
         }
         const std::string square = std::to_string(size) + "x" + std::to_string(size);

@@ -29,7 +29,9 @@ TEST(ContentLocator, ANamedFolderIsTheOnlyPlaceElseTheProgramsTwoPlacesInOrder) 
         {"mine", "from-env", {"mine (--content)"}},
         {"", "from-env", {"from-env (BRANNOK_CONTENT)"}},
         {"", "", {"/opt/game/bin/data (beside the program)", "/opt/game/share/brannok/data (installed)"}},
-        {"", nullptr, {"/opt/game/bin/data (beside the program)", "/opt/game/share/brannok/data (installed)"}},
+        {"",
+         nullptr,
+         {"/opt/game/bin/data (beside the program)", "/opt/game/share/brannok/data (installed)"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Folders(ContentLocator::Places(c.option, c.environment, "/opt/game/bin")), c.places)
@@ -63,7 +65,8 @@ TEST(ContentLocator, TheFirstPlaceHoldingContentWinsAndAMissSaysWhereItLookedInO
 TEST(ContentLocator, TheBuildTreesProgramFindsTheSourcesContentBesideIt) {
     // The test program lives beside the game in the build folder, where the build links `data`.
     std::string error;
-    const auto found = ContentLocator::Find(ContentLocator::Places("", nullptr, ContentLocator::ProgramFolder()), error);
+    const auto found =
+        ContentLocator::Find(ContentLocator::Places("", nullptr, ContentLocator::ProgramFolder()), error);
     ASSERT_TRUE(found) << error;
     EXPECT_TRUE(fs::equivalent(*found, BRANNOK_CONTENT_DIR));
 }

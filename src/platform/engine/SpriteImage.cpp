@@ -24,9 +24,9 @@ SpriteImage::SurfacePtr SpriteImage::ToSurface(const Sprite& sprite) {
     }
     const auto rowBytes = static_cast<std::size_t>(sprite.Width()) * sizeof(std::uint32_t);
     for (int y = 0; y < sprite.Height(); ++y) {
-        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                    pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(sprite.Width()),
-                    rowBytes);
+        std::memcpy(
+            static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+            pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(sprite.Width()), rowBytes);
     }
     return surface;
 }
