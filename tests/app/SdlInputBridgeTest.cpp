@@ -86,13 +86,14 @@ TEST(SdlInputBridge, MouseClicksLandOnTheCanvasPointUnderThem) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST(SdlInputBridge, ScriptedKeysTakeTheKeyboardsPath) {
+TEST(SdlInputBridge, ScriptedKeysAndGamepadTakeTheBridgesPath) {
     Engine::Runtime runtime(true);
     auto device = Engine::SdlRenderDevice::CreateHeadless();
     Brannok::SdlInputBridge bridge(runtime.GetInput(), *device);
     std::ostringstream out;
     Brannok::ScriptDriver driver(runtime, nullptr, out);
     Brannok::KeyCommands::Register(driver, bridge);
+    Brannok::GamepadCommands::Register(driver, bridge);
     const Engine::Input& input = runtime.GetInput();
     ASSERT_TRUE(driver.RunLine("key Escape down", 1));
     EXPECT_TRUE(input.IsKeyPressedThisFrame(Engine::Key::Escape));
@@ -109,16 +110,8 @@ TEST(SdlInputBridge, ScriptedKeysTakeTheKeyboardsPath) {
     EXPECT_TRUE(input.IsKeyPressedThisFrame(Engine::Key::BackTab));
     ASSERT_TRUE(driver.RunLine("key Tab up", 9));
     EXPECT_FALSE(input.IsKeyHeld(Engine::Key::BackTab));
-}
 
-TEST(SdlInputBridge, ScriptedGamepadTakesTheControllersPath) {
-    Engine::Runtime runtime(true);
-    auto device = Engine::SdlRenderDevice::CreateHeadless();
-    Brannok::SdlInputBridge bridge(runtime.GetInput(), *device);
-    std::ostringstream out;
-    Brannok::ScriptDriver driver(runtime, nullptr, out);
-    Brannok::GamepadCommands::Register(driver, bridge);
-    const Engine::Input& input = runtime.GetInput();
+    // A gamepad's buttons, triggers and stick, as a controller's own events.
     struct Case {
         const char* line;
         Engine::Key key;
@@ -133,7 +126,7 @@ TEST(SdlInputBridge, ScriptedGamepadTakesTheControllersPath) {
         {"pad-axis leftx 0", Engine::Key::Left, false},
         {"pad b", Engine::Key::Escape, false},
     };
-    int line = 0;
+    int line = 9;
     for (const Case& c : cases) {
         ASSERT_TRUE(driver.RunLine(c.line, ++line)) << out.str();
         EXPECT_EQ(input.IsKeyHeld(c.key), c.held) << c.line;

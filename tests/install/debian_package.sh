@@ -5,12 +5,7 @@
 # behind.
 #   debian_package.sh BUILD_DIR VERSION
 set -euo pipefail
-BUILD=$1
-VERSION=$2
-. "$(dirname "$0")/installed_game.sh"
-
-SCRATCH=$(mktemp -d)
-trap 'rm -rf "$SCRATCH"' EXIT
+. "$(dirname "$0")/installed_game.sh" "$@"
 cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$SCRATCH/package" >"$SCRATCH/cpack.txt" 2>&1 ||
     { cat "$SCRATCH/cpack.txt"; fail "cpack failed"; }
 DEB=$(ls "$SCRATCH"/package/brannok_"$VERSION"_*.deb)
@@ -22,6 +17,15 @@ for package in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image
     grep -q "\b$package\b" <<<"$depends" || fail "the package does not depend on $package: $depends"
 done
 [ "$(dpkg-deb --field "$DEB" Section)" = games ] || fail "the package is not in the games section"
+# This machine has every dependency in a version it asks for: a real install here would take it as it is.
+IFS=',' read -r -a wanted <<<"$depends"
+for dependency in "${wanted[@]}"; do
+    read -r name op version <<<"$(tr -d '()' <<<"$dependency")"
+    installed=$(dpkg-query -W -f='${Version}' "$name" 2>/dev/null) || fail "the dependency $name is not installed here"
+    if [ -n "${op:-}" ]; then
+        dpkg --compare-versions "$installed" "$op" "$version" || fail "$name $installed is not $op $version"
+    fi
+done
 
 ROOT=$SCRATCH/root
 mkdir -p "$ROOT/var/lib/dpkg/info" "$ROOT/var/lib/dpkg/updates"

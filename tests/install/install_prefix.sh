@@ -5,12 +5,7 @@
 # the launcher shows) and runs the headless demo to its screenshot.
 #   install_prefix.sh BUILD_DIR VERSION
 set -euo pipefail
-BUILD=$1
-VERSION=$2
-. "$(dirname "$0")/installed_game.sh"
-
-SCRATCH=$(mktemp -d)
-trap 'rm -rf "$SCRATCH"' EXIT
+. "$(dirname "$0")/installed_game.sh" "$@"
 PREFIX=$SCRATCH/prefix
 cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
 

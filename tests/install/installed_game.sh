@@ -1,5 +1,11 @@
-# What the install and package tests share: failing with a reason, reading a PNG's size, and playing an
-# installed program from a folder that has nothing to do with the build.
+# What the install and package tests share: their arguments and scratch folder, failing with a reason,
+# reading a PNG's size, and playing an installed program from a folder that has nothing to do with the
+# build. Sourced with the test's arguments, BUILD_DIR VERSION: sets BUILD, VERSION and SCRATCH (a fresh
+# folder, removed when the test ends).
+BUILD=$1
+VERSION=$2
+SCRATCH=$(mktemp -d)
+trap 'rm -rf "$SCRATCH"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2

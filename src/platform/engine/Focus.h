@@ -49,7 +49,7 @@ public:
     Node* Focused() const;
     // True while the ring is shown (a focus key was pressed since the last pointer press).
     bool Shown() const { return _shown; }
-    // Puts the focus on the control and shows the ring (the app's start, tests); null clears it.
+    // Puts the focus on the control and shows the ring (null clears the focus): for tests and tools.
     void SetFocus(Node* control);
     // The controls the focus can move to now, in reading order. Lays the tree out first.
     std::vector<Node*> Controls() const;

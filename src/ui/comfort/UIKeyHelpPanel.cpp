@@ -13,10 +13,10 @@ namespace {
 constexpr float ROW_PITCH = 86;
 constexpr float TITLE_SPACE = 130;
 constexpr float BOTTOM_MARGIN = 36;
-constexpr Engine::Vec2 KEY_CAP{200, 64};
-constexpr float KEY_CAP_X = -180;
-constexpr Engine::Vec2 ACTION_BOX{355, 80};
-constexpr float ACTION_X = 112;
+constexpr Engine::Vec2 KEY_CAP{190, 64};
+constexpr float KEY_CAP_X = -190;
+constexpr Engine::Vec2 ACTION_BOX{375, 80};
+constexpr float ACTION_X = 102;
 constexpr float FONT_SIZE = 24;
 
 float WindowHeight() {
