@@ -29,6 +29,17 @@ std::string ReadString(const nlohmann::json& j, const char* key, const std::file
     return it->get<std::string>();
 }
 
+bool ReadBool(const nlohmann::json& j, const char* key, const std::filesystem::path& file, bool fallback) {
+    const auto it = j.find(key);
+    if (it == j.end()) {
+        return fallback;
+    }
+    if (!it->is_boolean()) {
+        Fail(file, std::string("/") + key + ": expected true or false");
+    }
+    return it->get<bool>();
+}
+
 // An optional address setting: empty, or an http(s) address.
 std::string ReadAddress(const nlohmann::json& j, const char* key, const std::filesystem::path& file,
                         const std::string& fallback) {
@@ -78,6 +89,7 @@ Config Config::Load(const std::filesystem::path& file) {
     }
     config.BackendUser = ReadString(j, "backendUser", file, config.BackendUser);
     config.BackendPassword = ReadString(j, "backendPassword", file, config.BackendPassword);
+    config.BackendAllowInsecure = ReadBool(j, "backendAllowInsecure", file, config.BackendAllowInsecure);
     config.AnalyticsUrl = ReadAddress(j, "analyticsUrl", file, config.AnalyticsUrl);
     config.AnalyticsKey = ReadString(j, "analyticsKey", file, config.AnalyticsKey);
     if (!config.AnalyticsKey.empty() && !IsValidAnalyticsKey(config.AnalyticsKey)) {

@@ -22,6 +22,9 @@ struct Config {
     std::string BackendUser;
     // Password of that user ("backendPassword"); never logged.
     std::string BackendPassword;
+    // Lets credentials go to the cloud database over plain http to another machine
+    // ("backendAllowInsecure"); off, they go only over https or to this machine.
+    bool BackendAllowInsecure = false;
     // Address that receives batches of analytics events ("analyticsUrl"); empty keeps them in the file only.
     std::string AnalyticsUrl;
     // The 32-character hexadecimal key sent with those batches ("analyticsKey"); never logged.

@@ -68,10 +68,15 @@ void ServerTimeManager::SendRequest(std::function<void()> onComplete) {
 Engine::Task ServerTimeManager::RequestSequence(std::function<void()> onComplete) {
     while (true) {
         auto pending = std::make_shared<Pending>();
-        _http->Get(_serverUri, [pending](const Net::HttpResponse& response) {
-            pending->response = response;
-            pending->done = true;
-        });
+        // The answer is one short JSON object; anything longer is refused before it fills memory.
+        constexpr std::size_t TIME_ANSWER_MAX_BYTES = 4096;
+        _http->Get(
+            _serverUri,
+            [pending](const Net::HttpResponse& response) {
+                pending->response = response;
+                pending->done = true;
+            },
+            TIME_ANSWER_MAX_BYTES);
         auto answered = [pending] { return pending->done; };
         co_await Engine::WaitUntil(answered);
         std::string error;
