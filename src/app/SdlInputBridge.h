@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
 #include "platform/engine/Event.h"
 #include "platform/engine/Key.h"

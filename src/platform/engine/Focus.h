@@ -1,15 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/engine/Key.h"
-#include "platform/engine/Math.h"
 
 namespace Engine {
 
-class Input;
 class Node;
 class RenderDevice;
 class Runtime;
