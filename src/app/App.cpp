@@ -95,6 +95,8 @@ UI::UILauncherScreen::Texts LauncherTexts(const std::filesystem::path& contentDi
         texts.noConnection = localization.Translate("Info/no_internet_connection");
         texts.unsecuredEntrance = localization.Translate("Info/unsecured_entrance");
         texts.exit = localization.Translate("Launcher/exit");
+        texts.retry = localization.Translate("Launcher/retry");
+        texts.playOffline = localization.Translate("Launcher/play_offline");
         texts.soundOn = localization.Translate("Launcher/sound_on");
         texts.soundOff = localization.Translate("Launcher/sound_off");
         return texts;

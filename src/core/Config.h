@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "platform/net/SntpServer.h"
 
 namespace Brannok {
 
@@ -11,8 +14,11 @@ struct Config {
     // Default masking key of the saves: one value for every installation, so copies move between them.
     static constexpr const char* DEFAULT_HASH = "ujzde8gxd6ncf10epf91dhodzdoc9is0j8ht";
 
-    // Address of the trusted time service ("timeServiceUrl"); empty uses the local clock.
+    // Address of an HTTP time service ("timeServiceUrl", answering "/api/ip"); when set it is the trusted
+    // clock, else the NTP servers are.
     std::string TimeServiceUrl;
+    // The NTP servers asked for the trusted time, in turn ("ntpServers": "host" or "host:port" each).
+    std::vector<Net::SntpServer> NtpServers = DefaultNtpServers();
     // The saves' masking key ("hash"): 36 lower-case letters and digits.
     std::string Hash = DEFAULT_HASH;
     // Address of the CouchDB-compatible cloud database ("backendUrl"); empty keeps the cloud copy in the
@@ -34,6 +40,8 @@ struct Config {
     // The game's store page opened from the review and new-version panels ("storeUrl"); empty opens none.
     std::string StoreUrl;
 
+    // The public NTP pool, asked when no other servers are set.
+    static std::vector<Net::SntpServer> DefaultNtpServers();
     // Reads the file; a missing file gives the defaults. Throws std::runtime_error naming the file and
     // the key when the file is not a JSON object or a value is not of the expected form.
     static Config Load(const std::filesystem::path& file);

@@ -16,6 +16,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/localization/Localization.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/SntpClient.h"
 #include "platform/sdk/CouchCloudStore.h"
 #include "platform/sdk/CouchLeaderboards.h"
 #include "platform/sdk/CouchSession.h"
@@ -32,6 +33,7 @@
 #include "services/LeaderboardsManager.h"
 #include "services/ServerTimeManager.h"
 #include "services/SponsorRewardedAds.h"
+#include "services/UnixTime.h"
 
 namespace Brannok {
 
@@ -46,7 +48,8 @@ constexpr std::uintmax_t REPORTS_ROTATE_BYTES = 1024 * 1024;
 
 TimeSource ChooseTimeSource(const GameSceneOptions& options, const Brannok::Config& config) {
     std::string error;
-    std::optional<TimeSource> source = TimeSource::Choose(options.timeSource, config.TimeServiceUrl, error);
+    std::optional<TimeSource> source =
+        TimeSource::Choose(options.timeSource, config.TimeServiceUrl, config.NtpServers, error);
     if (!source) {
         throw std::runtime_error(error);
     }
@@ -77,11 +80,17 @@ GameScene::GameScene(const GameSceneOptions& options)
         std::make_unique<Localization::Localization>(options.contentDir / "Localization", _settings.get());
     _localGameServices = std::make_unique<Sdk::LocalGameServices>(options.dataDir / "gameservices");
     _http = std::make_unique<Net::HttpClient>(Engine::Runtime::Current());
+    if (timeSource.kind == TimeSource::Kind::Ntp) {
+        Net::SntpClient::Options limits;
+        limits.earliestUnixTime = static_cast<double>(UnixTime::EARLIEST_TRUSTED);
+        _sntp = std::make_unique<Net::SntpClient>(Engine::Runtime::Current(), limits);
+    }
     const std::string deviceId = Sdk::DeviceId::Get(options.dataDir);
     MakeCloudStore(deviceId);
 
     _antiCheat = &Add<Secure::AntiCheatManager>();
-    _serverTime = &Add<ServerTimeManager>(timeSource, _http.get());
+    Engine::Log::Info("ServerTime: the trusted time comes from " + timeSource.Describe());
+    _serverTime = &Add<ServerTimeManager>(timeSource, _http.get(), _sntp.get());
     MakeBackend(deviceId);
     _gameServices = &Add<GameServicesManager>(*_localGameServices, _leaderboards.get());
     _ads = &Add<AdsManager>(*_sponsorAds);

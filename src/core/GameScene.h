@@ -18,7 +18,8 @@ class Localization;
 }
 namespace Net {
 class HttpClient;
-}
+class SntpClient;
+} // namespace Net
 namespace Sdk {
 class CloudStore;
 class CouchLeaderboards;
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<Engine::BackgroundWorker> _backendWorker;
     std::unique_ptr<Sdk::LocalGameServices> _localGameServices;
     std::unique_ptr<Net::HttpClient> _http;
+    std::unique_ptr<Net::SntpClient> _sntp;
     std::unique_ptr<SponsorRewardedAds> _sponsorAds;
     std::unique_ptr<GameContent> _content;
     std::unique_ptr<VersionUpdatesData> _versionUpdates;
