@@ -33,11 +33,14 @@ play_installed() {
     [ "$(run --version)" = "brannok $version" ] || fail "--version prints \"$(run --version)\""
     run --check-content >"$scratch/check.txt" 2>&1 || { cat "$scratch/check.txt"; fail "the content check failed"; }
     grep -qx "content ok" "$scratch/check.txt" || { cat "$scratch/check.txt"; fail "the content check said no \"content ok\""; }
-    printf 'wait 1\ntext Canvas/LauncherScreen/VersionText\n' | run --headless --script - >"$scratch/launcher.txt" 2>&1 ||
+    printf 'wait 1\ntext Canvas/LauncherScreen/VersionText\n' |
+        run --headless --time-source fixed:1700000000 --script - >"$scratch/launcher.txt" 2>&1 ||
         { cat "$scratch/launcher.txt"; fail "the launcher script failed"; }
     grep -qx "ok text Canvas/LauncherScreen/VersionText -> $version" "$scratch/launcher.txt" ||
         { cat "$scratch/launcher.txt"; fail "the launcher does not show version $version"; }
-    run >"$scratch/demo.txt" 2>&1 || { cat "$scratch/demo.txt"; fail "the headless demo failed"; }
+    # A fixed trusted clock keeps the test off the network (the demo itself needs none).
+    run --time-source fixed:1700000000 >"$scratch/demo.txt" 2>&1 ||
+        { cat "$scratch/demo.txt"; fail "the headless demo failed"; }
     grep -q "no display found" "$scratch/demo.txt" || { cat "$scratch/demo.txt"; fail "the demo did not say why it ran"; }
     [ -f "$elsewhere/brannok-demo.png" ] || { cat "$scratch/demo.txt"; fail "the demo wrote no brannok-demo.png"; }
     [ "$(png_size "$elsewhere/brannok-demo.png")" = "720 1280" ] || fail "the demo's screenshot is $(png_size "$elsewhere/brannok-demo.png")"
