@@ -16,6 +16,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth nginx-light
   curl
+  desktop-file-utils appstream dpkg-dev
 )
 # npm comes with Node.js; Debian's packages are used only where no Node.js is installed yet.
 if [ "$TEST_PEERS" = 1 ] && ! command -v npm >/dev/null 2>&1; then

@@ -12,6 +12,8 @@
 
 #include <SDL.h>
 
+#include "app/ContentLocator.h"
+#include "app/GamepadCommands.h"
 #include "app/KeyCommands.h"
 #include "app/RecordingHeader.h"
 #include "app/RecordingReplay.h"
@@ -33,14 +35,17 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SdlRenderDevice.h"
+#include "platform/engine/SpriteImage.h"
 #include "platform/localization/Localization.h"
 #include "ui/UILauncherScreen.h"
+#include "ui/art/UIArt.h"
 
 namespace Brannok {
 namespace {
 
 constexpr int WINDOW_WIDTH = 450;
 constexpr int WINDOW_HEIGHT = 800;
+constexpr int WINDOW_ICON_SIZE = 128;
 // A window where nothing has moved for this many frames draws at IDLE_FPS until something moves or input
 // arrives.
 constexpr int STILL_FRAMES = 30;
@@ -114,6 +119,7 @@ struct App::Impl {
     std::string scriptText; // the --script file, read before the game starts
     bool replaying = false; // the script is a session recording, readied before the start
 
+    bool LocateContent();
     int CheckContentAndExit() const;
     bool ReadScript();
     std::unique_ptr<SessionRecorder> StartRecording(Engine::Runtime& runtime) const;
@@ -146,11 +152,19 @@ int App::Run() {
         _impl->out << AppOptions::Usage();
         return 0;
     }
-    if (_impl->options.checkContent) {
-        return _impl->CheckContentAndExit();
+    if (_impl->options.version) {
+        _impl->out << "brannok " << Engine::Application::Version() << '\n';
+        return 0;
     }
+    if (_impl->options.checkContent) {
+        return _impl->LocateContent() ? _impl->CheckContentAndExit() : 1;
+    }
+    // The save tools work on the data folder alone; everything else plays from the content.
     if (_impl->options.RunsSaveTool()) {
         return SaveCommands::Run(_impl->options, std::cin, _impl->out, _impl->err);
+    }
+    if (!_impl->LocateContent()) {
+        return 1;
     }
     if (_impl->options.simulate) {
         return SimulateCommand::Run(_impl->options, _impl->out, _impl->err);
@@ -166,8 +180,9 @@ int App::Run() {
         _impl->replaying = true;
     }
     if (!_impl->options.headless && !HasDisplay()) {
-        _impl->out << "no display found (DISPLAY and WAYLAND_DISPLAY are not set): to open the window run "
-                      "`xvfb-run -a ./scripts/play.sh`; running the headless demo instead"
+        _impl->out << "no display found (DISPLAY and WAYLAND_DISPLAY are not set): to open the window start "
+                      "it from a desktop session, or on a machine without a screen run `xvfb-run -a brannok` "
+                      "(`xvfb-run -a ./scripts/play.sh` in the source tree); running the headless demo instead"
                    << std::endl;
         _impl->options.headless = true;
         if (!_impl->options.frames && !_impl->options.seconds) {
@@ -178,6 +193,17 @@ int App::Run() {
         }
     }
     return _impl->RunGame();
+}
+
+bool App::Impl::LocateContent() {
+    std::string error;
+    const auto found = ContentLocator::Locate(options.contentDir, error);
+    if (!found) {
+        err << "brannok: " << error << '\n';
+        return false;
+    }
+    options.contentDir = *found;
+    return true;
 }
 
 int App::Impl::CheckContentAndExit() const {
@@ -240,12 +266,17 @@ int App::Impl::RunGame() {
         launcher.PlayLoadingLook();
     }
 
-    // Window events and scripted keys reach the game through the same bridge.
+    // Window events and scripted keys reach the game through the same bridge; gamepads play in a window.
     SdlInputBridge input(runtime.GetInput(), *device);
+    if (!options.headless) {
+        Engine::SpriteImage::SetWindowIcon(device->Window(), *UI::UIArt::AppIcon(WINDOW_ICON_SIZE));
+        input.OpenGameControllers();
+    }
     std::unique_ptr<ScriptDriver> driver;
     if (!options.script.empty()) {
         driver = std::make_unique<ScriptDriver>(runtime, drawTo, out);
         KeyCommands::Register(*driver, input);
+        GamepadCommands::Register(*driver, input);
         ReplayCommands::Register(*driver, replaying);
         driver->SetReplaying(replaying);
         driver->SetRecorder(recorder.get());
