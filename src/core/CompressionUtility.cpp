@@ -52,36 +52,31 @@ std::string ZlibMessage(int code, const z_stream& stream) {
     }
 }
 
-// A compressor kept for the thread: setting one up takes its quarter-megabyte of tables from the heap and
-// hands them back, which costs about as much as compressing a save; a kept one is only reset.
-class Deflater {
+// A zlib stream kept for the thread, one for compressing and one for decompressing: setting one up takes
+// its tables (a quarter of a megabyte to compress) from the heap and hands them back, which costs about as
+// much as compressing a save; a kept one is only reset. Kind is Compressor or Decompressor below.
+template <class Kind> class KeptStream {
 public:
-    Deflater() = default;
-    Deflater(const Deflater&) = delete;
-    Deflater& operator=(const Deflater&) = delete;
-    ~Deflater() {
-        if (_ready) {
-            deflateEnd(&_stream);
-        }
-    }
+    KeptStream() = default;
+    KeptStream(const KeptStream&) = delete;
+    KeptStream& operator=(const KeptStream&) = delete;
+    ~KeptStream() { Drop(); }
 
-    // The compressor, ready for a new gzip stream; throws ZlibError when it cannot be set up.
+    // The stream, ready for a new gzip stream; throws ZlibError when it cannot be set up.
     z_stream& Fresh() {
-        const int code = _ready ? deflateReset(&_stream)
-                                : deflateInit2(&_stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS,
-                                               8, Z_DEFAULT_STRATEGY);
+        const int code = _ready ? Kind::Reset(&_stream) : Kind::Init(&_stream);
         if (code != Z_OK) {
             const std::string message = ZlibMessage(code, _stream);
             Drop();
-            throw ZlibError(message, "CompressionUtility::CompressString deflateInit2");
+            throw ZlibError(message, Kind::INIT_CONTEXT);
         }
         _ready = true;
         return _stream;
     }
-    // Lets go of a compressor that failed, so the next call sets up a new one.
+    // Lets go of a stream that failed, so the next call sets up a new one.
     void Drop() {
         if (_ready) {
-            deflateEnd(&_stream);
+            Kind::End(&_stream);
         }
         _stream = z_stream{};
         _ready = false;
@@ -92,12 +87,30 @@ private:
     bool _ready = false;
 };
 
+// How a compressing stream is set up (gzip, the default level), reset and ended.
+struct Compressor {
+    static constexpr const char* INIT_CONTEXT = "CompressionUtility::CompressString deflateInit2";
+    static int Init(z_stream* s) {
+        return deflateInit2(s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY);
+    }
+    static int Reset(z_stream* s) { return deflateReset(s); }
+    static int End(z_stream* s) { return deflateEnd(s); }
+};
+
+// How a decompressing stream is set up (gzip), reset and ended.
+struct Decompressor {
+    static constexpr const char* INIT_CONTEXT = "CompressionUtility::DecompressString inflateInit2";
+    static int Init(z_stream* s) { return inflateInit2(s, GZIP_WINDOW_BITS); }
+    static int Reset(z_stream* s) { return inflateReset(s); }
+    static int End(z_stream* s) { return inflateEnd(s); }
+};
+
 std::vector<std::uint8_t> Deflate(const std::string& text) {
     if (failNextCompression) {
         failNextCompression = false;
         throw ZlibError("compressor unavailable", "CompressionUtility::CompressString deflateInit2");
     }
-    thread_local Deflater deflater;
+    thread_local KeptStream<Compressor> deflater;
     z_stream& stream = deflater.Fresh();
     std::vector<std::uint8_t> out(deflateBound(&stream, static_cast<uLong>(text.size())));
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
@@ -132,44 +145,11 @@ ZlibError TooLong(std::size_t maxSize) {
                      "CompressionUtility::DecompressString inflate");
 }
 
-// A decompressor kept for the thread, as the compressor is: each load reuses its window.
-class Inflater {
-public:
-    Inflater() = default;
-    Inflater(const Inflater&) = delete;
-    Inflater& operator=(const Inflater&) = delete;
-    ~Inflater() { Drop(); }
-
-    // The decompressor, ready for a new gzip stream; throws ZlibError when it cannot be set up.
-    z_stream& Fresh() {
-        const int code = _ready ? inflateReset(&_stream) : inflateInit2(&_stream, GZIP_WINDOW_BITS);
-        if (code != Z_OK) {
-            const std::string message = ZlibMessage(code, _stream);
-            Drop();
-            throw ZlibError(message, "CompressionUtility::DecompressString inflateInit2");
-        }
-        _ready = true;
-        return _stream;
-    }
-    // Lets go of the decompressor (after a failure the next call sets up a new one).
-    void Drop() {
-        if (_ready) {
-            inflateEnd(&_stream);
-        }
-        _stream = z_stream{};
-        _ready = false;
-    }
-
-private:
-    z_stream _stream{};
-    bool _ready = false;
-};
-
 std::string Inflate(const std::vector<std::uint8_t>& data, std::size_t maxSize) {
     if (data.empty()) {
         throw ZlibError("no data", "CompressionUtility::DecompressString input");
     }
-    thread_local Inflater inflater;
+    thread_local KeptStream<Decompressor> inflater;
     z_stream& stream = inflater.Fresh();
     stream.next_in = const_cast<Bytef*>(data.data());
     stream.avail_in = static_cast<uInt>(data.size());

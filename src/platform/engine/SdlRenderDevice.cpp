@@ -493,6 +493,18 @@ const SdlRenderDevice::SpriteTextureEntry* SdlRenderDevice::SpriteTexture(const 
     return &_sprites.Insert(sprite.Id(), SpriteTextureEntry{texture, AllOpaque(argb)});
 }
 
+SDL_Surface* SdlRenderDevice::RenderWhiteText(const std::string& utf8, int pixelSize, bool bold) {
+    TTF_Font* font = _fonts.Get(pixelSize, bold);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr) {
+        Log::Error(std::string("cannot render text: ") + TTF_GetError());
+    }
+    return surface;
+}
+
 SDL_Texture* SdlRenderDevice::TextTexture(std::string_view utf8, int pixelSize, bool bold, int& w, int& h) {
     TextKey key{std::string(utf8), pixelSize, bold};
     if (TextTextureEntry* found = _texts.Find(key)) {
@@ -500,15 +512,9 @@ SDL_Texture* SdlRenderDevice::TextTexture(std::string_view utf8, int pixelSize, 
         h = found->h;
         return found->texture;
     }
-    TTF_Font* font = _fonts.Get(pixelSize, bold);
-    if (font == nullptr) {
-        return nullptr;
-    }
     // Rendered white once; the colour is applied as a modulation at draw time.
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(font, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = RenderWhiteText(std::get<0>(key), pixelSize, bold);
     if (surface == nullptr) {
-        Log::Error(std::string("cannot render text: ") + TTF_GetError());
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
@@ -642,14 +648,8 @@ std::shared_ptr<const SdlRenderDevice::TextMask> SdlRenderDevice::MaskOf(std::st
     if (const std::shared_ptr<const TextMask>* found = _textMasks.Find(key)) {
         return *found;
     }
-    TTF_Font* font = _fonts.Get(pixelSize, bold);
-    if (font == nullptr) {
-        return nullptr;
-    }
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended(font, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered = RenderWhiteText(std::get<0>(key), pixelSize, bold);
     if (rendered == nullptr) {
-        Log::Error(std::string("cannot render text: ") + TTF_GetError());
         return nullptr;
     }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -123,6 +123,8 @@ private:
     void DrawBox(const PixelBox& box);
     // Software canvas: draws one command, limited to the clip.
     void DrawCommandIn(const DrawCommand& command, const PixelBox& clip);
+    // A run of text drawn white on a new surface (the caller frees it); null, logged, on failure.
+    SDL_Surface* RenderWhiteText(const std::string& utf8, int pixelSize, bool bold);
     SDL_Texture* TextTexture(std::string_view utf8, int pixelSize, bool bold, int& w, int& h);
     void DrawTexture(SDL_Texture* texture, const Rect& rect, Color tint, float rotationDeg, Vec2 pivot,
                      const SDL_Rect* source);
