@@ -26,14 +26,10 @@ const T* FindIndexed(const std::unordered_map<std::string_view, const T*>& index
 
 void GameContent::IndexLookups() {
     _itemById.clear();
-    _taskById.clear();
     _indexed = true;
     // emplace keeps the first definition of an id, as a search in load order finds it.
     for (const ItemData* item : _items) {
         _itemById.emplace(item->Id, item);
-    }
-    for (const TaskData& task : _tasks) {
-        _taskById.emplace(task.Id, &task);
     }
 }
 
@@ -67,7 +63,7 @@ int GameContent::CaveIndex(std::string_view id) const {
 }
 
 const TaskData* GameContent::FindTask(std::string_view id) const {
-    return _indexed ? FindIndexed(_taskById, id) : FindById(_tasks, id);
+    return FindById(_tasks, id);
 }
 
 const RebirthUpgrade* GameContent::FindRebirthUpgrade(std::string_view id) const {

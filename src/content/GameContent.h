@@ -84,8 +84,8 @@ private:
     // The loader's working state (ContentLoader.cpp) fills the lists.
     friend class ContentLoading;
 
-    // Indexes the items and tasks by id once the lists are complete (the loader's last step): tasks are
-    // looked up on every tap on the block, items on every drop.
+    // Indexes the items by id once the lists are complete (the loader's last step): every drop looks its
+    // item up among a hundred or more. (The dozen tasks are found faster by a plain search.)
     void IndexLookups();
 
     std::vector<std::unique_ptr<ItemData>> _ownedItems;
@@ -105,7 +105,6 @@ private:
     FeedbackData _feedback;
     // The first definition of each id; the views point into the definitions, which never move.
     std::unordered_map<std::string_view, const ItemData*> _itemById;
-    std::unordered_map<std::string_view, const TaskData*> _taskById;
     bool _indexed = false;
 };
 
