@@ -56,16 +56,17 @@ TEST(GameManagerBackupsTest, WhenAllThreeCopiesAreBrokenTheNewestBackupThatReads
     WriteFile(dir->Path() / "gameservices" / "game_state.bin", "garbage");
     const SaveBackups::Backup newest =
         SaveBackups(dir->Path() / SaveBackups::FOLDER, Toolkit::SecurePrefs(dir->Path())).Entries().back();
-    const std::string sealed = ReadFile(newest.File);
-    WriteFile(newest.File, sealed.substr(0, sealed.size() / 2));
+    const std::string text = ReadFile(newest.File);
+    WriteFile(newest.File, text.substr(0, text.size() / 2));
 
     GameManagerHarness h(dir);
     h.OpenClouds();
     Engine::LogCapture log;
     GameManager& manager = h.Start();
     EXPECT_EQ(Money(manager.GameState()), 10);
-    EXPECT_TRUE(log.ContainsFragment("Backup " + newest.File.filename().string() +
-                                     " (2023-11-14 22:23:20 UTC) cannot be loaded: it cannot be opened"));
+    EXPECT_TRUE(log.ContainsFragment(
+        "Backup " + newest.File.filename().string() +
+        " (2023-11-14 22:23:20 UTC) cannot be loaded: the save text is cut short or damaged"));
     EXPECT_TRUE(
         log.Contains("No saved copy could be loaded: loaded the backup game_state-1700000300.bak made "
                      "2023-11-14 22:18:20 UTC (play time 0 h 05 min, cave level 1, money 10)"));

@@ -4,6 +4,7 @@
 #endif
 #include <nlohmann/json.hpp>
 
+#include "core/PlayableState.h"
 #include "core/SaveCodec.h"
 #include "platform/engine/BackgroundWorker.h"
 #include "platform/engine/Log.h"
@@ -17,11 +18,7 @@ constexpr Net::HttpTransfer::Limits LIMITS{std::chrono::milliseconds(2000), std:
 
 // The save text of a game played for the seconds.
 std::string StateText(float playedSeconds, int money) {
-    GameState state;
-    state.PlayerState.CurrentCave = "C001";
-    state.PlayerState.PlaytimeSeconds = playedSeconds;
-    state.PlayerState.Money = money;
-    return SaveCodec::ToText(state);
+    return SaveCodec::ToText(Testing::PlayableState(money, playedSeconds));
 }
 
 // One device's backend on the peer: the store, its worker and the manager, on a manual clock.

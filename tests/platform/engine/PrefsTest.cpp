@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/secure/FileSizeLimit.h"
 
 using Engine::Prefs;
 
@@ -77,10 +78,12 @@ TEST_F(PrefsFixture, FailedWriteKeepsTheOldFile) {
     Prefs prefs(file);
     prefs.SetString("language", "en");
     ASSERT_TRUE(prefs.Save());
-    std::filesystem::create_directory(file.string() + ".tmp");
     Engine::LogCapture log;
-    prefs.SetString("language", "fr");
-    EXPECT_FALSE(prefs.Save());
+    prefs.SetString("language", std::string(1000, 'f'));
+    {
+        const Brannok::Testing::FileSizeLimit full(100); // a full disk
+        EXPECT_FALSE(prefs.Save());
+    }
     EXPECT_TRUE(log.ContainsFragment("save failed"));
     EXPECT_EQ(Prefs(file).GetString("language"), "en");
 }
