@@ -206,7 +206,7 @@ int SaveCommands::Run(const AppOptions& options, std::istream& in, std::ostream&
     try {
         const Tool tool{
             options, in, out, err,
-            Config::Load(options.configFile.empty() ? options.dataDir / "config.json" : options.configFile)};
+            Config::LoadFor(options.dataDir, options.configFile)};
         return !options.exportSave.empty()   ? tool.Export()
                : !options.importSave.empty() ? tool.Import()
                : options.listBackups         ? tool.ListBackups()

@@ -59,6 +59,20 @@ TEST_F(PrefsFixture, ValuesSurviveReopeningWithTheirTypes) {
     EXPECT_EQ(nlohmann::json::parse(ReadFile(file))["language"], "de");
 }
 
+TEST_F(PrefsFixture, NumbersBeyondTheirTypeReadAsTheFallback) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << R"({"big": 4294967296, "negative": -2147483649, "unsigned": 2147483648,
+                               "huge": 1e300, "lowest": -2147483648, "float": -3.5e38})";
+    const Prefs prefs(file);
+    EXPECT_EQ(prefs.GetInt("big", 7), 7);
+    EXPECT_EQ(prefs.GetInt("negative", 7), 7);
+    EXPECT_EQ(prefs.GetInt("unsigned", 7), 7);
+    EXPECT_EQ(prefs.GetInt("lowest", 7), -2147483648);
+    EXPECT_EQ(prefs.GetFloat("huge", 0.5f), 0.5f);
+    EXPECT_EQ(prefs.GetFloat("float", 0.5f), 0.5f);
+    EXPECT_EQ(prefs.GetFloat("big", 0.5f), 4294967296.0f);
+}
+
 TEST_F(PrefsFixture, UnreadableFileIsLoggedKeptAndBackedUpOnSave) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << "{not json";
