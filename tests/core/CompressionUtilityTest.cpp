@@ -1,10 +1,9 @@
 #include "core/CompressionUtility.h"
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "core/HostileInputs.h"
 #include "platform/engine/Log.h"
 
 namespace Brannok {
@@ -30,36 +29,9 @@ TEST(CompressionUtilityTest, TextLargerThanTheFirstOutputBufferRoundTrips) {
     EXPECT_TRUE(back == text) << back.size() << " bytes came back";
 }
 
-// Gzip of `size` zero bytes, made in steps so the test never holds the unpacked text.
-std::vector<std::uint8_t> GzipOfZeros(std::size_t size) {
-    z_stream stream{};
-    EXPECT_EQ(deflateInit2(&stream, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY), Z_OK);
-    const std::string zeros(1024 * 1024, '\0');
-    std::vector<std::uint8_t> out;
-    std::vector<std::uint8_t> chunk(64 * 1024);
-    for (std::size_t left = size;;) {
-        const std::size_t step = std::min(left, zeros.size());
-        left -= step;
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
-        stream.avail_in = static_cast<uInt>(step);
-        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
-        do { // zlib's own loop: call again while the output was filled
-            stream.next_out = chunk.data();
-            stream.avail_out = static_cast<uInt>(chunk.size());
-            deflate(&stream, flush);
-            out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - stream.avail_out));
-        } while (stream.avail_out == 0);
-        if (flush == Z_FINISH) {
-            break;
-        }
-    }
-    deflateEnd(&stream);
-    return out;
-}
-
 TEST(CompressionUtilityTest, EveryInflateStopsAtItsBoundAndSaysSo) {
     // About a megabyte that unpacks to a gigabyte: refused after the first 16 MiB.
-    const std::vector<std::uint8_t> bomb = GzipOfZeros(std::size_t{1} << 30);
+    const std::vector<std::uint8_t> bomb = Testing::GzipOfZeros(std::size_t{1} << 30);
     ASSERT_LT(bomb.size(), 2u * 1024 * 1024);
     Engine::LogCapture capture;
     bool tooLong = false;
