@@ -14,6 +14,7 @@ PACKAGES=(
   nlohmann-json3-dev zlib1g-dev libcurl4-openssl-dev libsodium-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth nginx-light
+  clang-14 libclang-rt-14-dev
 )
 # npm comes with Node.js; Debian's packages are used only where no Node.js is installed yet.
 if [ "$TEST_PEERS" = 1 ] && ! command -v npm >/dev/null 2>&1; then
