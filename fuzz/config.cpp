@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "FuzzSupport.h"
-#include "TempFile.h"
+#include "ScratchFolder.h"
 
 using namespace Brannok;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "TempFile.h"
+#include "ScratchFolder.h"
 #include "content/ContentCheck.h"
 
 using namespace Brannok;

@@ -2,7 +2,7 @@
 // read them: any file reads, a file that is not a JSON object is kept and read as empty, and every value
 // out of its range reads as its default.
 #include "FuzzSupport.h"
-#include "TempFile.h"
+#include "ScratchFolder.h"
 #include "platform/engine/Prefs.h"
 #include "platform/localization/Localization.h"
 #include "ui/comfort/ComfortSettings.h"

@@ -114,6 +114,26 @@ TEST(SaveBackupsTest, LayersAfterAWeekAndAfterFiveWeeksOfPlayOnAFixedClock) {
     EXPECT_EQ(listed.back().Layer, BackupPolicy::Layer::Weekly);
 }
 
+TEST(SaveBackupsTest, ABackupDatedByAClockThatRanAheadGoesOnceTenNewerOnesExist) {
+    // Made while the trusted time said January 2038; the clock is right again at day 0, 10:00.
+    constexpr std::int64_t AHEAD = 2'147'483'647;
+    std::vector<std::int64_t> times;
+    for (int spell = 0; spell < 11; ++spell) {
+        times.push_back(At(0, 10, 5 * spell));
+    }
+    times.push_back(AHEAD);
+    const auto few = BackupPolicy::Layers({At(0, 10, 0), At(0, 10, 5), AHEAD}, At(0, 10, 5));
+    EXPECT_EQ(few.back(), BackupPolicy::Layer::Recent); // kept while fewer than ten follow it
+    const auto layers = BackupPolicy::Layers(times, At(0, 11, 0));
+    EXPECT_EQ(layers.back(), std::nullopt); // never the first of a day or a week either
+    EXPECT_EQ(layers[0], BackupPolicy::Layer::Daily);
+    for (std::size_t i = 1; i + 1 < layers.size(); ++i) {
+        EXPECT_EQ(layers[i], BackupPolicy::Layer::Recent) << i;
+    }
+    // And no backup is due while one is dated later than now.
+    EXPECT_TRUE(BackupPolicy::IsDue({AHEAD}, At(0, 10, 0)));
+}
+
 TEST(SaveBackupsTest, ABackupThatCannotBeWrittenPrunesNothing) {
     Testing::TempDir dir;
     const Toolkit::SecurePrefs store(dir.Path());
