@@ -5,6 +5,7 @@
 
 #include "FuzzSupport.h"
 #include "app/MiningCommands.h"
+#include "app/QuitAfter.h"
 #include "app/ReplayCommands.h"
 #include "app/ScriptDriver.h"
 #include "platform/engine/Application.h"
@@ -23,21 +24,6 @@ constexpr int FRAMES_BEFORE_QUIT = 30;
 // The frames one input may run: every line until the quit, then at most two more per line.
 constexpr std::uint64_t MAX_FRAMES = FRAMES_BEFORE_QUIT + 2 * MAX_LINES + 4;
 
-// Asks the application to quit once its countdown ends, as a signal would.
-class QuitAfter : public Engine::Node {
-public:
-    explicit QuitAfter(int frames) : Engine::Node("QuitAfter"), _frames(frames) {}
-    void Update(float dt) override {
-        Engine::Node::Update(dt);
-        if (--_frames == 0) {
-            Engine::Application::Quit();
-        }
-    }
-
-private:
-    int _frames;
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -55,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     screen.Add<UI::UIBlockTapArea>().Size = {300, 300};
     canvas.Add<Engine::Button>("Go").Size = {200, 80};
     canvas.Add<Engine::Text>("Status").SetText("idle");
-    runtime.Root().Add<QuitAfter>(FRAMES_BEFORE_QUIT);
+    runtime.Root().Add<Testing::QuitAfter>(FRAMES_BEFORE_QUIT);
     runtime.AdvanceFrames(1);
 
     std::istringstream lines(Fuzz::Text(data, size));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/QuitAfter.h"
 #include "app/ScriptDriver.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Runtime.h"
@@ -75,29 +76,14 @@ TEST_F(MiningCommandsFixture, FailsWhenTheBlockCannotBeTapped) {
     EXPECT_EQ(presses, 0);
 }
 
-// Asks the application to quit in the frame its countdown ends, as a signal or the window would.
-class QuitAfter : public Engine::Node {
-public:
-    explicit QuitAfter(int frames) : Engine::Node("QuitAfter"), _frames(frames) {}
-    void Update(float dt) override {
-        Engine::Node::Update(dt);
-        if (--_frames == 0) {
-            Engine::Application::Quit();
-        }
-    }
-
-private:
-    int _frames;
-};
-
 TEST_F(MiningCommandsFixture, EveryLongCommandEndsWithinAFrameOfAQuit) {
     const char* lines[] = {
-        "wait 100000000",       "tap-block 100000000",          "tap-block 100000 0.5",
+        "wait 100000000",       "tap-block 100000000",         "tap-block 100000 0.5",
         "hold-block 100000000", "tap-until Nowhere 100000000", "wait-until Nowhere 100000",
     };
     for (const char* line : lines) {
         Engine::Application::ResetQuit();
-        auto& quitter = runtime.Root().Add<QuitAfter>(10);
+        auto& quitter = runtime.Root().Add<Testing::QuitAfter>(10);
         const std::uint64_t start = runtime.FrameCount();
         EXPECT_TRUE(driver.RunLine(line, 1)) << line << ": " << out.str();
         // The frame of the quit, and at most the one that lifts a finger still down.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameProcess.h"
+#include "core/FileBytes.h"
 #include "core/GameManagerHarness.h"
 #include "platform/secure/AtomicFile.h"
 #include "platform/secure/FileSizeLimit.h"
@@ -17,13 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using Testing::ReadFile;
 
 fs::path Script(const Testing::TempDir& dir, const std::string& text) {
     const fs::path path = dir.Path() / "script.txt";

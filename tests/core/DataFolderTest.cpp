@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "core/DataFolderLock.h"
+#include "core/FileBytes.h"
 #include "core/GameManagerHarness.h"
 #include "core/SaveBackups.h"
 #include "platform/engine/Log.h"
@@ -20,19 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Testing::GameManagerHarness;
+using Testing::ReadFile;
 using Testing::TempDir;
-
-void WriteFile(const fs::path& file, const std::string& bytes) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using Testing::WriteFile;
 
 TEST(DataFolderTest, OneHolderAtATimeAndTheHolderClearsWhatInterruptedWritesLeft) {
     TempDir dir;

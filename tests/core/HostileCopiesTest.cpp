@@ -6,6 +6,7 @@
 
 #include "core/Base64.h"
 #include "core/Config.h"
+#include "core/FileBytes.h"
 #include "core/GameManagerHarness.h"
 #include "core/HostileInputs.h"
 #include "core/PlayableState.h"
@@ -19,23 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using Testing::GameManagerHarness;
+using Testing::ReadFile;
 using Testing::TempDir;
+using Testing::WriteFile;
 
 const std::string KEY = Config::DEFAULT_HASH;
 constexpr float GOOD_PLAYTIME = 100.0f;
 constexpr float BAD_PLAYTIME = 1000.0f; // longer, so a copy let through would win every arbitration
-
-void WriteFile(const fs::path& file, const std::string& bytes) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // The copy a player would be sent to ruin the game: negative money and experience, level 0.
 GameState OutOfRange() {
