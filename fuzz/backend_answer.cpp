@@ -12,22 +12,27 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
 #include "platform/sdk/CouchCloudStore.h"
+#include "platform/sdk/CouchSession.h"
 #include "services/BackendManager.h"
 
 using namespace Brannok;
 
 namespace {
 
-constexpr Net::HttpTransfer::Limits LIMITS{std::chrono::milliseconds(1000), std::chrono::milliseconds(2000)};
+constexpr std::chrono::milliseconds CONNECT{1000};
+constexpr std::chrono::milliseconds TOTAL{2000};
 
-// Runs frames until every operation handed to the worker has called back.
+// Runs frames until every operation handed to the worker has called back and the cloud write, with its
+// retries (their waits pass in game time), is done.
 void Settle(Engine::Runtime& runtime, Engine::BackgroundWorker& worker, const BackendManager& backend,
             const int& callbacks, int expected) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while ((worker.Pending() > 0 || backend.IsSaving() || callbacks < expected) &&
            std::chrono::steady_clock::now() < deadline) {
         runtime.AdvanceFrames(1);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (worker.Pending() > 0) { // a request is out: give the server a moment
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
     }
     Fuzz::Require(callbacks == expected, "every backend operation calls back");
 }
@@ -39,9 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Fuzz::HttpPeer peer;
     peer.SetAnswer(size > 0 ? Fuzz::StatusOf(data[0]) : 200, size > 0 ? Fuzz::Text(data + 1, size - 1) : "");
     Engine::Runtime runtime(true);
-    Sdk::CouchCloudStore store(peer.Url(), "player", "secret", LIMITS);
+    Sdk::CouchSession session(peer.Url(), {"device1", "secret", true}, {{CONNECT, TOTAL}, false});
+    Sdk::CouchCloudStore store(session);
     Engine::BackgroundWorker worker(runtime);
-    auto& backend = runtime.Root().Add<BackendManager>(store, "device1", &worker);
+    BackendManager::Options options;
+    options.worker = &worker;
+    options.sendsReports = true;
+    auto& backend = runtime.Root().Add<BackendManager>(store, "device1", std::move(options));
     int callbacks = 0;
     backend.Init();
     backend.SignIn([&](bool) { ++callbacks; });
@@ -55,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     backend.SaveGame(SaveCodec::ToText(GameState()));
     backend.LogEvent("Reach_5_mine", 1700000000);
+    backend.Report("CaveScreen", "fuzz", "an answer");
     Settle(runtime, worker, backend, callbacks, 3);
     return 0;
 }

@@ -13,6 +13,8 @@
 
 #include <SDL.h>
 
+#include "app/ContentLocator.h"
+#include "app/GamepadCommands.h"
 #include "app/KeyCommands.h"
 #include "app/RecordingHeader.h"
 #include "app/RecordingReplay.h"
@@ -35,8 +37,10 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SdlRenderDevice.h"
+#include "platform/engine/SpriteImage.h"
 #include "platform/localization/Localization.h"
 #include "ui/UILauncherScreen.h"
+#include "ui/art/UIArt.h"
 #include "ui/launcher/UIAlreadyRunningPanel.h"
 
 namespace Brannok {
@@ -44,6 +48,7 @@ namespace {
 
 constexpr int WINDOW_WIDTH = 450;
 constexpr int WINDOW_HEIGHT = 800;
+constexpr int WINDOW_ICON_SIZE = 128;
 constexpr double MAX_FPS = 144.0;
 constexpr float MAX_FRAME_SECONDS = 0.25f; // a stalled frame (window drag, debugger) counts as this long
 constexpr double DEMO_SECONDS = 3.0;
@@ -106,6 +111,8 @@ UI::UILauncherScreen::Texts LauncherTexts(const std::filesystem::path& contentDi
         translated.noConnection = l.Translate("Info/no_internet_connection");
         translated.unsecuredEntrance = l.Translate("Info/unsecured_entrance");
         translated.exit = l.Translate("Launcher/exit");
+        translated.retry = l.Translate("Launcher/retry");
+        translated.playOffline = l.Translate("Launcher/play_offline");
         translated.soundOn = l.Translate("Launcher/sound_on");
         translated.soundOff = l.Translate("Launcher/sound_off");
         texts = std::move(translated);
@@ -137,6 +144,7 @@ struct App::Impl {
     std::string scriptText; // the --script file, read before the game starts
     bool replaying = false; // the script is a session recording, readied before the start
 
+    bool LocateContent();
     int CheckContentAndExit() const;
     bool ReadScript();
     std::unique_ptr<SessionRecorder> StartRecording(Engine::Runtime& runtime) const;
@@ -170,11 +178,19 @@ int App::Run() {
         _impl->out << AppOptions::Usage();
         return 0;
     }
-    if (_impl->options.checkContent) {
-        return _impl->CheckContentAndExit();
+    if (_impl->options.version) {
+        _impl->out << "brannok " << Engine::Application::Version() << '\n';
+        return 0;
     }
+    if (_impl->options.checkContent) {
+        return _impl->LocateContent() ? _impl->CheckContentAndExit() : 1;
+    }
+    // The save tools work on the data folder alone; everything else plays from the content.
     if (_impl->options.RunsSaveTool()) {
         return SaveCommands::Run(_impl->options, std::cin, _impl->out, _impl->err);
+    }
+    if (!_impl->LocateContent()) {
+        return 1;
     }
     if (_impl->options.simulate) {
         return SimulateCommand::Run(_impl->options, _impl->out, _impl->err);
@@ -190,8 +206,9 @@ int App::Run() {
         _impl->replaying = true;
     }
     if (!_impl->options.headless && !HasDisplay()) {
-        _impl->out << "no display found (DISPLAY and WAYLAND_DISPLAY are not set): to open the window run "
-                      "`xvfb-run -a ./scripts/play.sh`; running the headless demo instead"
+        _impl->out << "no display found (DISPLAY and WAYLAND_DISPLAY are not set): to open the window start "
+                      "it from a desktop session, or on a machine without a screen run `xvfb-run -a brannok` "
+                      "(`xvfb-run -a ./scripts/play.sh` in the source tree); running the headless demo instead"
                    << std::endl;
         _impl->options.headless = true;
         if (!_impl->options.frames && !_impl->options.seconds) {
@@ -202,6 +219,17 @@ int App::Run() {
         }
     }
     return _impl->RunGame();
+}
+
+bool App::Impl::LocateContent() {
+    std::string error;
+    const auto found = ContentLocator::Locate(options.contentDir, error);
+    if (!found) {
+        err << "brannok: " << error << '\n';
+        return false;
+    }
+    options.contentDir = *found;
+    return true;
 }
 
 int App::Impl::CheckContentAndExit() const {
@@ -278,12 +306,17 @@ int App::Impl::RunGame() {
         launcher.PlayLoadingLook();
     }
 
-    // Window events and scripted keys reach the game through the same bridge.
+    // Window events and scripted keys reach the game through the same bridge; gamepads play in a window.
     SdlInputBridge input(runtime.GetInput(), *device);
+    if (!options.headless) {
+        Engine::SpriteImage::SetWindowIcon(device->Window(), *UI::UIArt::AppIcon(WINDOW_ICON_SIZE));
+        input.OpenGameControllers();
+    }
     std::unique_ptr<ScriptDriver> driver;
     if (!options.script.empty()) {
         driver = std::make_unique<ScriptDriver>(runtime, drawTo, out);
         KeyCommands::Register(*driver, input);
+        GamepadCommands::Register(*driver, input);
         ReplayCommands::Register(*driver, replaying);
         driver->SetReplaying(replaying);
         driver->SetRecorder(recorder.get());

@@ -53,6 +53,8 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--help",
          {false, "", [](AppOptions& o, const std::string&) { return SetFlag(&AppOptions::help, o); }}},
         {"-h", {false, "", [](AppOptions& o, const std::string&) { return SetFlag(&AppOptions::help, o); }}},
+        {"--version",
+         {false, "", [](AppOptions& o, const std::string&) { return SetFlag(&AppOptions::version, o); }}},
         {"--headless",
          {false, "", [](AppOptions& o, const std::string&) { return SetFlag(&AppOptions::headless, o); }}},
         {"--check-content",
@@ -216,7 +218,8 @@ std::string AppOptions::Usage() {
            "  --data-dir DIR        where saves and preferences live (default " +
            DefaultDataDir().string() +
            ")\n"
-           "  --content DIR         the game content (default data)\n"
+           "  --content DIR         the game content (default: $BRANNOK_CONTENT, else data beside the\n"
+           "                        program, else ../share/brannok/data from it)\n"
            "  --check-content       validate the content, print every problem, and exit\n"
            "  --script FILE         run driver commands from FILE (- for standard input)\n"
            "  --time-source SRC     trusted clock: local, fixed:UNIXTIME or a time-service address\n"
@@ -235,6 +238,7 @@ std::string AppOptions::Usage() {
            " (default casual)\n"
            "  --report FILE.csv     with --simulate: write one row per simulated minute\n"
            "  --plot FILE.png       with --simulate: draw money, experience and cave level against time\n"
+           "  --version             print the version\n"
            "  --help                print this text\n";
 }
 

@@ -14,8 +14,10 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/SntpClient.h"
 #include "platform/secure/AtomicFile.h"
 #include "services/ServerTimeManager.h"
+#include "services/UnixTime.h"
 
 namespace Brannok {
 
@@ -43,13 +45,16 @@ struct Tool {
     std::int64_t TrustedNow() const {
         std::string error;
         const std::optional<TimeSource> source =
-            TimeSource::Choose(options.timeSource, config.TimeServiceUrl, error);
+            TimeSource::Choose(options.timeSource, config.TimeServiceUrl, config.NtpServers, error);
         if (!source) {
             throw Refused(error);
         }
         Engine::Runtime runtime(true);
         Net::HttpClient http(&runtime);
-        auto& time = runtime.Root().Add<ServerTimeManager>(*source, &http);
+        Net::SntpClient::Options limits;
+        limits.earliestUnixTime = static_cast<double>(UnixTime::EARLIEST_TRUSTED);
+        Net::SntpClient sntp(&runtime, limits);
+        auto& time = runtime.Root().Add<ServerTimeManager>(*source, &http, &sntp);
         time.SendRequest([] {});
         for (double waited = 0; !time.HasTime() && waited < TIME_WAIT_SECONDS; waited += TIME_WAIT_STEP) {
             runtime.Frame(TIME_WAIT_STEP);
@@ -59,7 +64,7 @@ struct Tool {
         const bool answered = time.HasTime();
         runtime.Root().ClearChildren();
         if (!answered) {
-            throw Refused("the time service " + source->url + " did not answer");
+            throw Refused(source->Describe() + " gave no trusted time (choose another with --time-source)");
         }
         return now;
     }

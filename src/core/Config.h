@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "platform/net/SntpServer.h"
 
 namespace Brannok {
 
@@ -12,8 +15,11 @@ struct Config {
     // Default masking key of the saves: one value for every installation, so copies move between them.
     static constexpr const char* DEFAULT_HASH = "ujzde8gxd6ncf10epf91dhodzdoc9is0j8ht";
 
-    // Address of the trusted time service ("timeServiceUrl"); empty uses the local clock.
+    // Address of an HTTP time service ("timeServiceUrl", answering "/api/ip"); when set it is the trusted
+    // clock, else the NTP servers are.
     std::string TimeServiceUrl;
+    // The NTP servers asked for the trusted time, in turn ("ntpServers": "host" or "host:port" each).
+    std::vector<Net::SntpServer> NtpServers = DefaultNtpServers();
     // The saves' masking key ("hash"): 36 lower-case letters and digits.
     std::string Hash = DEFAULT_HASH;
     // Address of the CouchDB-compatible cloud database ("backendUrl"); empty keeps the cloud copy in the
@@ -23,6 +29,9 @@ struct Config {
     std::string BackendUser;
     // Password of that user ("backendPassword"); never logged.
     std::string BackendPassword;
+    // Lets credentials go to the cloud database over plain http to another machine
+    // ("backendAllowInsecure"); off, they go only over https or to this machine.
+    bool BackendAllowInsecure = false;
     // Address that receives batches of analytics events ("analyticsUrl"); empty keeps them in the file only.
     std::string AnalyticsUrl;
     // The 32-character hexadecimal key sent with those batches ("analyticsKey"); never logged.
@@ -32,6 +41,8 @@ struct Config {
     // The game's store page opened from the review and new-version panels ("storeUrl"); empty opens none.
     std::string StoreUrl;
 
+    // The public NTP pool, asked when no other servers are set.
+    static std::vector<Net::SntpServer> DefaultNtpServers();
     // The settings file's name in the data folder, read when no other file is given.
     static constexpr const char* DEFAULT_FILE_NAME = "config.json";
     // The longest settings file read; a settings file is a few hundred bytes.

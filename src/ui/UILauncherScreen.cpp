@@ -79,7 +79,8 @@ UILauncherScreen::UILauncherScreen(Engine::Audio& audio, Texts texts)
     _fade = &Add<Engine::Image>("Fade");
     _fade->StretchToParent();
     _fade->SetColor(BLACK);
-    _noConnectionPanel = &Add<UINoInternetConnectionPanel>(texts.noConnection, texts.exit);
+    _noConnectionPanel = &Add<UINoInternetConnectionPanel>(
+        UINoInternetConnectionPanel::Texts{texts.noConnection, texts.retry, texts.playOffline, texts.exit});
     _unsecuredEntrancePanel = &Add<UIUnsecuredEntrancePanel>(texts.unsecuredEntrance, texts.exit);
     SetSoundLabels(std::move(texts.soundOn), std::move(texts.soundOff));
 }
@@ -222,8 +223,8 @@ void UILauncherScreen::FadeOut(float seconds) {
     FadeTo(1.0f, seconds);
 }
 
-void UILauncherScreen::ShowNoConnection() {
-    _noConnectionPanel->Show();
+void UILauncherScreen::ShowNoConnection(std::function<void()> retry, std::function<void()> playOffline) {
+    _noConnectionPanel->Show(std::move(retry), std::move(playOffline));
 }
 
 void UILauncherScreen::ShowUnsecuredEntrance() {

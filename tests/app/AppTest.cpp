@@ -165,6 +165,29 @@ TEST(App, AScriptThatCannotBeReadStopsBeforeTheGameStarts) {
     }
 }
 
+TEST(App, VersionAndMissingContentEndTheRunBeforeAnythingStarts) {
+    TempDir dir;
+    std::ostringstream out, err;
+    Brannok::App version(Options(dir, {"--version"}), out, err);
+    EXPECT_EQ(version.Run(), 0);
+    EXPECT_EQ(out.str(), "brannok " + Engine::Application::Version() + "\n");
+
+    fs::create_directories(dir.path / "empty");
+    for (std::vector<std::string> args : {std::vector<std::string>{"--headless"}, {"--check-content"}}) {
+        args.insert(args.end(), {"--content", (dir.path / "empty").string()});
+        std::ostringstream runOut, runErr;
+        Brannok::App app(Options(dir, args), runOut, runErr);
+        int starts = 0;
+        app.SetSceneStarter([&](Brannok::AppContext&) { ++starts; });
+        EXPECT_EQ(app.Run(), 1) << args[0];
+        EXPECT_EQ(runErr.str(), "brannok: no game content (a folder with GameData.json) in " +
+                                    (dir.path / "empty").string() +
+                                    " (--content): name the folder with --content DIR or BRANNOK_CONTENT=DIR\n");
+        EXPECT_EQ(starts, 0);
+        EXPECT_FALSE(fs::exists(dir.path / "data")) << "a data folder was made for " << args[0];
+    }
+}
+
 TEST(App, SceneStarterRunsOnceWithTheCanvasBeforeTheFirstFrame) {
     TempDir dir;
     // As on a machine without a sound card: a headless run must not even try the device.

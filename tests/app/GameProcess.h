@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -21,8 +22,11 @@ namespace Brannok::Testing {
 // the arguments given, its output going to a file beside the folder.
 class GameProcess {
 public:
+    // `environment` adds variables (or replaces inherited ones) for this run only; without headless the
+    // game opens its window (give it a DISPLAY).
     GameProcess(const std::filesystem::path& dataDir, std::vector<std::string> args,
-                const std::string& logName = "log.txt", bool headless = true)
+                const std::string& logName = "log.txt", const std::vector<std::string>& environment = {},
+                bool headless = true)
         : _log(dataDir.parent_path() / logName) {
         std::vector<std::string> all = {BRANNOK_BINARY, "--content", BRANNOK_CONTENT_DIR, "--data-dir",
                                         dataDir.string()};
@@ -35,9 +39,17 @@ public:
             argv.push_back(arg.data());
         }
         argv.push_back(nullptr);
-        std::vector<std::string> variables = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+        std::vector<std::string> variables = environment;
+        variables.insert(variables.end(), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
         for (char** e = environ; *e != nullptr; ++e) {
-            variables.emplace_back(*e);
+            const std::string inherited = *e;
+            const std::string name = inherited.substr(0, inherited.find('='));
+            const bool replaced =
+                std::any_of(environment.begin(), environment.end(),
+                            [&](const std::string& v) { return v.starts_with(name + "="); });
+            if (!replaced) {
+                variables.push_back(inherited);
+            }
         }
         std::vector<char*> env;
         for (std::string& variable : variables) {

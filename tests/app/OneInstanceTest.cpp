@@ -1,6 +1,5 @@
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -43,27 +42,11 @@ fs::path Script(const Testing::TempDir& dir, const std::string& name, const std:
     return path;
 }
 
-// Points SDL at a display that the dummy video driver stands in for, so the game opens its window.
-class WindowDisplay {
-public:
-    WindowDisplay() { setenv("DISPLAY", ":brannok-test", 1); }
-    ~WindowDisplay() {
-        if (_previous.empty()) {
-            unsetenv("DISPLAY");
-        } else {
-            setenv("DISPLAY", _previous.c_str(), 1);
-        }
-    }
-
-private:
-    std::string _previous = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "";
-};
-
 TEST(OneInstanceTest, AStartOnAFolderInUseSaysSoAndTouchesNothing) {
     Testing::TempDir dir;
     const fs::path data = dir.Path() / "data";
     {
-        Testing::GameProcess first(data, {"--seconds", "3"});
+        Testing::GameProcess first(data, {"--time-source", "fixed:1700000000", "--seconds", "3"});
         ASSERT_EQ(first.Wait(), 0) << first.Output();
     }
     // Another process holds the folder, as a running game does.
@@ -71,16 +54,18 @@ TEST(OneInstanceTest, AStartOnAFolderInUseSaysSoAndTouchesNothing) {
     ASSERT_EQ(running.Acquire(data), DataFolderLock::Outcome::Held);
     const auto before = Snapshot(data);
     {
-        Testing::GameProcess headless(data, {"--seconds", "3"}, "headless.log");
+        Testing::GameProcess headless(data, {"--time-source", "fixed:1700000000", "--seconds", "3"},
+                                      "headless.log");
         EXPECT_EQ(headless.Wait(), 1);
         EXPECT_EQ(headless.Lines(), std::vector<std::string>{"brannok: " + BUSY + data.string() +
                                                              "; this start changes nothing and exits"});
     }
     const fs::path shot = dir.Path() / "busy.png";
     {
-        const WindowDisplay display;
-        Testing::GameProcess window(data, {"--seconds", "1", "--screenshot", shot.string()}, "window.log",
-                                    false);
+        // A display the dummy video driver stands in for, so the game opens its window.
+        Testing::GameProcess window(
+            data, {"--time-source", "fixed:1700000000", "--seconds", "1", "--screenshot", shot.string()},
+            "window.log", {"DISPLAY=:brannok-test"}, false);
         EXPECT_EQ(window.Wait(), 1);
         EXPECT_NE(window.Output().find(BUSY + data.string()), std::string::npos) << window.Output();
     }
@@ -92,7 +77,8 @@ TEST(OneInstanceTest, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstPlaysOnAnd
     Testing::TempDir dir;
     const fs::path data = dir.Path() / "data";
     const fs::path script = Script(dir, "play.txt", "wait 7\nwait 100000000\n");
-    Testing::GameProcess first(data, {"--script", script.string()}, "first.log");
+    Testing::GameProcess first(data, {"--time-source", "fixed:1700000000", "--script", script.string()},
+                               "first.log");
     const auto played = [&] {
         const std::vector<std::string> lines = first.Lines();
         return std::find(lines.begin(), lines.end(), "ok wait 7") != lines.end();
@@ -102,7 +88,8 @@ TEST(OneInstanceTest, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstPlaysOnAnd
     }
     ASSERT_TRUE(played()) << first.Output();
 
-    Testing::GameProcess second(data, {"--script", script.string()}, "second.log");
+    Testing::GameProcess second(data, {"--time-source", "fixed:1700000000", "--script", script.string()},
+                                "second.log");
     EXPECT_EQ(second.Wait(), 1);
     EXPECT_NE(second.Output().find(BUSY + data.string()), std::string::npos) << second.Output();
 
@@ -114,7 +101,7 @@ TEST(OneInstanceTest, ASecondGameOnTheSameFolderIsRefusedWhileTheFirstPlaysOnAnd
         SaveCodec::DecodeBase64(prefs.GetString(GameManager::SAVE_KEY), Config::DEFAULT_HASH);
     EXPECT_GE(saved.PlayerState.PlaytimeSeconds, 5.0f);
     // With the first gone, the folder is free again.
-    Testing::GameProcess third(data, {"--frames", "1"}, "third.log");
+    Testing::GameProcess third(data, {"--time-source", "fixed:1700000000", "--frames", "1"}, "third.log");
     EXPECT_EQ(third.Wait(), 0) << third.Output();
 }
 

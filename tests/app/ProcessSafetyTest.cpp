@@ -40,8 +40,8 @@ std::string ProcLine(pid_t pid, const char* file, const std::string& label) {
 TEST(ProcessSafetyTest, TheGameDumpsNoCoreAndAFileSizeLimitIsAFullDiskNotAnEnd) {
     Testing::TempDir dir;
     // Waits in real time for a node that never shows, so the process lives while it is looked at.
-    Testing::GameProcess game(dir.Path() / "data",
-                              {"--script", Script(dir, "wait-until Nowhere 60\n").string()});
+    Testing::GameProcess game(dir.Path() / "data", {"--time-source", "fixed:1700000000", "--script",
+                                                    Script(dir, "wait-until Nowhere 60\n").string()});
     // Its first line comes once main() has run.
     for (auto waited = 0ms; game.Lines().empty() && waited < 30s; waited += 10ms) {
         std::this_thread::sleep_for(10ms);
@@ -68,7 +68,7 @@ TEST(ProcessSafetyTest, UnderUlimitFTheGameRunsToItsEndAndKeepsNoHalfWrittenFile
     {
         // A shell's `ulimit -f 1`: 512 bytes, and SIGXFSZ ends a process that does not ignore it.
         const Testing::FileSizeLimit limit(512, false);
-        Testing::GameProcess game(data, {"--script", script.string()});
+        Testing::GameProcess game(data, {"--time-source", "fixed:1700000000", "--script", script.string()});
         status = game.Wait();
     }
     EXPECT_EQ(status, 0) << "ended by a signal, or failed";

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/RecordedInput.h"
 #include "app/ReplayCommands.h"
 #include "app/ScriptDriver.h"
 #include "app/StartingSave.h"
@@ -97,6 +98,33 @@ TEST(SessionRecorder, WritesWhatReachedTheGameSoItsReplayPlaysTheSame) {
     EXPECT_TRUE(replayed.runtime.GetInput().IsKeyHeld(Engine::Key::Escape));
     EXPECT_TRUE(Engine::Application::QuitRequested()); // the recording ends with the session's quit
     Engine::Application::ResetQuit();
+}
+
+TEST(SessionRecorder, TheFocusKeysAreWrittenDownAndTheirReplayPressesTheSameButton) {
+    Testing::TempDir dir;
+    const auto file = dir.Path() / "session.rec";
+    const std::string frame = "step 0.016666668\n";
+    Session recorded;
+    {
+        SessionRecorder recorder(file, recorded.runtime, 1, StartingSave{});
+        recorded.driver.SetRecorder(&recorder);
+        ASSERT_TRUE(recorded.Run("key-down Shift+Tab\n" + frame + "key-up Shift+Tab\n" + frame +
+                                 "key-down Return\n" + frame + "key-up Return\n" + frame))
+            << recorded.out.str();
+        recorder.Finish();
+    }
+    EXPECT_EQ(recorded.clicks, 1) << "the first key shows the focus on Go, Return presses it";
+    Session replayed(true);
+    replayed.driver.SetReplaying(true);
+    ASSERT_TRUE(replayed.Run(ReadAll(file))) << replayed.out.str();
+    EXPECT_EQ(replayed.clicks, 1);
+    Engine::Application::ResetQuit();
+    // Every key the game knows has a name in the recordings that reads back as the same key.
+    for (int k = 0; k <= static_cast<int>(Engine::Key::GamepadTrigger); ++k) {
+        const auto key = static_cast<Engine::Key>(k);
+        EXPECT_EQ(RecordedInput::KeyFromName(RecordedInput::KeyName(key)), key)
+            << RecordedInput::KeyName(key);
+    }
 }
 
 TEST(ReplayCommands, AReplayThatPartsFromItsRecordingOrBadInputFailsWithTheReason) {

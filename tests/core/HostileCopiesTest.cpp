@@ -57,7 +57,9 @@ void PlantBackend(GameManagerHarness& h, const std::string& json) {
 
 void PlantGameServices(GameManagerHarness& h, const std::vector<std::uint8_t>& bytes) {
     std::string error;
-    ASSERT_TRUE(h.services.Commit("game_state", bytes, static_cast<std::int64_t>(BAD_PLAYTIME), error))
+    std::int64_t revision = 0;
+    ASSERT_EQ(h.services.Commit("game_state", bytes, static_cast<std::int64_t>(BAD_PLAYTIME), revision, error),
+              Sdk::LocalGameServices::CommitOutcome::Written)
         << error;
 }
 
