@@ -17,6 +17,7 @@ PACKAGES=(
   xvfb xauth nginx-light
   curl
   desktop-file-utils appstream dpkg-dev
+  clang-14 libclang-rt-14-dev
 )
 # npm comes with Node.js; Debian's packages are used only where no Node.js is installed yet.
 if [ "$TEST_PEERS" = 1 ] && ! command -v npm >/dev/null 2>&1; then

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "app/SimulateCommand.h"
 #include "app/StartingSave.h"
 #include "content/ContentCheck.h"
+#include "core/DataFolderLock.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/GatedRenderDevice.h"
@@ -39,6 +41,7 @@
 #include "platform/localization/Localization.h"
 #include "ui/UILauncherScreen.h"
 #include "ui/art/UIArt.h"
+#include "ui/launcher/UIAlreadyRunningPanel.h"
 
 namespace Brannok {
 namespace {
@@ -86,27 +89,52 @@ std::optional<std::string> ReadScriptFile(const std::filesystem::path& path, std
     return text;
 }
 
-// The launcher's texts in the player's language (kept in the data folder's preferences), or the screen's
-// English defaults when the tables cannot be read.
-UI::UILauncherScreen::Texts LauncherTexts(const std::filesystem::path& contentDir,
-                                          const std::filesystem::path& dataDir) {
+// Texts in the player's language (kept in the data folder's preferences), filled by `fill` from the tables,
+// or left as given when the tables cannot be read. Reading them writes nothing.
+template <class Texts>
+Texts Translated(const std::filesystem::path& contentDir, const std::filesystem::path& dataDir, Texts texts,
+                 const std::function<void(const Localization::Localization&, Texts&)>& fill) {
     try {
         Engine::Prefs settings(dataDir / "settings.json");
         const Localization::Localization localization(contentDir / "Localization", &settings);
-        UI::UILauncherScreen::Texts texts;
-        texts.loading = localization.Translate("Launcher/loading");
-        texts.noConnection = localization.Translate("Info/no_internet_connection");
-        texts.unsecuredEntrance = localization.Translate("Info/unsecured_entrance");
-        texts.exit = localization.Translate("Launcher/exit");
-        texts.retry = localization.Translate("Launcher/retry");
-        texts.playOffline = localization.Translate("Launcher/play_offline");
-        texts.soundOn = localization.Translate("Launcher/sound_on");
-        texts.soundOff = localization.Translate("Launcher/sound_off");
-        return texts;
+        fill(localization, texts);
     } catch (const std::exception& e) {
         Engine::Log::Warning(std::string("launcher text not translated: ") + e.what());
-        return {};
     }
+    return texts;
+}
+
+// The launcher's texts, or the screen's English defaults.
+UI::UILauncherScreen::Texts LauncherTexts(const std::filesystem::path& contentDir,
+                                          const std::filesystem::path& dataDir) {
+    using Texts = UI::UILauncherScreen::Texts;
+    return Translated<Texts>(contentDir, dataDir, {}, [](const Localization::Localization& l, Texts& texts) {
+        Texts translated;
+        translated.loading = l.Translate("Launcher/loading");
+        translated.noConnection = l.Translate("Info/no_internet_connection");
+        translated.unsecuredEntrance = l.Translate("Info/unsecured_entrance");
+        translated.exit = l.Translate("Launcher/exit");
+        translated.retry = l.Translate("Launcher/retry");
+        translated.playOffline = l.Translate("Launcher/play_offline");
+        translated.soundOn = l.Translate("Launcher/sound_on");
+        translated.soundOff = l.Translate("Launcher/sound_off");
+        texts = std::move(translated);
+    });
+}
+
+// The already-running panel's description and exit label; English when the tables cannot be read.
+struct AlreadyRunningTexts {
+    std::string description;
+    std::string exit = "Exit";
+};
+
+AlreadyRunningTexts BusyFolderTexts(const std::filesystem::path& contentDir,
+                                    const std::filesystem::path& dataDir, const std::string& english) {
+    return Translated<AlreadyRunningTexts>(
+        contentDir, dataDir, {english}, [](const Localization::Localization& l, AlreadyRunningTexts& texts) {
+            texts = {l.Translate(std::string("Info/") + UI::UIAlreadyRunningPanel::DESCRIPTION_KEY),
+                     l.Translate("Launcher/exit")};
+        });
 }
 
 } // namespace
@@ -124,6 +152,7 @@ struct App::Impl {
     bool ReadScript();
     std::unique_ptr<SessionRecorder> StartRecording(Engine::Runtime& runtime) const;
     int RunGame();
+    int RefuseBusyFolder(Engine::SdlRenderDevice* window);
     bool RunScript(ScriptDriver& driver) const;
     void RunHeadless(Engine::Runtime& runtime) const;
     static void FinishQuit();
@@ -222,6 +251,17 @@ int App::Impl::RunGame() {
         err << "cannot create the data folder " << options.dataDir.string() << ": " << ec.message() << '\n';
         return 1;
     }
+    // Held until the run ends: a second start on the folder stops here, before it reads or writes a thing.
+    DataFolderLock lock;
+    const DataFolderLock::Outcome locked = lock.Acquire(options.dataDir);
+    if (locked == DataFolderLock::Outcome::Failed) {
+        err << "cannot start the game: " << lock.Error() << '\n';
+        return 1;
+    }
+    if (locked == DataFolderLock::Outcome::Busy && options.headless) {
+        err << "brannok: " << DataFolderLock::BusyMessage(options.dataDir) << '\n';
+        return 1;
+    }
     SdlSession sdl;
     std::unique_ptr<Engine::SdlRenderDevice> device;
     try {
@@ -231,6 +271,9 @@ int App::Impl::RunGame() {
     } catch (const std::exception& e) {
         err << "cannot start the renderer: " << e.what() << '\n';
         return 1;
+    }
+    if (locked == DataFolderLock::Outcome::Busy) {
+        return RefuseBusyFolder(device.get());
     }
     // Made before the runtime so that nodes being destroyed with the tree can still reach it.
     Engine::Audio audio;
@@ -307,6 +350,26 @@ int App::Impl::RunGame() {
         ok = SaveScreenshot(runtime, *drawTo, options.screenshot);
     }
     return ok ? 0 : 1;
+}
+
+int App::Impl::RefuseBusyFolder(Engine::SdlRenderDevice* window) {
+    const std::string message = DataFolderLock::BusyMessage(options.dataDir);
+    err << "brannok: " << message << '\n';
+    // The window says so in the player's language and closes with its only button (or the window's own).
+    Engine::Runtime runtime(false);
+    runtime.SetRenderDevice(window);
+    Engine::Application::ResetQuit();
+    const Engine::QuitSignals quitSignals;
+    Engine::Node& canvas = runtime.Root().Add<Engine::Node>("Canvas");
+    canvas.Size = {Engine::SdlRenderDevice::CANVAS_WIDTH, Engine::SdlRenderDevice::CANVAS_HEIGHT};
+    const AlreadyRunningTexts texts = BusyFolderTexts(options.contentDir, options.dataDir, message);
+    canvas.Add<UI::UIAlreadyRunningPanel>(texts.description, texts.exit).Show();
+    SdlInputBridge input(runtime.GetInput(), *window);
+    RunWindow(runtime, input);
+    if (!options.screenshot.empty()) {
+        SaveScreenshot(runtime, *window, options.screenshot);
+    }
+    return 1;
 }
 
 bool App::Impl::ReadScript() {

@@ -1,6 +1,7 @@
 #include "core/CompressionUtility.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 
@@ -140,10 +141,13 @@ std::size_t FirstBufferSize(const std::vector<std::uint8_t>& data) {
     return std::clamp<std::size_t>(stated, 1, std::min(MAX_FIRST_BUFFER, n * MAX_EXPANSION));
 }
 
-ZlibError TooLong(std::size_t maxSize) {
-    return ZlibError("the text is longer than " + std::to_string(maxSize) + " bytes",
-                     "CompressionUtility::DecompressString inflate");
-}
+// The unpacked text passed the bound.
+class TooLongError : public ZlibError {
+public:
+    explicit TooLongError(std::size_t maxSize)
+        : ZlibError("the text is longer than " + std::to_string(maxSize) + " bytes",
+                    "CompressionUtility::DecompressString inflate") {}
+};
 
 std::string Inflate(const std::vector<std::uint8_t>& data, std::size_t maxSize) {
     if (data.empty()) {
@@ -155,14 +159,14 @@ std::string Inflate(const std::vector<std::uint8_t>& data, std::size_t maxSize) 
     stream.avail_in = static_cast<uInt>(data.size());
     // Inflate straight into the result, doubling it whenever zlib fills it before the stream ends; one
     // byte past the bound is room enough to notice a text that is too long.
-    const std::size_t room = maxSize == CompressionUtility::NO_LIMIT ? maxSize : maxSize + 1;
+    const std::size_t room = maxSize + 1;
     std::string text(std::min(FirstBufferSize(data), room), '\0');
     int code = Z_OK;
     do {
         if (stream.total_out == text.size()) {
             if (text.size() == room) {
                 inflater.Drop();
-                throw TooLong(maxSize);
+                throw TooLongError(maxSize);
             }
             text.resize(text.size() > room / 2 ? room : text.size() * 2);
         }
@@ -178,7 +182,7 @@ std::string Inflate(const std::vector<std::uint8_t>& data, std::size_t maxSize) 
     text.resize(stream.total_out);
     const bool trailing = stream.avail_in != 0;
     if (text.size() > maxSize) {
-        throw TooLong(maxSize);
+        throw TooLongError(maxSize);
     }
     if (trailing) {
         throw ZlibError("data after the end of the gzip stream",
@@ -205,9 +209,17 @@ std::vector<std::uint8_t> CompressionUtility::CompressString(const std::string& 
 }
 
 std::string CompressionUtility::DecompressString(const std::vector<std::uint8_t>& compressedData,
-                                                 std::size_t maxSize) {
+                                                 std::size_t maxSize, bool* tooLong) {
+    if (tooLong != nullptr) {
+        *tooLong = false;
+    }
     try {
-        return Inflate(compressedData, maxSize);
+        return Inflate(compressedData, std::min(maxSize, std::numeric_limits<std::size_t>::max() - 1));
+    } catch (const TooLongError& e) {
+        if (tooLong != nullptr) {
+            *tooLong = true;
+        }
+        Warn("Can't DecompressString: ", e, e.Context);
     } catch (const ZlibError& e) {
         Warn("Can't DecompressString: ", e, e.Context);
     } catch (const std::exception& e) {

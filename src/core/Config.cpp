@@ -1,13 +1,11 @@
 #include "core/Config.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/net/WebUrl.h"
+#include "platform/secure/AtomicFile.h"
 
 namespace Brannok {
 
@@ -91,19 +89,27 @@ bool Config::IsValidHash(const std::string& hash) {
            hash.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") == std::string::npos;
 }
 
-Config Config::Load(const std::filesystem::path& file) {
+Config Config::LoadFor(const std::filesystem::path& dataDir, const std::filesystem::path& configFile) {
+    return configFile.empty() ? Load(dataDir / DEFAULT_FILE_NAME) : Load(configFile, true);
+}
+
+Config Config::Load(const std::filesystem::path& file, bool required) {
     Config config;
-    std::error_code code;
-    if (!std::filesystem::exists(file, code)) {
-        return config;
+    std::string text, error;
+    switch (Toolkit::AtomicFile::ReadUpTo(file, MAX_FILE_BYTES, text, error)) {
+    case Toolkit::AtomicFile::ReadResult::Read:
+        break;
+    case Toolkit::AtomicFile::ReadResult::Missing:
+        if (!required) {
+            return config;
+        }
+        Fail(file, "no such file");
+    case Toolkit::AtomicFile::ReadResult::TooLarge:
+        Fail(file, "longer than any settings file (more than " + std::to_string(MAX_FILE_BYTES) + " bytes)");
+    default:
+        Fail(file, "cannot be read (" + error + ")");
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Fail(file, "cannot be read");
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto j = nlohmann::json::parse(text.str(), nullptr, false);
+    const auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         Fail(file, "expected a JSON object");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,9 +43,19 @@ struct Config {
 
     // The public NTP pool, asked when no other servers are set.
     static std::vector<Net::SntpServer> DefaultNtpServers();
-    // Reads the file; a missing file gives the defaults. Throws std::runtime_error naming the file and
-    // the key when the file is not a JSON object or a value is not of the expected form.
-    static Config Load(const std::filesystem::path& file);
+    // The settings file's name in the data folder, read when no other file is given.
+    static constexpr const char* DEFAULT_FILE_NAME = "config.json";
+    // The longest settings file read; a settings file is a few hundred bytes.
+    static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
+
+    // Reads the file; a missing file gives the defaults unless it is required. Throws
+    // std::runtime_error naming the file (and the key) when a required file is missing, when the file
+    // cannot be read, is longer than MAX_FILE_BYTES or is not a JSON object, or when a value is not of
+    // the expected form.
+    static Config Load(const std::filesystem::path& file, bool required = false);
+    // The settings of a run: the file given on the command line (which must exist), or else the data
+    // folder's own (which may be missing).
+    static Config LoadFor(const std::filesystem::path& dataDir, const std::filesystem::path& configFile);
     // True for an analytics key of 32 hexadecimal digits.
     static bool IsValidAnalyticsKey(const std::string& key);
     // True for a masking key of 36 lower-case letters and digits.

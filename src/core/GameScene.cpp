@@ -66,8 +66,7 @@ GameScene& GameScene::Create(Engine::Node& parent, const GameSceneOptions& optio
 
 GameScene::GameScene(const GameSceneOptions& options)
     : Engine::Node("GameScene"), _options(options),
-      _config(
-          Config::Load(options.configFile.empty() ? options.dataDir / "config.json" : options.configFile)) {
+      _config(Config::LoadFor(options.dataDir, options.configFile)) {
     Secure::AntiCheatManager::SetHash(_config.Hash);
     const TimeSource timeSource = ChooseTimeSource(options, _config);
     const Engine::Resources resources(options.contentDir);

@@ -55,6 +55,10 @@ std::string ReadAll(const std::filesystem::path& path) {
 TEST(SessionRecorder, WritesWhatReachedTheGameSoItsReplayPlaysTheSame) {
     Testing::TempDir dir;
     const auto file = dir.Path() / "session.rec";
+    std::ofstream(file) << "an older file, readable by everyone";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
     Session recorded;
     {
         SessionRecorder recorder(file, recorded.runtime, 42, StartingSave{});
@@ -80,6 +84,10 @@ TEST(SessionRecorder, WritesWhatReachedTheGameSoItsReplayPlaysTheSame) {
               std::string::npos)
         << text;
     EXPECT_EQ(text.find("3f2a9c"), std::string::npos);
+    // Every input of the session is in it: only its owner may read it.
+    const auto perms = std::filesystem::status(file).permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
 
     Session replayed(true);
     replayed.driver.SetReplaying(true);

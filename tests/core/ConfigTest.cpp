@@ -62,6 +62,24 @@ TEST(ConfigTest, BadFilesNameTheFileAndTheKey) {
     }
 }
 
+TEST(ConfigTest, AFileGivenOnTheCommandLineMustExistAndEveryFileIsReadWithABound) {
+    Testing::TempDir dir;
+    EXPECT_EQ(Config::LoadFor(dir.Path(), "").Hash, Config::DEFAULT_HASH);
+    const std::pair<std::filesystem::path, const char*> refused[] = {
+        {dir.Path() / "nonexistent.json", "nonexistent.json: no such file"},
+        {"/dev/zero", "/dev/zero: longer than any settings file (more than 1048576 bytes)"},
+        {dir.Path(), "cannot be read"},
+    };
+    for (const auto& [file, message] : refused) {
+        try {
+            Config::LoadFor(dir.Path(), file);
+            ADD_FAILURE() << file;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(AntiCheatManagerTest, RefusesAMalformedMaskingKeyAndKeepsTheOldOne) {
     const std::string before = Secure::AntiCheatManager::Hash();
     EXPECT_THROW(Secure::AntiCheatManager::SetHash("not-a-key"), std::invalid_argument);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/GameManagerHarness.h"
+#include "core/PlayableState.h"
 #include "core/SaveCodec.h"
 #include "platform/engine/BackgroundWorker.h"
 #include "platform/sdk/CouchCloudStore.h"
@@ -18,11 +19,7 @@ namespace Brannok::Testing {
 
 // The save text of a game played for the seconds with the money.
 inline std::string StateText(float playedSeconds, int money) {
-    GameState state;
-    state.PlayerState.CurrentCave = "C001";
-    state.PlayerState.PlaytimeSeconds = playedSeconds;
-    state.PlayerState.Money = money;
-    return SaveCodec::ToText(state);
+    return SaveCodec::ToText(PlayableState(money, playedSeconds));
 }
 
 // One player's installation talking to a database server, as the game scene puts it together: the
