@@ -365,7 +365,7 @@ int App::Impl::RefuseBusyFolder(Engine::SdlRenderDevice* window) {
     const AlreadyRunningTexts texts = BusyFolderTexts(options.contentDir, options.dataDir, message);
     canvas.Add<UI::UIAlreadyRunningPanel>(texts.description, texts.exit).Show();
     SdlInputBridge input(runtime.GetInput(), *window);
-    RunWindow(runtime, input);
+    RunWindow(runtime, *window, input);
     if (!options.screenshot.empty()) {
         SaveScreenshot(runtime, *window, options.screenshot);
     }
