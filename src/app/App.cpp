@@ -49,7 +49,10 @@ namespace {
 constexpr int WINDOW_WIDTH = 450;
 constexpr int WINDOW_HEIGHT = 800;
 constexpr int WINDOW_ICON_SIZE = 128;
-constexpr double MAX_FPS = 144.0;
+// A window where nothing has moved for this many frames draws at IDLE_FPS until something moves or input
+// arrives.
+constexpr int STILL_FRAMES = 30;
+constexpr double IDLE_FPS = 10.0;
 constexpr float MAX_FRAME_SECONDS = 0.25f; // a stalled frame (window drag, debugger) counts as this long
 constexpr double DEMO_SECONDS = 3.0;
 constexpr const char* DEMO_SCREENSHOT = "brannok-demo.png";
@@ -153,7 +156,7 @@ struct App::Impl {
     bool RunScript(ScriptDriver& driver) const;
     void RunHeadless(Engine::Runtime& runtime) const;
     static void FinishQuit();
-    void RunWindow(Engine::Runtime& runtime, SdlInputBridge& input) const;
+    void RunWindow(Engine::Runtime& runtime, Engine::SdlRenderDevice& device, SdlInputBridge& input) const;
     bool SaveScreenshot(Engine::Runtime& runtime, Engine::RenderDevice& device,
                         const std::string& path) const;
 };
@@ -337,7 +340,7 @@ int App::Impl::RunGame() {
     } else if (options.headless) {
         RunHeadless(runtime);
     } else {
-        RunWindow(runtime, input);
+        RunWindow(runtime, *device, input);
     }
     if (recorder) {
         recorder->Finish();
@@ -362,7 +365,7 @@ int App::Impl::RefuseBusyFolder(Engine::SdlRenderDevice* window) {
     const AlreadyRunningTexts texts = BusyFolderTexts(options.contentDir, options.dataDir, message);
     canvas.Add<UI::UIAlreadyRunningPanel>(texts.description, texts.exit).Show();
     SdlInputBridge input(runtime.GetInput(), *window);
-    RunWindow(runtime, input);
+    RunWindow(runtime, *window, input);
     if (!options.screenshot.empty()) {
         SaveScreenshot(runtime, *window, options.screenshot);
     }
@@ -423,22 +426,41 @@ void App::Impl::FinishQuit() {
     Engine::Application::FinishQuit();
 }
 
-void App::Impl::RunWindow(Engine::Runtime& runtime, SdlInputBridge& input) const {
-    const auto minFrame = std::chrono::duration<double>(1.0 / MAX_FPS);
+void App::Impl::RunWindow(Engine::Runtime& runtime, Engine::SdlRenderDevice& device,
+                          SdlInputBridge& input) const {
+    const auto frame =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / options.fps));
+    const auto idleFrame =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / IDLE_FPS));
     auto last = Clock::now();
+    int still = 0;
     while (!Engine::Application::QuitRequested()) {
         input.PumpEvents();
         const auto start = Clock::now();
         const float dt = std::min(std::chrono::duration<float>(start - last).count(), MAX_FRAME_SECONDS);
         last = start;
         runtime.Frame(dt);
+        if (runtime.FrameCount() == 1) {
+            // What a start-up measurement waits for: the player sees the game from here on.
+            Engine::Log::Info("First frame shown");
+        }
         const bool framesDone =
             options.frames && runtime.FrameCount() >= static_cast<std::uint64_t>(*options.frames);
         const bool secondsDone = options.seconds && runtime.Time() >= *options.seconds;
         if (framesDone || secondsDone) {
             break;
         }
-        std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(minFrame));
+        still = device.LastFrameChanged() ? 0 : still + 1;
+        if (still >= STILL_FRAMES) {
+            // Nothing moves: wait for input, or draw again after an idle frame's time.
+            const auto wait =
+                std::chrono::duration_cast<std::chrono::milliseconds>(start + idleFrame - Clock::now());
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<long>(0, wait.count())));
+        } else {
+            // Presenting waits for the display's refresh where the driver can (vsync); the cap holds
+            // elsewhere, and on a display faster than it.
+            std::this_thread::sleep_until(start + frame);
+        }
     }
 }
 

@@ -66,6 +66,12 @@ const std::map<std::string, OptionSpec>& Specs() {
               int n = 0;
               return ParseNumber(v, n) && n > 0 && (o.frames = n, true);
           }}},
+        {"--fps",
+         {true, "a whole number of frames a second from 10 to 240",
+          [](AppOptions& o, const std::string& v) {
+              int n = 0;
+              return ParseNumber(v, n) && n >= 10 && n <= 240 && (o.fps = n, true);
+          }}},
         {"--seconds",
          {true, "a number of seconds above 0",
           [](AppOptions& o, const std::string& v) {
@@ -230,6 +236,7 @@ std::string AppOptions::Usage() {
            "  --list-backups        print the save's automatic backups\n"
            "  --restore-backup NAME make the backup NAME (as --list-backups prints it) the save\n"
            "  --renderer R          how the window draws: auto, accelerated or software (default auto)\n"
+           "  --fps N               the most frames a second the window draws (default 60; 10 to 240)\n"
            "  --record FILE         write the session to FILE as a script that replays it (--script FILE)\n"
            "  --simulate HOURS      play HOURS of game time with the real rules and no window, print the\n"
            "                        milestones and the speed; the player's own saves are not touched\n"

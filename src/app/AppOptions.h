@@ -26,6 +26,7 @@ struct AppOptions {
     std::string timeSource;                    // --time-source local|fixed:UNIXTIME|URL (trusted clock)
     std::filesystem::path configFile;          // --config FILE (default <data-dir>/config.json)
     Engine::RendererChoice renderer = Engine::RendererChoice::Auto; // --renderer auto|accelerated|software
+    int fps = 60;                                                   // --fps N: the window's frame cap
     std::string exportSave;         // --export-save FILE ("-": standard output), no window
     std::string importSave;         // --import-save FILE ("-": standard input), no window
     bool listBackups = false;       // --list-backups: print the save's backups and exit

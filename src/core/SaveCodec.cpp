@@ -50,7 +50,9 @@ GameState SaveCodec::DecodeMasked(const std::string& maskedText, const std::stri
 }
 
 GameState SaveCodec::DecodeCompressed(const std::vector<std::uint8_t>& bytes, const std::string& key) {
-    return DecodeMasked(CompressionUtility::DecompressString(bytes), key);
+    // The decompressed text is unmasked in place: it is not needed afterwards.
+    return FromText(
+        Toolkit::SecureString::DecryptFromString(CompressionUtility::DecompressString(bytes), key));
 }
 
 GameState SaveCodec::DecodeBase64(const std::string& text, const std::string& key) {

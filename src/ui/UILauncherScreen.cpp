@@ -152,19 +152,28 @@ void UILauncherScreen::OnShown() {
 }
 
 void UILauncherScreen::StartShakes() {
-    if (_shaking) {
+    if (!_shakes.empty()) {
         return;
     }
-    _shaking = true;
     using Tween::ShakeRandomness;
-    Tween::ShakePosition(*_logo, 10, 10, 0, 90, false, ShakeRandomness::Harmonic)->SetLoops(-1);
+    _shakes.push_back(
+        Tween::ShakePosition(*_logo, 10, 10, 0, 90, false, ShakeRandomness::Harmonic)->SetLoops(-1));
     auto& random = Tween::TweenManager::Current().GetRandom();
     for (Engine::Image* piece : _logoPieces) {
         const float duration = random.Range(5.0f, 10.0f);
         const float strength = random.Range(25.0f, 35.0f);
-        Tween::ShakePosition(*piece, duration, strength, 0, 90, false, ShakeRandomness::Harmonic)
-            ->SetLoops(-1);
+        _shakes.push_back(
+            Tween::ShakePosition(*piece, duration, strength, 0, 90, false, ShakeRandomness::Harmonic)
+                ->SetLoops(-1));
     }
+}
+
+void UILauncherScreen::OnHidden() {
+    // Completed, so every piece is back where it rests when the screen shows again.
+    for (const Tween::TweenHandle& shake : _shakes) {
+        shake->Complete();
+    }
+    _shakes.clear();
 }
 
 void UILauncherScreen::ToggleSound() {

@@ -7,6 +7,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Task.h"
+#include "platform/tween/Tweener.h"
 #include "services/LauncherView.h"
 
 namespace Engine {
@@ -76,6 +77,8 @@ public:
 
     // Starts the shakes and the loading-text cycle.
     void OnShown() override;
+    // Stops the endless shakes: a handed-over launcher is hidden for the rest of the run.
+    void OnHidden() override;
 
 private:
     void BuildLogo();
@@ -104,7 +107,7 @@ private:
     Engine::Subscription _soundClick;
     UINoInternetConnectionPanel* _noConnectionPanel = nullptr;
     UIUnsecuredEntrancePanel* _unsecuredEntrancePanel = nullptr;
-    bool _shaking = false;
+    std::vector<Tween::TweenHandle> _shakes; // the logo's endless shakes while shown
     bool _lookFinished = false;
 };
 
