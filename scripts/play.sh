@@ -7,4 +7,4 @@ bash scripts/setup.sh
 BUILD=build/release
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRANNOK_BENCH=OFF >/dev/null
 cmake --build "$BUILD" --parallel "$(nproc)" --target brannok
-exec "$BUILD/brannok" --content data "$@"
+exec "$BUILD/brannok" "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs. Safe to run again: it installs only what is missing.
-# With --test-peers it also installs the servers the tests talk to (Node.js and pouchdb-server).
+# With --test-peers it also installs the servers the tests talk to (Node.js and pouchdb-server, and chrony
+# with faketime for the trusted-clock tests).
 set -euo pipefail
 
 TEST_PEERS=0
@@ -14,10 +15,18 @@ PACKAGES=(
   nlohmann-json3-dev zlib1g-dev libcurl4-openssl-dev libsodium-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth nginx-light
+  curl
+  desktop-file-utils appstream dpkg-dev
+  clang-14 libclang-rt-14-dev
 )
 # npm comes with Node.js; Debian's packages are used only where no Node.js is installed yet.
 if [ "$TEST_PEERS" = 1 ] && ! command -v npm >/dev/null 2>&1; then
   PACKAGES+=(nodejs npm)
+fi
+# A real NTP server the time tests start on a loopback port (never as the system's clock service), and
+# faketime, which moves the wall clock of one game process.
+if [ "$TEST_PEERS" = 1 ]; then
+  PACKAGES+=(chrony faketime)
 fi
 
 # The CouchDB-compatible database the cloud tests talk to, installed into tests/peers (ignored by git).

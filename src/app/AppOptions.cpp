@@ -53,6 +53,8 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--help",
          {false, "", [](AppOptions& o, const std::string&) { return SetFlag(&AppOptions::help, o); }}},
         {"-h", {false, "", [](AppOptions& o, const std::string&) { return SetFlag(&AppOptions::help, o); }}},
+        {"--version",
+         {false, "", [](AppOptions& o, const std::string&) { return SetFlag(&AppOptions::version, o); }}},
         {"--headless",
          {false, "", [](AppOptions& o, const std::string&) { return SetFlag(&AppOptions::headless, o); }}},
         {"--check-content",
@@ -63,6 +65,12 @@ const std::map<std::string, OptionSpec>& Specs() {
           [](AppOptions& o, const std::string& v) {
               int n = 0;
               return ParseNumber(v, n) && n > 0 && (o.frames = n, true);
+          }}},
+        {"--fps",
+         {true, "a whole number of frames a second from 10 to 240",
+          [](AppOptions& o, const std::string& v) {
+              int n = 0;
+              return ParseNumber(v, n) && n >= 10 && n <= 240 && (o.fps = n, true);
           }}},
         {"--seconds",
          {true, "a number of seconds above 0",
@@ -216,7 +224,8 @@ std::string AppOptions::Usage() {
            "  --data-dir DIR        where saves and preferences live (default " +
            DefaultDataDir().string() +
            ")\n"
-           "  --content DIR         the game content (default data)\n"
+           "  --content DIR         the game content (default: $BRANNOK_CONTENT, else data beside the\n"
+           "                        program, else ../share/brannok/data from it)\n"
            "  --check-content       validate the content, print every problem, and exit\n"
            "  --script FILE         run driver commands from FILE (- for standard input)\n"
            "  --time-source SRC     trusted clock: local, fixed:UNIXTIME or a time-service address\n"
@@ -227,6 +236,7 @@ std::string AppOptions::Usage() {
            "  --list-backups        print the save's automatic backups\n"
            "  --restore-backup NAME make the backup NAME (as --list-backups prints it) the save\n"
            "  --renderer R          how the window draws: auto, accelerated or software (default auto)\n"
+           "  --fps N               the most frames a second the window draws (default 60; 10 to 240)\n"
            "  --record FILE         write the session to FILE as a script that replays it (--script FILE)\n"
            "  --simulate HOURS      play HOURS of game time with the real rules and no window, print the\n"
            "                        milestones and the speed; the player's own saves are not touched\n"
@@ -235,6 +245,7 @@ std::string AppOptions::Usage() {
            " (default casual)\n"
            "  --report FILE.csv     with --simulate: write one row per simulated minute\n"
            "  --plot FILE.png       with --simulate: draw money, experience and cave level against time\n"
+           "  --version             print the version\n"
            "  --help                print this text\n";
 }
 

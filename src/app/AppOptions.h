@@ -13,18 +13,20 @@ namespace Brannok {
 // The command line of the brannok executable, parsed and checked.
 struct AppOptions {
     bool help = false;                         // --help: print the usage and exit
+    bool version = false;                      // --version: print the program's version and exit
     bool headless = false;                     // --headless: no window, manual clock
     std::optional<int> frames;                 // --frames N: stop after N frames
     std::optional<double> seconds;             // --seconds S: stop after S seconds of game time
     std::string screenshot;                    // --screenshot FILE.png: written when the run ends
     std::optional<std::uint64_t> seed;         // --seed N: seeds the shared random source
     std::filesystem::path dataDir;             // --data-dir DIR: saves and preferences
-    std::filesystem::path contentDir = "data"; // --content DIR: the designer content
+    std::filesystem::path contentDir;          // --content DIR: the designer content (empty: searched)
     bool checkContent = false;                 // --check-content: validate the content and exit
     std::string script;                        // --script FILE, "-" for standard input
     std::string timeSource;                    // --time-source local|fixed:UNIXTIME|URL (trusted clock)
     std::filesystem::path configFile;          // --config FILE (default <data-dir>/config.json)
     Engine::RendererChoice renderer = Engine::RendererChoice::Auto; // --renderer auto|accelerated|software
+    int fps = 60;                                                   // --fps N: the window's frame cap
     std::string exportSave;         // --export-save FILE ("-": standard output), no window
     std::string importSave;         // --import-save FILE ("-": standard input), no window
     bool listBackups = false;       // --list-backups: print the save's backups and exit

@@ -17,14 +17,6 @@ GameManager& Loaded(GameManager& manager) {
     return manager;
 }
 
-std::string ReadText(const std::string& file) {
-    std::string text, error;
-    if (!Toolkit::AtomicFile::Read(file, text, error)) {
-        throw ScriptDriver::Failure(error);
-    }
-    return text;
-}
-
 std::string Preview(const GameManager& manager) {
     return SavePreview::Of(manager.GameState()).Describe();
 }
@@ -44,7 +36,7 @@ void BackupCommands::Register(ScriptDriver& driver, GameManager& manager) {
     driver.RegisterCommand("import-save", [&manager](const ScriptDriver::Command& command) {
         ScriptDriver::Need(command, 1, "import-save FILE");
         const SaveTransfer::Result checked =
-            SaveTransfer::Read(ReadText(command.args[0]), Secure::AntiCheatManager::Hash());
+            SaveTransfer::ReadFile(command.args[0], Secure::AntiCheatManager::Hash());
         std::string error;
         if (!Loaded(manager).ImportSave(checked, error)) {
             throw ScriptDriver::Failure(error);

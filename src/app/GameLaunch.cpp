@@ -6,6 +6,7 @@
 #include "app/GameSession.h"
 #include "app/ScriptDriver.h"
 #include "app/SessionRecorder.h"
+#include "app/TimeCommands.h"
 #include "core/GameScene.h"
 #include "core/GameSceneOptions.h"
 #include "platform/engine/Node.h"
@@ -48,6 +49,7 @@ void GameLaunch::Start(AppContext& context) {
     if (context.script != nullptr) {
         GameCommands::Register(*context.script, scene.Manager());
         BackupCommands::Register(*context.script, scene.Manager());
+        TimeCommands::Register(*context.script, context.runtime, scene.ServerTime());
     }
     if (context.recorder != nullptr) {
         WatchForRecording(*context.recorder, scene);

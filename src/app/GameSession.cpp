@@ -27,6 +27,7 @@
 #include "ui/progression/ProgressionInterface.h"
 #include "ui/runes/RunesSetup.h"
 #include "ui/upgrades/UIUpgradesScreen.h"
+#include "ui/widgets/UIOfflineMark.h"
 #include "ui/widgets/UISaveFailedNotice.h"
 
 namespace Brannok {
@@ -76,16 +77,24 @@ Engine::Task GameSession::StartWhenLoaded() {
     GameManager& gameManager = _scene.Manager();
     _presentation = std::make_unique<UI::UICavePresentation>(*_ui, *_caveScreen);
     _mining->Init(*_presentation);
-    _economy->OnGameLoaded();
-    if (auto* away = _ui->Panel<UI::UIOfflineIncomePanel>()) {
-        away->ShowRecycling(_economy->OfflineRecycling());
-    }
+    ShowAwayRecycling();
+    // A trusted time that arrives during offline play lets the recycler catch up on the time it shows.
+    _trustedTimeArrived = gameManager.onTrustedTimeArrived.Subscribe(
+        [this](std::int64_t, std::int64_t) { ShowAwayRecycling(); });
     _ui->Init(gameManager, &_mining->Controller());
     UI::UISaveFailedNotice::Add(*_ui, gameManager);
+    UI::UIOfflineMark::Add(*_ui, gameManager);
     UI::ServicesScreenSetup::AfterInit(*_ui, _scene, *_caveScreen);
     _mining->Controller().SpawnRandomBlock();
     _ui->ShowGame();
     _ready = true;
+}
+
+void GameSession::ShowAwayRecycling() {
+    _economy->OnGameLoaded();
+    if (auto* away = _ui->Panel<UI::UIOfflineIncomePanel>()) {
+        away->ShowRecycling(_economy->OfflineRecycling());
+    }
 }
 
 } // namespace Brannok

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/engine/Event.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Task.h"
 
@@ -55,6 +56,8 @@ public:
 
 private:
     Engine::Task StartWhenLoaded();
+    // Recycles what finished while the game was closed and adds it to the "while you were away" panel.
+    void ShowAwayRecycling();
 
     GameScene& _scene;
     std::unique_ptr<Device::DeviceServices> _device;
@@ -66,6 +69,7 @@ private:
     UIManager* _ui = nullptr;
     std::unique_ptr<UI::ProgressionInterface> _progressionInterface;
     UI::UICaveScreen* _caveScreen = nullptr;
+    Engine::Subscription _trustedTimeArrived;
     bool _starting = false;
     bool _ready = false;
 };

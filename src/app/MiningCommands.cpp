@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ScriptDriver.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
@@ -31,95 +32,109 @@ Engine::Vec2 TapPoint(Engine::Runtime& runtime) {
     return area->WorldPivot();
 }
 
-template <typename T> T Parse(const std::string& text, const char* what) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < T{}) {
-        throw ScriptDriver::Failure(std::string("bad ") + what + " \"" + text + "\"");
+// A tap is pressed for one frame and released for one: no finger taps faster.
+constexpr double MAX_TAPS_PER_SECOND = 1.0 / (2.0 * Engine::Runtime::MANUAL_FRAME);
+
+// A tap rate the frames can honour, for the count of taps within the longest a command runs.
+double ReadRate(const std::string& text, int count) {
+    double rate = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rate);
+    if (error != std::errc() || end != text.data() + text.size() || !(rate > 0) ||
+        rate > MAX_TAPS_PER_SECOND + 1e-9) {
+        throw ScriptDriver::Failure("expected taps per second above 0 and at most 30 (a tap takes two frames), "
+                                    "not \"" + text + "\"");
     }
-    return value;
+    if (count / rate > ScriptDriver::MAX_SECONDS) {
+        throw ScriptDriver::Failure(std::to_string(count) + " taps at " + text +
+                                    " a second take longer than any command may run");
+    }
+    return rate;
 }
 
 // Taps like a player's steady finger: each tap is pressed for one frame, then the finger rests until
-// the next one is due.
-void TapAtRate(Engine::Runtime& runtime, int count, double perSecond) {
-    if (perSecond <= 0) {
-        throw ScriptDriver::Failure("taps per second must be above 0");
-    }
+// the next one is due. Stops after the frame a quit came in; the taps made.
+int TapAtRate(Engine::Runtime& runtime, int count, double perSecond) {
     Engine::Input& input = runtime.GetInput();
     const double interval = 1.0 / perSecond;
     const double start = runtime.Time();
     for (int i = 0; i < count; ++i) {
+        if (Engine::Application::QuitRequested()) {
+            return i;
+        }
         const Engine::Vec2 point = TapPoint(runtime);
         input.PointerDown(Finger(0), point);
         runtime.AdvanceFrames(1);
         input.PointerUp(Finger(0), point);
         runtime.AdvanceFrames(1);
         const double next = start + interval * (i + 1);
-        if (next > runtime.Time()) {
-            runtime.Advance(next - runtime.Time());
+        if (next > runtime.Time() && !ScriptDriver::Advance(runtime, next - runtime.Time())) {
+            return i + 1;
         }
     }
+    return count;
 }
 
-// True when the node at the path exists and is shown.
-bool Shown(Engine::Runtime& runtime, const std::string& path) {
-    const Engine::Node* node = runtime.Root().Find(path);
-    return node != nullptr && node->ActiveInHierarchy() && node->EffectiveAlpha() > 0.0f;
+// Taps on every frame, two fingers taking turns: each frame lifts the previous finger and presses the
+// other, so N taps take N + 1 frames and never count more than two touches. Stops after the frame a quit
+// came in; the taps made.
+int TapEveryFrame(Engine::Runtime& runtime, int count) {
+    Engine::Input& input = runtime.GetInput();
+    int taps = 0;
+    for (; taps < count && !Engine::Application::QuitRequested(); ++taps) {
+        const Engine::Vec2 point = TapPoint(runtime);
+        if (taps > 0) {
+            input.PointerUp(Finger(taps - 1), point);
+        }
+        input.PointerDown(Finger(taps), point);
+        runtime.AdvanceFrames(1);
+    }
+    if (taps > 0) {
+        input.PointerUp(Finger(taps - 1), TapPoint(runtime));
+        runtime.AdvanceFrames(1);
+    }
+    return taps;
 }
 
 // A player's steady six taps a second, until what they wait for shows (a tutorial's bubble, a button).
 constexpr double TAPS_PER_SECOND_UNTIL = 6.0;
+
+std::string Taps(int count) {
+    return std::to_string(count) + " taps";
+}
 
 } // namespace
 
 void MiningCommands::Register(ScriptDriver& driver) {
     driver.RegisterInputCommand("tap-until", [&driver](const ScriptDriver::Command& command) {
         ScriptDriver::Need(command, 2, "tap-until PATH MAX_TAPS");
-        const int limit = Parse<int>(command.args[1], "tap count");
+        const int limit = ScriptDriver::ReadCount(command.args[1], "taps");
         Engine::Runtime& runtime = driver.GetRuntime();
         for (int taps = 0; taps < limit; ++taps) {
-            if (Shown(runtime, command.args[0])) {
-                return std::to_string(taps) + " taps";
+            if (driver.IsShown(command.args[0]) || Engine::Application::QuitRequested()) {
+                return Taps(taps);
             }
             TapAtRate(runtime, 1, TAPS_PER_SECOND_UNTIL);
         }
-        if (Shown(runtime, command.args[0])) {
-            return std::to_string(limit) + " taps";
+        if (driver.IsShown(command.args[0])) {
+            return Taps(limit);
         }
         throw ScriptDriver::Failure(command.args[0] + " did not show within " + command.args[1] + " taps");
     });
     driver.RegisterInputCommand("tap-block", [&driver](const ScriptDriver::Command& command) {
-        const int count = command.args.empty() ? 1 : Parse<int>(command.args[0], "tap count");
+        const int count = command.args.empty() ? 1 : ScriptDriver::ReadCount(command.args[0], "taps");
         Engine::Runtime& runtime = driver.GetRuntime();
         if (command.args.size() > 1) {
-            TapAtRate(runtime, count, Parse<double>(command.args[1], "taps per second"));
-            return std::to_string(count) + " taps";
+            return Taps(TapAtRate(runtime, count, ReadRate(command.args[1], count)));
         }
-        // Two fingers take turns: each frame lifts the previous finger and presses the other, so N taps
-        // take N + 1 frames and never count more than two touches.
-        Engine::Input& input = runtime.GetInput();
-        for (int i = 0; i < count; ++i) {
-            const Engine::Vec2 point = TapPoint(runtime);
-            if (i > 0) {
-                input.PointerUp(Finger(i - 1), point);
-            }
-            input.PointerDown(Finger(i), point);
-            runtime.AdvanceFrames(1);
-        }
-        if (count > 0) {
-            input.PointerUp(Finger(count - 1), TapPoint(runtime));
-            runtime.AdvanceFrames(1);
-        }
-        return std::to_string(count) + " taps";
+        return Taps(TapEveryFrame(runtime, count));
     });
     driver.RegisterInputCommand("hold-block", [&driver](const ScriptDriver::Command& command) {
         ScriptDriver::Need(command, 1, "hold-block SECONDS");
-        const double seconds = Parse<double>(command.args[0], "seconds");
+        const double seconds = ScriptDriver::ReadSeconds(command.args[0]);
         Engine::Runtime& runtime = driver.GetRuntime();
         const Engine::Vec2 point = TapPoint(runtime);
         runtime.GetInput().PointerDown(POINTER, point);
-        runtime.Advance(seconds);
+        ScriptDriver::Advance(runtime, seconds);
         runtime.GetInput().PointerUp(POINTER, point);
         runtime.AdvanceFrames(1);
         return std::string();

@@ -15,7 +15,7 @@ namespace {
 using Engine::Key;
 
 // The game's keys by the names SDL gives them, so recordings read like the `key` command.
-constexpr std::array<std::pair<Key, const char*>, 18> KEY_NAMES{{
+constexpr std::array<std::pair<Key, const char*>, 23> KEY_NAMES{{
     {Key::Escape, "Escape"},
     {Key::Space, "Space"},
     {Key::Enter, "Return"},
@@ -34,6 +34,11 @@ constexpr std::array<std::pair<Key, const char*>, 18> KEY_NAMES{{
     {Key::Right, "Right"},
     {Key::Up, "Up"},
     {Key::Down, "Down"},
+    {Key::F1, "F1"},
+    {Key::Question, "?"},
+    {Key::Tab, "Tab"},
+    {Key::BackTab, "Shift+Tab"},
+    {Key::GamepadTrigger, "GamepadTrigger"},
 }};
 
 template <typename T> std::string Shortest(T value) {
@@ -91,7 +96,7 @@ std::string RecordedInput::KeyName(Key key) {
             return name;
         }
     }
-    return "?";
+    return "unnamed-key"; // no replay takes it for another key
 }
 
 std::optional<Key> RecordedInput::KeyFromName(const std::string& name) {

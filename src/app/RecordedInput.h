@@ -20,7 +20,8 @@ namespace Brannok {
 //   pointer-up ID X Y PATH     a pointer went up there
 //   pointer-move ID X Y        a pointer moved (the mouse also with no button down)
 //   pointer-cancel ID          the system cancelled a touch
-//   key-down NAME, key-up NAME a key (SDL's key names: Escape, Space, Return, 1 ...)
+//   key-down NAME, key-up NAME a key (SDL's key names: Escape, Space, Return, 1, Tab ...; Shift+Tab, and
+//                              GamepadTrigger for a gamepad's trigger)
 //   wheel AMOUNT               the mouse wheel turned
 //   step SECONDS               one frame of that many real seconds
 class RecordedInput {

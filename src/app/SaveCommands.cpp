@@ -2,20 +2,22 @@
 
 #include <chrono>
 #include <istream>
-#include <iterator>
 #include <ostream>
 #include <stdexcept>
 #include <thread>
 
 #include "app/AppOptions.h"
 #include "core/Config.h"
+#include "core/DataFolderLock.h"
 #include "core/SaveFolder.h"
 #include "core/SaveTransfer.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/SntpClient.h"
 #include "platform/secure/AtomicFile.h"
 #include "services/ServerTimeManager.h"
+#include "services/UnixTime.h"
 
 namespace Brannok {
 
@@ -43,13 +45,16 @@ struct Tool {
     std::int64_t TrustedNow() const {
         std::string error;
         const std::optional<TimeSource> source =
-            TimeSource::Choose(options.timeSource, config.TimeServiceUrl, error);
+            TimeSource::Choose(options.timeSource, config.TimeServiceUrl, config.NtpServers, error);
         if (!source) {
             throw Refused(error);
         }
         Engine::Runtime runtime(true);
         Net::HttpClient http(&runtime);
-        auto& time = runtime.Root().Add<ServerTimeManager>(*source, &http);
+        Net::SntpClient::Options limits;
+        limits.earliestUnixTime = static_cast<double>(UnixTime::EARLIEST_TRUSTED);
+        Net::SntpClient sntp(&runtime, limits);
+        auto& time = runtime.Root().Add<ServerTimeManager>(*source, &http, &sntp);
         time.SendRequest([] {});
         for (double waited = 0; !time.HasTime() && waited < TIME_WAIT_SECONDS; waited += TIME_WAIT_STEP) {
             runtime.Frame(TIME_WAIT_STEP);
@@ -59,39 +64,40 @@ struct Tool {
         const bool answered = time.HasTime();
         runtime.Root().ClearChildren();
         if (!answered) {
-            throw Refused("the time service " + source->url + " did not answer");
+            throw Refused(source->Describe() + " gave no trusted time (choose another with --time-source)");
         }
         return now;
     }
 
     SaveFolder OpenFolder() const { return SaveFolder(options.dataDir, config.Hash); }
 
-    // The folder, which must exist already: reading a save must not create one.
-    SaveFolder OpenExistingFolder() const {
+    // Holds the folder for a change, refused while a game runs on it (its next save would undo the change).
+    void LockFolder(DataFolderLock& lock) const {
+        std::error_code code;
+        fs::create_directories(options.dataDir, code);
+        switch (lock.Acquire(options.dataDir)) {
+        case DataFolderLock::Outcome::Busy:
+            throw Refused("Brannok is running on the data folder " + options.dataDir.string() +
+                          "; quit the game first");
+        case DataFolderLock::Outcome::Failed:
+            throw Refused(lock.Error());
+        default:
+            break;
+        }
+    }
+
+    // Refuses a folder that does not exist: reading a save must not create one.
+    void RequireFolder() const {
         std::error_code code;
         if (!fs::is_directory(options.dataDir, code)) {
             throw Refused("there is no save in " + options.dataDir.string() + " (no such folder)");
         }
-        return OpenFolder();
     }
 
-    // The text to import, from the file or standard input, refused when far longer than any save.
-    std::string ReadImportText() const {
-        std::string text;
-        if (options.importSave == "-") {
-            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            return text;
-        }
-        std::error_code code;
-        const auto size = fs::file_size(options.importSave, code);
-        if (!code && size > SaveTransfer::MAX_TEXT_BYTES) {
-            throw Refused("the file is longer than any save (" + std::to_string(size) + " bytes)");
-        }
-        std::string error;
-        if (!Toolkit::AtomicFile::Read(options.importSave, text, error)) {
-            throw Refused(error);
-        }
-        return text;
+    // The folder, which must exist already.
+    SaveFolder OpenExistingFolder() const {
+        RequireFolder();
+        return OpenFolder();
     }
 
     // Makes the state the save and says what was kept.
@@ -128,10 +134,15 @@ struct Tool {
     }
 
     int Import() const {
-        const SaveTransfer::Result checked = SaveTransfer::Read(ReadImportText(), config.Hash);
+        // At most the longest save is read, from a file of any kind or from standard input.
+        const SaveTransfer::Result checked = options.importSave == "-"
+                                                 ? SaveTransfer::ReadStream(in, config.Hash)
+                                                 : SaveTransfer::ReadFile(options.importSave, config.Hash);
         if (!checked.Ok()) {
             throw Refused(checked.message);
         }
+        DataFolderLock lock;
+        LockFolder(lock);
         SaveFolder folder = OpenFolder();
         Replace(folder, *checked.state, "imported " + options.importSave);
         return 0;
@@ -150,7 +161,10 @@ struct Tool {
     }
 
     int RestoreBackup() const {
-        SaveFolder folder = OpenExistingFolder();
+        RequireFolder();
+        DataFolderLock lock;
+        LockFolder(lock);
+        SaveFolder folder = OpenFolder();
         const std::optional<SaveBackups::Backup> backup = folder.Backups().Find(options.restoreBackup);
         if (!backup) {
             throw Refused("there is no backup named " + options.restoreBackup + " in " +
@@ -197,7 +211,7 @@ int SaveCommands::Run(const AppOptions& options, std::istream& in, std::ostream&
     try {
         const Tool tool{
             options, in, out, err,
-            Config::Load(options.configFile.empty() ? options.dataDir / "config.json" : options.configFile)};
+            Config::LoadFor(options.dataDir, options.configFile)};
         return !options.exportSave.empty()   ? tool.Export()
                : !options.importSave.empty() ? tool.Import()
                : options.listBackups         ? tool.ListBackups()

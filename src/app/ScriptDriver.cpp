@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "app/SessionRecorder.h"
 #include "platform/engine/Application.h"
@@ -41,25 +44,6 @@ ScriptDriver::Command Parse(const std::string& line) {
     return command;
 }
 
-double ParseSeconds(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0) {
-        throw ScriptDriver::Failure("expected a number of seconds of 0 or more, not \"" + text + "\"");
-    }
-    return value;
-}
-
-int ParseFrames(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || value < 0) {
-        throw ScriptDriver::Failure("expected a whole number of frames of 0 or more, not \"" + text + "\"");
-    }
-    return value;
-}
 
 // A command written in the session recording while it runs (none without a recorder).
 class RecordedCommand {
@@ -83,6 +67,11 @@ private:
 
 bool IsVisible(const Engine::Node& node) {
     return node.ActiveInHierarchy() && node.EffectiveAlpha() > 0.0f;
+}
+
+// The seconds and counts are whole numbers in messages.
+std::string Whole(double value) {
+    return std::to_string(static_cast<long long>(value));
 }
 
 } // namespace
@@ -126,17 +115,83 @@ bool ScriptDriver::Run(std::istream& in) {
     return true;
 }
 
-void ScriptDriver::Advance(Engine::Runtime& runtime, double seconds) {
-    for (double left = seconds; left > 0 && !Engine::Application::QuitRequested();
-         left -= Engine::Runtime::MANUAL_FRAME) {
-        runtime.Advance(std::min(left, static_cast<double>(Engine::Runtime::MANUAL_FRAME)));
+bool ScriptDriver::Advance(Engine::Runtime& runtime, double seconds) {
+    // Whole frames are counted, not seconds subtracted: a sum of frames never stops short of a long wait.
+    const double frame = Engine::Runtime::MANUAL_FRAME;
+    const double total = std::clamp(seconds, 0.0, MAX_SECONDS);
+    const auto whole = static_cast<std::int64_t>(std::floor(total / frame));
+    for (std::int64_t i = 0; i < whole; ++i) {
+        if (Engine::Application::QuitRequested()) {
+            return false;
+        }
+        runtime.Advance(frame);
     }
+    if (Engine::Application::QuitRequested()) {
+        return false;
+    }
+    runtime.Advance(total - static_cast<double>(whole) * frame);
+    return true;
 }
 
-void ScriptDriver::AdvanceFrames(Engine::Runtime& runtime, int frames) {
-    for (int i = 0; i < frames && !Engine::Application::QuitRequested(); ++i) {
+bool ScriptDriver::AdvanceFrames(Engine::Runtime& runtime, std::int64_t frames) {
+    for (std::int64_t i = 0; i < frames; ++i) {
+        if (Engine::Application::QuitRequested()) {
+            return false;
+        }
         runtime.AdvanceFrames(1);
     }
+    return true;
+}
+
+double ScriptDriver::ReadSeconds(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0 || value > MAX_SECONDS) {
+        throw Failure("expected a number of seconds from 0 to " + Whole(MAX_SECONDS) + ", not \"" + text + "\"");
+    }
+    return value;
+}
+
+int ScriptDriver::ReadCount(const std::string& text, const char* what) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < 0 || value > MAX_COUNT) {
+        throw Failure(std::string("expected a whole number of ") + what + " from 0 to " + Whole(MAX_COUNT) +
+                      ", not \"" + text + "\"");
+    }
+    return value;
+}
+
+bool ScriptDriver::IsShown(const std::string& path) const {
+    const Engine::Node* node = _runtime.Root().Find(path);
+    return node != nullptr && IsVisible(*node);
+}
+
+std::string ScriptDriver::WaitUntilShown(const std::string& path, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration<double>(Engine::Runtime::MANUAL_FRAME);
+    const auto start = Clock::now();
+    const auto deadline = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    // Each frame of game time takes as long in real time, so the answers of the worker threads (the
+    // network, the time service) arrive in the frames where a player would meet them.
+    for (auto next = start; !IsShown(path); next += std::chrono::duration_cast<Clock::duration>(frame)) {
+        if (Clock::now() >= deadline) {
+            char limit[32];
+            std::snprintf(limit, sizeof limit, "%g", seconds);
+            throw Failure(path + " did not show within " + limit + " s");
+        }
+        if (Engine::Application::QuitRequested()) {
+            return "stopped by the quit";
+        }
+        std::this_thread::sleep_until(next);
+        _runtime.Advance(Engine::Runtime::MANUAL_FRAME);
+    }
+    const double waited = std::chrono::duration<double>(Clock::now() - start).count();
+    char text[32];
+    std::snprintf(text, sizeof text, "after %.1f s", waited);
+    return text;
 }
 
 bool ScriptDriver::RunLine(const std::string& line, int lineNumber) {
@@ -245,12 +300,22 @@ void ScriptDriver::PrintTree(const Engine::Node& node, int depth) {
 void ScriptDriver::RegisterBuiltins() {
     RegisterInputCommand("wait", [this](const Command& c) {
         Need(c, 1, "wait SECONDS");
-        Advance(_runtime, ParseSeconds(c.args[0]));
+        Advance(_runtime, ReadSeconds(c.args[0]));
         return std::string{};
+    });
+    RegisterInputCommand("wait-until", [this](const Command& c) {
+        Need(c, 2, "wait-until PATH SECONDS");
+        return WaitUntilShown(c.args[0], ReadSeconds(c.args[1]));
     });
     RegisterInputCommand("frames", [this](const Command& c) {
         Need(c, 1, "frames N");
-        AdvanceFrames(_runtime, ParseFrames(c.args[0]));
+        int frames = 0;
+        const char* end = c.args[0].data() + c.args[0].size();
+        const auto [ptr, ec] = std::from_chars(c.args[0].data(), end, frames);
+        if (ec != std::errc() || ptr != end || frames < 0) {
+            throw Failure("expected a whole number of frames of 0 or more, not \"" + c.args[0] + "\"");
+        }
+        AdvanceFrames(_runtime, frames);
         return std::string{};
     });
     RegisterInputCommand("click", [this](const Command& c) {

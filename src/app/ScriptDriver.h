@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -69,11 +70,28 @@ public:
     // A replay runs every recorded frame, also those the session ran after the game asked to quit; only
     // its own "quit" or a signal ends it early.
     void SetReplaying(bool replaying) { _replaying = replaying; }
-    // Advances the manual clock by the seconds a frame at a time, stopping early once a quit is
-    // requested (so a signal ends a long wait after the current frame).
-    static void Advance(Engine::Runtime& runtime, double seconds);
-    // Runs up to n frames, stopping early once a quit is requested.
-    static void AdvanceFrames(Engine::Runtime& runtime, int frames);
+    // The most game seconds one command runs: the longest play time a save holds (68 years); a command
+    // asking for more could never be honoured.
+    static constexpr double MAX_SECONDS = 2147483647.0;
+    // The most taps (or other repetitions) one command makes.
+    static constexpr int MAX_COUNT = 100'000'000;
+
+    // Advances the manual clock by the seconds (at most MAX_SECONDS) a frame at a time, stopping early
+    // once a quit is requested (so a signal ends a long wait after the current frame); false when a
+    // quit stopped it.
+    static bool Advance(Engine::Runtime& runtime, double seconds);
+    // Runs up to n frames, stopping early once a quit is requested; false when a quit stopped it.
+    static bool AdvanceFrames(Engine::Runtime& runtime, std::int64_t frames);
+    // A number of seconds from 0 to MAX_SECONDS; throws Failure naming the range otherwise.
+    static double ReadSeconds(const std::string& text);
+    // A whole number from 0 to MAX_COUNT of what is counted ("taps"); throws Failure otherwise.
+    static int ReadCount(const std::string& text, const char* what);
+    // True when the node at the path exists and is shown.
+    bool IsShown(const std::string& path) const;
+    // Runs frames until the node at the path shows, each frame also taking its length in real time, for
+    // at most the seconds of real time (then throws Failure); stops after the frame a quit came in.
+    // Says how long it waited.
+    std::string WaitUntilShown(const std::string& path, double seconds);
 
     // The node at a slash-separated path of names below the root ("Canvas/LauncherScreen"); throws
     // Failure when there is none.

@@ -1,12 +1,15 @@
 #include "app/SdlInputBridge.h"
 
+#include <cmath>
 #include <optional>
+#include <string>
 
 #include <SDL.h>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/DisplayMode.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SdlRenderDevice.h"
 
 namespace Brannok {
@@ -14,8 +17,12 @@ namespace {
 
 std::optional<Engine::Key> ToKey(SDL_Keycode code, Uint16 mod) {
     using Engine::Key;
-    if (code == SDLK_QUESTION || (code == SDLK_SLASH && (mod & KMOD_SHIFT) != 0)) {
+    const bool shift = (mod & KMOD_SHIFT) != 0;
+    if (code == SDLK_QUESTION || (code == SDLK_SLASH && shift)) {
         return Key::Question;
+    }
+    if (code == SDLK_TAB) {
+        return shift ? Key::BackTab : Key::Tab;
     }
     if (code >= SDLK_0 && code <= SDLK_9) {
         return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
@@ -45,6 +52,38 @@ std::optional<Engine::Key> ToKey(SDL_Keycode code, Uint16 mod) {
     }
 }
 
+// The key a controller button stands for.
+std::optional<Engine::Key> ControllerKey(Uint8 button) {
+    using Engine::Key;
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return Key::Enter;
+    case SDL_CONTROLLER_BUTTON_B:
+        return Key::Escape;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return Key::F1;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return Key::BackTab;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return Key::Tab;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return Key::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return Key::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return Key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return Key::Right;
+    default:
+        return std::nullopt;
+    }
+}
+
+// An axis position as -1..1 of its travel.
+float AxisValue(Sint16 raw) {
+    return static_cast<float>(raw) / 32767.0f;
+}
+
 // Touch pointer ids follow the mouse's 0; SDL's finger ids are small counters on Linux.
 int FingerPointerId(SDL_FingerID finger) {
     return static_cast<int>(finger & 0xFFFF) + 1;
@@ -63,6 +102,44 @@ SdlInputBridge::SdlInputBridge(Engine::Input& input, const Engine::SdlRenderDevi
          [window](bool fullscreen) {
              SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
          }});
+}
+
+SdlInputBridge::~SdlInputBridge() {
+    for (const auto& [id, controller] : _controllers) {
+        SDL_GameControllerClose(controller);
+    }
+    if (_controllersStarted) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+}
+
+void SdlInputBridge::OpenGameControllers() {
+    if (_controllersStarted) {
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Engine::Log::Warning(std::string("no gamepads: ") + SDL_GetError());
+        return;
+    }
+    _controllersStarted = true;
+    // Those present now arrive as SDL_CONTROLLERDEVICEADDED events too; opening twice is harmless.
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        OpenController(i);
+    }
+}
+
+void SdlInputBridge::OpenController(int deviceIndex) {
+    if (!_controllersStarted || !SDL_IsGameController(deviceIndex)) {
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (_controllers.contains(id)) {
+        return;
+    }
+    if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) {
+        _controllers[id] = controller;
+        Engine::Log::Info(std::string("Gamepad connected: ") + SDL_GameControllerName(controller));
+    }
 }
 
 void SdlInputBridge::PumpEvents() {
@@ -110,6 +187,22 @@ void SdlInputBridge::Handle(const SDL_Event& event) {
     case SDL_FINGERMOTION:
         HandleFinger(event);
         break;
+    case SDL_CONTROLLERDEVICEADDED:
+        OpenController(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (const auto found = _controllers.find(event.cdevice.which); found != _controllers.end()) {
+            SDL_GameControllerClose(found->second);
+            _controllers.erase(found);
+        }
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        HandleControllerButton(event, event.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        HandleControllerAxis(event);
+        break;
     default:
         break;
     }
@@ -125,14 +218,87 @@ void SdlInputBridge::HandleKey(const SDL_Event& event, bool down) {
         }
         return;
     }
-    const auto key = ToKey(event.key.keysym.sym, event.key.keysym.mod);
-    if (!key) {
+    const SDL_Keycode code = event.key.keysym.sym;
+    if (down) {
+        if (const auto key = ToKey(code, event.key.keysym.mod)) {
+            _keysDown[code] = *key;
+            _input.KeyDown(*key);
+        }
         return;
     }
-    if (down) {
-        _input.KeyDown(*key);
-    } else {
+    // A key comes up as what it went down as, whatever Shift did meanwhile.
+    const auto found = _keysDown.find(code);
+    const auto key =
+        found != _keysDown.end() ? std::optional(found->second) : ToKey(code, event.key.keysym.mod);
+    if (found != _keysDown.end()) {
+        _keysDown.erase(found);
+    }
+    if (key) {
         _input.KeyUp(*key);
+    }
+}
+
+void SdlInputBridge::Press(Engine::Key key, bool down) {
+    if (down) {
+        _input.KeyDown(key);
+    } else {
+        _input.KeyUp(key);
+    }
+}
+
+void SdlInputBridge::HandleControllerButton(const SDL_Event& event, bool down) {
+    if (const auto key = ControllerKey(event.cbutton.button)) {
+        Press(*key, down);
+    }
+}
+
+void SdlInputBridge::HandleControllerAxis(const SDL_Event& event) {
+    using Engine::Key;
+    const float value = AxisValue(event.caxis.value);
+    switch (event.caxis.axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX:
+        StickMoved(_stickX, value, Key::Left, Key::Right);
+        break;
+    case SDL_CONTROLLER_AXIS_LEFTY: // SDL's y grows downwards
+        StickMoved(_stickY, value, Key::Up, Key::Down);
+        break;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+        TriggerMoved(_leftTrigger, _rightTrigger, value);
+        break;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+        TriggerMoved(_rightTrigger, _leftTrigger, value);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlInputBridge::StickMoved(int& side, float value, Engine::Key negative, Engine::Key positive) {
+    const int now = value >= AXIS_PRESS ? 1 : value <= -AXIS_PRESS ? -1 : 0;
+    const bool back = std::abs(value) < AXIS_RELEASE;
+    if (side != 0 && (back || (now != 0 && now != side))) {
+        Press(side < 0 ? negative : positive, false);
+        side = 0;
+    }
+    if (side == 0 && now != 0) {
+        side = now;
+        Press(now < 0 ? negative : positive, true);
+    }
+}
+
+void SdlInputBridge::TriggerMoved(bool& held, bool other, float value) {
+    if (!held && value >= AXIS_PRESS) {
+        held = true;
+        // Each trigger's pull is a tap of its own, also while the other one is held.
+        if (other) {
+            Press(Engine::Key::GamepadTrigger, false);
+        }
+        Press(Engine::Key::GamepadTrigger, true);
+    } else if (held && value < AXIS_RELEASE) {
+        held = false;
+        if (!other) {
+            Press(Engine::Key::GamepadTrigger, false);
+        }
     }
 }
 

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/RecordedInput.h"
 #include "app/StartingSave.h"
 #include "platform/engine/Input.h"
@@ -18,11 +22,22 @@ constexpr const char* COMMENT =
     "# A Brannok session. Replay it on a copy of the data folder it started from:\n"
     "#   brannok --headless --data-dir COPY --script THIS_FILE\n";
 
+// The recording's file, made readable and writable by its owner only before anything is written to it:
+// it holds every input of the session.
+const std::filesystem::path& OwnerOnly(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+    return file;
+}
+
 } // namespace
 
 SessionRecorder::SessionRecorder(const std::filesystem::path& file, Engine::Runtime& runtime,
                                  std::uint64_t seed, const StartingSave& save)
-    : _path(file), _file(file, std::ios::binary | std::ios::trunc), _runtime(runtime) {
+    : _path(file), _file(OwnerOnly(file), std::ios::binary | std::ios::trunc), _runtime(runtime) {
     if (!_file.is_open()) {
         throw std::runtime_error("cannot write the recording " + file.string() + ": " + std::strerror(errno));
     }

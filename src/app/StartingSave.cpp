@@ -30,7 +30,7 @@ std::string Sha256Hex(const std::string& text) {
 
 std::string MaskingKey(const std::filesystem::path& dataDir, const std::filesystem::path& configFile) {
     try {
-        return Config::Load(configFile.empty() ? dataDir / "config.json" : configFile).Hash;
+        return Config::LoadFor(dataDir, configFile).Hash;
     } catch (const std::exception& e) {
         Engine::Log::Warning(std::string("the starting save's play time is not read: ") + e.what());
         return {};

@@ -5,8 +5,10 @@
 #include "app/App.h"
 #include "app/AppOptions.h"
 #include "app/GameLaunch.h"
+#include "app/ProcessSafety.h"
 
 int main(int argc, char** argv) {
+    Brannok::ProcessSafety::Apply();
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = Brannok::AppOptions::Parse(args, error);

@@ -121,6 +121,7 @@ public:
         if (!_problems.empty()) {
             throw Engine::ContentError(std::move(_problems));
         }
+        _content.IndexLookups();
         return std::move(_content);
     }
 

@@ -16,10 +16,26 @@ template <typename T> const T* FindPointerById(const std::vector<const T*>& list
     return it == list.end() ? nullptr : *it;
 }
 
+template <typename T>
+const T* FindIndexed(const std::unordered_map<std::string_view, const T*>& index, std::string_view id) {
+    const auto it = index.find(id);
+    return it == index.end() ? nullptr : it->second;
+}
+
 } // namespace
 
+void GameContent::IndexLookups() {
+    _itemById.clear();
+    _indexed = true;
+    // emplace keeps the first definition of an id, as a search in load order finds it.
+    for (const ItemData* item : _items) {
+        _itemById.emplace(item->Id, item);
+    }
+}
+
 const ItemData* GameContent::FindItem(std::string_view id) const {
-    return FindPointerById(_items, id);
+    // While loading, before the index is made, the list is searched.
+    return _indexed ? FindIndexed(_itemById, id) : FindPointerById(_items, id);
 }
 
 const ResourceItemData* GameContent::FindResourceItem(std::string_view id) const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "content/AchievementsData.h"
@@ -83,6 +84,10 @@ private:
     // The loader's working state (ContentLoader.cpp) fills the lists.
     friend class ContentLoading;
 
+    // Indexes the items by id once the lists are complete (the loader's last step): every drop looks its
+    // item up among a hundred or more. (The dozen tasks are found faster by a plain search.)
+    void IndexLookups();
+
     std::vector<std::unique_ptr<ItemData>> _ownedItems;
     std::vector<std::unique_ptr<DailyRewardDataBase>> _ownedDailyRewards;
     std::vector<const ItemData*> _items;
@@ -98,6 +103,9 @@ private:
     AchievementsData _achievements;
     GiftsData _gifts;
     FeedbackData _feedback;
+    // The first definition of each id; the views point into the definitions, which never move.
+    std::unordered_map<std::string_view, const ItemData*> _itemById;
+    bool _indexed = false;
 };
 
 } // namespace Brannok

@@ -32,7 +32,8 @@ void KeepFirstOfEach(const std::vector<std::int64_t>& ascending, std::int64_t no
     for (std::size_t i = 0; i < ascending.size(); ++i) {
         const std::int64_t period = periodOf(ascending[i]);
         const bool first = i == 0 || periodOf(ascending[i - 1]) != period;
-        if (first && periodOf(now) - period < count && !layers[i]) {
+        const std::int64_t age = periodOf(now) - period;
+        if (first && age >= 0 && age < count && !layers[i]) {
             layers[i] = layer;
         }
     }
@@ -48,9 +49,22 @@ bool BackupPolicy::IsDue(const std::vector<std::int64_t>& times, std::int64_t no
 std::vector<std::optional<BackupPolicy::Layer>>
 BackupPolicy::Layers(const std::vector<std::int64_t>& ascending, std::int64_t now) {
     std::vector<std::optional<Layer>> layers(ascending.size());
-    const std::size_t recentStart = ascending.size() > RECENT_COUNT ? ascending.size() - RECENT_COUNT : 0;
-    for (std::size_t i = recentStart; i < ascending.size(); ++i) {
-        layers[i] = Layer::Recent;
+    // The recent layer takes the newest backups made up to now; one dated later (a clock that ran ahead)
+    // ranks below all of them, so it goes once enough backups follow it instead of staying for ever.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < ascending.size(); ++i) {
+        if (ascending[i] > now) {
+            order.push_back(i);
+        }
+    }
+    for (std::size_t i = 0; i < ascending.size(); ++i) {
+        if (ascending[i] <= now) {
+            order.push_back(i);
+        }
+    }
+    const std::size_t recentStart = order.size() > RECENT_COUNT ? order.size() - RECENT_COUNT : 0;
+    for (std::size_t k = recentStart; k < order.size(); ++k) {
+        layers[order[k]] = Layer::Recent;
     }
     KeepFirstOfEach(ascending, now, DAILY_DAYS, DayOf, Layer::Daily, layers);
     KeepFirstOfEach(ascending, now, WEEKLY_WEEKS, WeekOf, Layer::Weekly, layers);

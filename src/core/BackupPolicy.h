@@ -28,7 +28,9 @@ public:
     // (a backup dated after now, from a clock that went back, does not count).
     static bool IsDue(const std::vector<std::int64_t>& times, std::int64_t now);
     // For each backup time (in ascending order; equal times allowed), the layer that keeps it at `now`,
-    // or nothing when it is to be pruned. The recent layer is named first, then daily, then weekly.
+    // or nothing when it is to be pruned. The recent layer is named first, then daily, then weekly. A
+    // backup dated after `now` (a clock that ran ahead) counts as older than every other one for the
+    // recent layer and is never the first of a day or a week.
     static std::vector<std::optional<Layer>> Layers(const std::vector<std::int64_t>& ascending,
                                                     std::int64_t now);
 };

@@ -1,6 +1,7 @@
 #include "core/Base64.h"
 
 #include <array>
+#include <cstring>
 #include <stdexcept>
 
 namespace Brannok {
@@ -21,6 +22,31 @@ constexpr std::array<int, 256> MakeReverse() {
 }
 
 constexpr std::array<int, 256> REVERSE = MakeReverse();
+
+// A character's sextet already shifted to its place in a group's 24 bits (shift 18, 12, 6 or 0), or a bit
+// above them for a character outside the alphabet: a group is four look-ups ORed and one test.
+constexpr std::uint32_t INVALID = 1u << 31;
+constexpr std::array<std::uint32_t, 256> MakeShifted(int shift) {
+    std::array<std::uint32_t, 256> table{};
+    for (std::size_t c = 0; c < table.size(); ++c) {
+        table[c] = REVERSE[c] < 0 ? INVALID : static_cast<std::uint32_t>(REVERSE[c]) << shift;
+    }
+    return table;
+}
+constexpr std::array<std::uint32_t, 256> FIRST = MakeShifted(18);
+constexpr std::array<std::uint32_t, 256> SECOND = MakeShifted(12);
+constexpr std::array<std::uint32_t, 256> THIRD = MakeShifted(6);
+constexpr std::array<std::uint32_t, 256> FOURTH = MakeShifted(0);
+
+// The two characters of every 12 bits, so a group of three bytes is two look-ups.
+constexpr std::array<std::array<char, 2>, 4096> MakePairs() {
+    std::array<std::array<char, 2>, 4096> pairs{};
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        pairs[i] = {ALPHABET[i >> 6], ALPHABET[i & 63]};
+    }
+    return pairs;
+}
+constexpr std::array<std::array<char, 2>, 4096> PAIRS = MakePairs();
 
 int Sextet(char c, std::size_t position) {
     const int value = REVERSE[static_cast<unsigned char>(c)];
@@ -54,23 +80,23 @@ std::uint8_t* DecodeLastGroup(const std::string& text, std::size_t i, std::uint8
 } // namespace
 
 std::string Base64::Encode(const std::vector<std::uint8_t>& bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
+    // Written through a pointer into the sized text: appending character by character checks the capacity
+    // every time, which costs more than the encoding.
+    std::string text((bytes.size() + 2) / 3 * 4, '\0');
+    char* out = text.data();
     std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
+    for (; i + 3 <= bytes.size(); i += 3, out += 4) {
         const std::uint32_t word = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        text += ALPHABET[(word >> 18) & 63];
-        text += ALPHABET[(word >> 12) & 63];
-        text += ALPHABET[(word >> 6) & 63];
-        text += ALPHABET[word & 63];
+        std::memcpy(out, PAIRS[word >> 12].data(), 2);
+        std::memcpy(out + 2, PAIRS[word & 0xFFFu].data(), 2);
     }
     const std::size_t rest = bytes.size() - i;
     if (rest > 0) {
         const std::uint32_t word = (bytes[i] << 16) | (rest == 2 ? bytes[i + 1] << 8 : 0);
-        text += ALPHABET[(word >> 18) & 63];
-        text += ALPHABET[(word >> 12) & 63];
-        text += rest == 2 ? ALPHABET[(word >> 6) & 63] : '=';
-        text += '=';
+        out[0] = ALPHABET[(word >> 18) & 63];
+        out[1] = ALPHABET[(word >> 12) & 63];
+        out[2] = rest == 2 ? ALPHABET[(word >> 6) & 63] : '=';
+        out[3] = '=';
     }
     return text;
 }
@@ -84,21 +110,17 @@ std::vector<std::uint8_t> Base64::Decode(const std::string& text) {
     std::uint8_t* out = bytes.data();
     // Every group before the last is four characters of the alphabet: looked up together, checked once.
     const std::size_t last = text.empty() ? 0 : text.size() - 4;
-    for (std::size_t i = 0; i < last; i += 4) {
-        const int a = REVERSE[static_cast<unsigned char>(text[i])];
-        const int b = REVERSE[static_cast<unsigned char>(text[i + 1])];
-        const int c = REVERSE[static_cast<unsigned char>(text[i + 2])];
-        const int d = REVERSE[static_cast<unsigned char>(text[i + 3])];
-        if ((a | b | c | d) < 0) {
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t i = 0; i < last; i += 4, out += 3) {
+        const std::uint32_t word = FIRST[in[i]] | SECOND[in[i + 1]] | THIRD[in[i + 2]] | FOURTH[in[i + 3]];
+        if ((word & INVALID) != 0) {
             for (std::size_t k = i; k < i + 4; ++k) {
                 Sextet(text[k], k);
             }
         }
-        const auto word = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6) | d);
         out[0] = static_cast<std::uint8_t>(word >> 16);
         out[1] = static_cast<std::uint8_t>(word >> 8);
         out[2] = static_cast<std::uint8_t>(word);
-        out += 3;
     }
     if (!text.empty()) {
         out = DecodeLastGroup(text, last, out);

@@ -1,6 +1,7 @@
 #include "core/CompressionUtility.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 
@@ -52,27 +53,76 @@ std::string ZlibMessage(int code, const z_stream& stream) {
     }
 }
 
+// A zlib stream kept for the thread, one for compressing and one for decompressing: setting one up takes
+// its tables (a quarter of a megabyte to compress) from the heap and hands them back, which costs about as
+// much as compressing a save; a kept one is only reset. Kind is Compressor or Decompressor below.
+template <class Kind> class KeptStream {
+public:
+    KeptStream() = default;
+    KeptStream(const KeptStream&) = delete;
+    KeptStream& operator=(const KeptStream&) = delete;
+    ~KeptStream() { Drop(); }
+
+    // The stream, ready for a new gzip stream; throws ZlibError when it cannot be set up.
+    z_stream& Fresh() {
+        const int code = _ready ? Kind::Reset(&_stream) : Kind::Init(&_stream);
+        if (code != Z_OK) {
+            const std::string message = ZlibMessage(code, _stream);
+            Drop();
+            throw ZlibError(message, Kind::INIT_CONTEXT);
+        }
+        _ready = true;
+        return _stream;
+    }
+    // Lets go of a stream that failed, so the next call sets up a new one.
+    void Drop() {
+        if (_ready) {
+            Kind::End(&_stream);
+        }
+        _stream = z_stream{};
+        _ready = false;
+    }
+
+private:
+    z_stream _stream{};
+    bool _ready = false;
+};
+
+// How a compressing stream is set up (gzip, the default level), reset and ended.
+struct Compressor {
+    static constexpr const char* INIT_CONTEXT = "CompressionUtility::CompressString deflateInit2";
+    static int Init(z_stream* s) {
+        return deflateInit2(s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY);
+    }
+    static int Reset(z_stream* s) { return deflateReset(s); }
+    static int End(z_stream* s) { return deflateEnd(s); }
+};
+
+// How a decompressing stream is set up (gzip), reset and ended.
+struct Decompressor {
+    static constexpr const char* INIT_CONTEXT = "CompressionUtility::DecompressString inflateInit2";
+    static int Init(z_stream* s) { return inflateInit2(s, GZIP_WINDOW_BITS); }
+    static int Reset(z_stream* s) { return inflateReset(s); }
+    static int End(z_stream* s) { return inflateEnd(s); }
+};
+
 std::vector<std::uint8_t> Deflate(const std::string& text) {
     if (failNextCompression) {
         failNextCompression = false;
         throw ZlibError("compressor unavailable", "CompressionUtility::CompressString deflateInit2");
     }
-    z_stream stream{};
-    int code =
-        deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY);
-    if (code != Z_OK) {
-        throw ZlibError(ZlibMessage(code, stream), "CompressionUtility::CompressString deflateInit2");
-    }
+    thread_local KeptStream<Compressor> deflater;
+    z_stream& stream = deflater.Fresh();
     std::vector<std::uint8_t> out(deflateBound(&stream, static_cast<uLong>(text.size())));
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
     stream.avail_in = static_cast<uInt>(text.size());
     stream.next_out = out.data();
     stream.avail_out = static_cast<uInt>(out.size());
-    code = deflate(&stream, Z_FINISH);
+    const int code = deflate(&stream, Z_FINISH);
     const std::size_t written = stream.total_out;
-    const std::string message = ZlibMessage(code, stream);
-    deflateEnd(&stream);
     if (code != Z_STREAM_END) {
+        const std::string message = ZlibMessage(code, stream);
+        deflater.Drop();
         throw ZlibError(message, "CompressionUtility::CompressString deflate");
     }
     out.resize(written);
@@ -91,31 +141,32 @@ std::size_t FirstBufferSize(const std::vector<std::uint8_t>& data) {
     return std::clamp<std::size_t>(stated, 1, std::min(MAX_FIRST_BUFFER, n * MAX_EXPANSION));
 }
 
-ZlibError TooLong(std::size_t maxSize) {
-    return ZlibError("the text is longer than " + std::to_string(maxSize) + " bytes",
-                     "CompressionUtility::DecompressString inflate");
-}
+// The unpacked text passed the bound.
+class TooLongError : public ZlibError {
+public:
+    explicit TooLongError(std::size_t maxSize)
+        : ZlibError("the text is longer than " + std::to_string(maxSize) + " bytes",
+                    "CompressionUtility::DecompressString inflate") {}
+};
 
 std::string Inflate(const std::vector<std::uint8_t>& data, std::size_t maxSize) {
     if (data.empty()) {
         throw ZlibError("no data", "CompressionUtility::DecompressString input");
     }
-    z_stream stream{};
-    int code = inflateInit2(&stream, GZIP_WINDOW_BITS);
-    if (code != Z_OK) {
-        throw ZlibError(ZlibMessage(code, stream), "CompressionUtility::DecompressString inflateInit2");
-    }
+    thread_local KeptStream<Decompressor> inflater;
+    z_stream& stream = inflater.Fresh();
     stream.next_in = const_cast<Bytef*>(data.data());
     stream.avail_in = static_cast<uInt>(data.size());
     // Inflate straight into the result, doubling it whenever zlib fills it before the stream ends; one
     // byte past the bound is room enough to notice a text that is too long.
-    const std::size_t room = maxSize == CompressionUtility::NO_LIMIT ? maxSize : maxSize + 1;
+    const std::size_t room = maxSize + 1;
     std::string text(std::min(FirstBufferSize(data), room), '\0');
+    int code = Z_OK;
     do {
         if (stream.total_out == text.size()) {
             if (text.size() == room) {
-                inflateEnd(&stream);
-                throw TooLong(maxSize);
+                inflater.Drop();
+                throw TooLongError(maxSize);
             }
             text.resize(text.size() > room / 2 ? room : text.size() * 2);
         }
@@ -124,15 +175,14 @@ std::string Inflate(const std::vector<std::uint8_t>& data, std::size_t maxSize) 
         code = inflate(&stream, Z_NO_FLUSH);
         if (code != Z_OK && code != Z_STREAM_END) {
             const std::string message = ZlibMessage(code, stream);
-            inflateEnd(&stream);
+            inflater.Drop();
             throw ZlibError(message, "CompressionUtility::DecompressString inflate");
         }
     } while (code != Z_STREAM_END);
     text.resize(stream.total_out);
     const bool trailing = stream.avail_in != 0;
-    inflateEnd(&stream);
     if (text.size() > maxSize) {
-        throw TooLong(maxSize);
+        throw TooLongError(maxSize);
     }
     if (trailing) {
         throw ZlibError("data after the end of the gzip stream",
@@ -159,9 +209,17 @@ std::vector<std::uint8_t> CompressionUtility::CompressString(const std::string& 
 }
 
 std::string CompressionUtility::DecompressString(const std::vector<std::uint8_t>& compressedData,
-                                                 std::size_t maxSize) {
+                                                 std::size_t maxSize, bool* tooLong) {
+    if (tooLong != nullptr) {
+        *tooLong = false;
+    }
     try {
-        return Inflate(compressedData, maxSize);
+        return Inflate(compressedData, std::min(maxSize, std::numeric_limits<std::size_t>::max() - 1));
+    } catch (const TooLongError& e) {
+        if (tooLong != nullptr) {
+            *tooLong = true;
+        }
+        Warn("Can't DecompressString: ", e, e.Context);
     } catch (const ZlibError& e) {
         Warn("Can't DecompressString: ", e, e.Context);
     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,12 +15,14 @@ public:
     // The text's UTF-8 bytes as one gzip stream; empty (and a warning) on failure.
     static std::vector<std::uint8_t> CompressString(const std::string& text);
     // The text inside a whole gzip stream; empty (and a warning) when the input is not gzip, truncated
-    // or corrupt, or when the text would be longer than maxSize bytes (a bound for input from outside).
+    // or corrupt, or when the text would be longer than maxSize bytes: a stream from outside can unpack
+    // to a thousand times its size, so every inflate stops at a bound (tooLong is set when that was why).
     static std::string DecompressString(const std::vector<std::uint8_t>& compressedData,
-                                        std::size_t maxSize = NO_LIMIT);
+                                        std::size_t maxSize = MAX_TEXT_BYTES, bool* tooLong = nullptr);
 
-    // DecompressString's default: no bound on the text.
-    static constexpr std::size_t NO_LIMIT = static_cast<std::size_t>(-1);
+    // The longest text DecompressString gives by default: the longest save text the game reads or writes
+    // (16 MiB; the largest real saves are below a megabyte).
+    static constexpr std::size_t MAX_TEXT_BYTES = 16 * 1024 * 1024;
 
     // Makes the next CompressString fail as a broken compressor would; only tests call this.
     static void FailNextCompression_ForTests();

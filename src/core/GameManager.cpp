@@ -50,7 +50,10 @@ GameManager::GameManager(GameManagerServices services)
     : Engine::Node("GameManager"), _services(services),
       _backups(std::make_unique<SaveBackups>(services.prefs.DataPath().parent_path() / SaveBackups::FOLDER,
                                              services.prefs)),
-      _quitSubscription(Engine::Application::OnQuit([this] { SaveBeforeQuitting(); })) {}
+      _quitSubscription(Engine::Application::OnQuit([this] { SaveBeforeQuitting(); })) {
+    _timeTrusted = services.serverTime.onTimeTrusted.Subscribe(
+        [this](std::int64_t shown, std::int64_t now) { OnTimeTrusted(shown, now); });
+}
 
 GameManager::~GameManager() = default;
 
@@ -104,8 +107,11 @@ void GameManager::LoadOrCreateNewGame() {
     if (chosen) {
         RepairLoadedState(*chosen);
     }
-    if (chosen && !chosen->PlayerState.CurrentCave.empty()) {
+    const bool loaded = chosen && !chosen->PlayerState.CurrentCave.empty();
+    if (loaded) {
         _gameState = std::make_unique<Brannok::GameState>(std::move(*chosen));
+        // The clock never goes back behind the save: an earlier time pays nothing and extends nothing.
+        _services.serverTime.KeepAtLeast(_gameState->PlayerState.LastSaveTimestamp);
         CheckBoostersExpired(); // boosters ran out on the trusted clock while the game was closed
     } else {
         Engine::Log::Info("New save");
@@ -117,10 +123,12 @@ void GameManager::LoadOrCreateNewGame() {
     if (Progression.RepairLoadedState) {
         Progression.RepairLoadedState();
     }
-    CalculateOfflineIncome(OfflineTimeSinceLastSave(), true);
-    if (CaveProgression.TryShowDailyReward) {
-        CaveProgression.TryShowDailyReward();
+    if (_services.serverTime.HasTime()) {
+        CalculateOfflineIncome(OfflineTimeSinceLastSave(), true);
+    } else {
+        BeginOfflinePlay(loaded && _gameState->PlayerState.LastSaveTimestamp >= UnixTime::EARLIEST_TRUSTED);
     }
+    TryShowDailyRewardWhenTrusted();
     StartTask(StorageExperienceRoutine(_gameState->PlayerState.StorageState));
     StartTask(AchievementRoutine());
     ReportCaveLevel(_gameState->PlayerState.CaveLevel);

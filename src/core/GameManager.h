@@ -11,6 +11,7 @@
 #include "core/GameState.h"
 #include "core/GraphicsQuality.h"
 #include "core/OfflineIncomeState.h"
+#include "core/OfflineStamps.h"
 #include "core/SaveBackups.h"
 #include "core/SaveSelector.h"
 #include "core/SaveTransfer.h"
@@ -262,9 +263,20 @@ public:
     bool HaveOfflineIncome() const { return _offlineIncome.has_value(); }
     // What the calculation at start paid.
     const std::optional<OfflineIncomeState>& LastOfflineIncome() const { return _offlineIncome; }
-    // Seconds since the last save on the trusted clock (negative when the clock went back), or 0 when the
-    // state was never saved.
+    // Seconds since the last save on the trusted clock, or 0 when the state was never saved on it (a save
+    // of a game only ever played offline holds a time before UnixTime::EARLIEST_TRUSTED).
     float OfflineTimeSinceLastSave() const;
+
+    // Offline play
+    // True while the game plays without a trusted time (the player chose to play offline): the clock runs
+    // on from the latest time the save had seen, and offline income, the daily reward and what else needs
+    // time to pass between runs wait until a trusted time arrives, which catches them up once.
+    bool IsPlayingOffline() const { return _offlineStart.has_value(); }
+    // Raised when the trusted time arrives during offline play, after the state's stamps moved (inside the
+    // save that follows), with the first second of the offline clock and the seconds the stamps taken from
+    // then on moved by: records beside the save move theirs the same way, and the recycler catches up
+    // on the time the game was closed.
+    Engine::Event<std::int64_t, std::int64_t> onTrustedTimeArrived;
 
     // Runs a change made of several steps with saving held (a save asked for meanwhile, by anyone, waits)
     // and then saves once, so a crash in the middle leaves the copy from before it. When the change
@@ -338,6 +350,13 @@ private:
     void SaveBeforeQuitting();
     void DropUnknownItemsAndTasks();
     void UpdateExperiencePerSecondMultiplier();
+    // Offers the daily reward through its hook, unless the game plays offline (the calendar waits).
+    void TryShowDailyRewardWhenTrusted();
+    // Notes where offline play starts: the offline clock (from the second after the save's last time when
+    // the save had seen a time) and the recycler's batch.
+    void BeginOfflinePlay(bool sawTime);
+    // The trusted time arrived: ends offline play, moves its stamps and pays what the gap owes, once.
+    void OnTimeTrusted(std::int64_t shown, std::int64_t now);
     Engine::Task StorageExperienceRoutine(StorageState& storage);
     Engine::Task AchievementRoutine();
 
@@ -352,6 +371,8 @@ private:
     // The next save also goes to both clouds, to hand them a save the player put in place.
     bool _cloudTurnDue = false;
     std::unique_ptr<SaveBackups> _backups;
+    std::optional<OfflineStamps::Start> _offlineStart;
+    Engine::Subscription _timeTrusted;
     std::string _saveFailure;
     Engine::Subscription _quitSubscription;
     int _saveHolds = 0;

@@ -6,6 +6,7 @@
 #include "platform/engine/Log.h"
 #include "platform/secure/SecurePrefs.h"
 #include "services/ServerTimeManager.h"
+#include "services/UnixTime.h"
 
 namespace Brannok {
 
@@ -60,6 +61,11 @@ bool GameManager::ReplaceGameState(Brannok::GameState state, std::string& error)
     }
     *_gameState = std::move(state);
     _playtimeCarry = 0.0;
+    _services.serverTime.KeepAtLeast(_gameState->PlayerState.LastSaveTimestamp);
+    if (IsPlayingOffline()) {
+        // What the new save holds was stamped before offline play goes on with it.
+        BeginOfflinePlay(_gameState->PlayerState.LastSaveTimestamp >= UnixTime::EARLIEST_TRUSTED);
+    }
     CheckBoostersExpired();
     DropUnknownItemsAndTasks();
     UpdateExperiencePerSecondMultiplier();

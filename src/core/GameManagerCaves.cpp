@@ -47,8 +47,8 @@ void GameManager::UpgradeLevel() {
     if (level > 4 && !GameState().IsRated && CaveProgression.ShowReviewPanel) {
         CaveProgression.ShowReviewPanel();
     }
-    if (player.CaveStates.size() == 2 && CaveProgression.TryShowDailyReward) {
-        CaveProgression.TryShowDailyReward();
+    if (player.CaveStates.size() == 2) {
+        TryShowDailyRewardWhenTrusted();
     }
     if (CaveProgression.GenerateNewCaveTasks) {
         CaveProgression.GenerateNewCaveTasks(caveId, 3);

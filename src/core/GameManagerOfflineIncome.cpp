@@ -2,13 +2,14 @@
 #include "core/OfflineIncome.h"
 #include "platform/engine/Log.h"
 #include "services/ServerTimeManager.h"
+#include "services/UnixTime.h"
 
 namespace Brannok {
 
 float GameManager::OfflineTimeSinceLastSave() const {
     const int lastSave = GameState().PlayerState.LastSaveTimestamp;
-    if (lastSave <= 0) {
-        return 0.0f;
+    if (lastSave < UnixTime::EARLIEST_TRUSTED) {
+        return 0.0f; // never saved, or saved only on the offline clock of a game that never saw a time
     }
     return static_cast<float>(static_cast<double>(_services.serverTime.ServerTime()) - lastSave);
 }

@@ -16,8 +16,12 @@
 #include "platform/engine/Runtime.h"
 #include "platform/localization/Localization.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/SntpClient.h"
 #include "platform/sdk/CouchCloudStore.h"
+#include "platform/sdk/CouchLeaderboards.h"
+#include "platform/sdk/CouchSession.h"
 #include "platform/sdk/DeviceId.h"
+#include "platform/sdk/JsonLinesFile.h"
 #include "platform/sdk/LocalCloudStore.h"
 #include "platform/sdk/LocalGameServices.h"
 #include "platform/secure/SecurePrefs.h"
@@ -26,8 +30,10 @@
 #include "services/BackendManager.h"
 #include "services/GameServicesManager.h"
 #include "services/LauncherController.h"
+#include "services/LeaderboardsManager.h"
 #include "services/ServerTimeManager.h"
 #include "services/SponsorRewardedAds.h"
+#include "services/UnixTime.h"
 
 namespace Brannok {
 
@@ -37,10 +43,13 @@ namespace {
 // worker time, never a frame.
 constexpr Net::HttpTransfer::Limits BACKEND_LIMITS{std::chrono::milliseconds(3000),
                                                    std::chrono::milliseconds(8000)};
+// Size at which crash_reports.jsonl moves aside, like the analytics file.
+constexpr std::uintmax_t REPORTS_ROTATE_BYTES = 1024 * 1024;
 
 TimeSource ChooseTimeSource(const GameSceneOptions& options, const Brannok::Config& config) {
     std::string error;
-    std::optional<TimeSource> source = TimeSource::Choose(options.timeSource, config.TimeServiceUrl, error);
+    std::optional<TimeSource> source =
+        TimeSource::Choose(options.timeSource, config.TimeServiceUrl, config.NtpServers, error);
     if (!source) {
         throw std::runtime_error(error);
     }
@@ -57,8 +66,7 @@ GameScene& GameScene::Create(Engine::Node& parent, const GameSceneOptions& optio
 
 GameScene::GameScene(const GameSceneOptions& options)
     : Engine::Node("GameScene"), _options(options),
-      _config(
-          Config::Load(options.configFile.empty() ? options.dataDir / "config.json" : options.configFile)) {
+      _config(Config::LoadFor(options.dataDir, options.configFile)) {
     Secure::AntiCheatManager::SetHash(_config.Hash);
     const TimeSource timeSource = ChooseTimeSource(options, _config);
     const Engine::Resources resources(options.contentDir);
@@ -71,12 +79,19 @@ GameScene::GameScene(const GameSceneOptions& options)
         std::make_unique<Localization::Localization>(options.contentDir / "Localization", _settings.get());
     _localGameServices = std::make_unique<Sdk::LocalGameServices>(options.dataDir / "gameservices");
     _http = std::make_unique<Net::HttpClient>(Engine::Runtime::Current());
-    MakeCloudStore();
+    if (timeSource.kind == TimeSource::Kind::Ntp) {
+        Net::SntpClient::Options limits;
+        limits.earliestUnixTime = static_cast<double>(UnixTime::EARLIEST_TRUSTED);
+        _sntp = std::make_unique<Net::SntpClient>(Engine::Runtime::Current(), limits);
+    }
+    const std::string deviceId = Sdk::DeviceId::Get(options.dataDir);
+    MakeCloudStore(deviceId);
 
     _antiCheat = &Add<Secure::AntiCheatManager>();
-    _serverTime = &Add<ServerTimeManager>(timeSource, _http.get());
-    _backend = &Add<BackendManager>(*_cloudStore, Sdk::DeviceId::Get(options.dataDir), _backendWorker.get());
-    _gameServices = &Add<GameServicesManager>(*_localGameServices);
+    Engine::Log::Info("ServerTime: the trusted time comes from " + timeSource.Describe());
+    _serverTime = &Add<ServerTimeManager>(timeSource, _http.get(), _sntp.get());
+    MakeBackend(deviceId);
+    _gameServices = &Add<GameServicesManager>(*_localGameServices, _leaderboards.get());
     _ads = &Add<AdsManager>(*_sponsorAds);
     MakeAnalytics();
     _gameManager = &Add<GameManager>(GameManagerServices{
@@ -94,7 +109,7 @@ GameScene::~GameScene() {
     ClearChildren();
 }
 
-void GameScene::MakeCloudStore() {
+void GameScene::MakeCloudStore(const std::string& deviceId) {
     if (_config.BackendUrl.empty()) {
         _cloudStore = std::make_unique<Sdk::LocalCloudStore>(_options.dataDir / "cloud");
         return;
@@ -104,11 +119,38 @@ void GameScene::MakeCloudStore() {
         throw std::runtime_error("the cloud database of the setting backendUrl needs a running game");
     }
     // The address may be logged; the credentials never are.
-    Engine::Log::Info("Backend: the CouchDB-compatible database of the setting backendUrl" +
-                      std::string(_config.BackendUser.empty() ? "" : ", signed in with backendUser"));
-    _cloudStore = std::make_unique<Sdk::CouchCloudStore>(_config.BackendUrl, _config.BackendUser,
-                                                         _config.BackendPassword, BACKEND_LIMITS);
+    const bool shared = !_config.BackendUser.empty();
+    Engine::Log::Info("Backend: the CouchDB-compatible database of the setting backendUrl, signed in " +
+                      std::string(shared ? "with backendUser" : "with this player's own account"));
+    const Sdk::CouchSession::Account account =
+        shared ? Sdk::CouchSession::Account{_config.BackendUser, _config.BackendPassword, false}
+               : Sdk::CouchSession::PlayerAccount(*_prefs, deviceId);
+    _couchSession = std::make_unique<Sdk::CouchSession>(
+        _config.BackendUrl, account,
+        Sdk::CouchSession::Options{BACKEND_LIMITS, _config.BackendAllowInsecure});
+    if (!_couchSession->MaySendCredentials()) {
+        Engine::Log::Error("Backend: backendUrl is plain http to another machine, where no credentials are "
+                           "sent: use https (or set backendAllowInsecure on a trusted network)");
+    }
+    _cloudStore = std::make_unique<Sdk::CouchCloudStore>(*_couchSession);
+    _couchLeaderboards = std::make_unique<Sdk::CouchLeaderboards>(*_couchSession, deviceId);
     _backendWorker = std::make_unique<Engine::BackgroundWorker>(*runtime);
+}
+
+void GameScene::MakeBackend(const std::string& deviceId) {
+    const bool server = _backendWorker != nullptr;
+    auto now = [time = _serverTime] { return static_cast<std::int64_t>(time->ServerTime()); };
+    BackendManager::Options backend;
+    backend.worker = _backendWorker.get();
+    backend.reportFile = std::make_shared<const Sdk::JsonLinesFile>(_options.dataDir / "crash_reports.jsonl",
+                                                                    REPORTS_ROTATE_BYTES);
+    backend.sendsReports = server;
+    // The switch belongs to the analytics, made next; until it exists nothing is sent.
+    backend.statisticsOn = [this] { return _analytics != nullptr && _analytics->IsEnabled(); };
+    backend.now = now;
+    _backend = &Add<BackendManager>(*_cloudStore, deviceId, std::move(backend));
+    _leaderboards = std::make_unique<LeaderboardsManager>(_couchLeaderboards.get(), _backendWorker.get(),
+                                                          _options.dataDir / "leaderboards_cache.json", now);
 }
 
 void GameScene::MakeAnalytics() {

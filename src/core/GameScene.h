@@ -18,9 +18,12 @@ class Localization;
 }
 namespace Net {
 class HttpClient;
-}
+class SntpClient;
+} // namespace Net
 namespace Sdk {
 class CloudStore;
+class CouchLeaderboards;
+class CouchSession;
 class LocalGameServices;
 } // namespace Sdk
 namespace Toolkit {
@@ -39,6 +42,7 @@ class GameManager;
 class ServerTimeManager;
 class BackendManager;
 class GameServicesManager;
+class LeaderboardsManager;
 namespace Secure {
 class AntiCheatManager;
 }
@@ -73,6 +77,8 @@ public:
     BackendManager& Backend() const { return *_backend; }
     // The platform game services.
     GameServicesManager& GameServices() const { return *_gameServices; }
+    // The leaderboards shared by every player of a database server (none with the embedded backend).
+    LeaderboardsManager& Leaderboards() const { return *_leaderboards; }
     // The start-up sequence.
     LauncherController& Launcher() const { return *_launcher; }
     // What changed in each version, for the updates panel.
@@ -95,17 +101,23 @@ public:
     Localization::Localization& Texts() const { return *_localization; }
 
 private:
-    void MakeCloudStore();
+    void MakeCloudStore(const std::string& deviceId);
+    void MakeBackend(const std::string& deviceId);
     void MakeAnalytics();
     void MakeLauncher();
 
     GameSceneOptions _options;
     Brannok::Config _config;
     std::unique_ptr<Toolkit::SecurePrefs> _prefs;
+    std::unique_ptr<Sdk::CouchSession> _couchSession;
     std::unique_ptr<Sdk::CloudStore> _cloudStore;
-    std::unique_ptr<Engine::BackgroundWorker> _backendWorker; // after the store: it goes first
+    std::unique_ptr<Sdk::CouchLeaderboards> _couchLeaderboards;
+    std::unique_ptr<LeaderboardsManager> _leaderboards;
+    // After everything its jobs and their continuations use: it goes first.
+    std::unique_ptr<Engine::BackgroundWorker> _backendWorker;
     std::unique_ptr<Sdk::LocalGameServices> _localGameServices;
     std::unique_ptr<Net::HttpClient> _http;
+    std::unique_ptr<Net::SntpClient> _sntp;
     std::unique_ptr<SponsorRewardedAds> _sponsorAds;
     std::unique_ptr<GameContent> _content;
     std::unique_ptr<VersionUpdatesData> _versionUpdates;

@@ -110,6 +110,8 @@ LifetimeRecords::LifetimeRecords(GameManager& gameManager, Toolkit::SecurePrefs&
     _subscriptions.Add(gameManager.onSaving.Subscribe([this] { OnSaving(); }));
     _subscriptions.Add(gameManager.onGameStateReplacing.Subscribe([this] { OnReplacing(); }));
     _subscriptions.Add(gameManager.onCaveChanged.Subscribe([this] { Track(); }));
+    _subscriptions.Add(gameManager.onTrustedTimeArrived.Subscribe(
+        [this](std::int64_t from, std::int64_t by) { MoveOfflineStamps(from, by); }));
     _subscriptions.Add(gameManager.onMoneyEarned.Subscribe([this](int count) {
         Track();
         _record->MoneyEarned = AddCount(_record->MoneyEarned, count);
@@ -179,6 +181,19 @@ void LifetimeRecords::OnReplacing() {
     _record->CountingSince = _gameManager.Services().serverTime.ServerTime();
     _record->CountedBlocks = player.Stats.BlockDestroyed;
     _cave = player.CurrentCave;
+}
+
+void LifetimeRecords::MoveOfflineStamps(std::int64_t from, std::int64_t by) {
+    for (std::optional<Record>* record : {&_record, &_stored}) {
+        if (!*record) {
+            continue;
+        }
+        for (std::int64_t* stamp : {&(*record)->StartedTimestamp, &(*record)->CountingSince}) {
+            if (*stamp >= from && *stamp > 0) {
+                *stamp += by;
+            }
+        }
+    }
 }
 
 } // namespace Brannok

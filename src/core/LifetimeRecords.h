@@ -71,6 +71,8 @@ private:
     void OnSaving();
     // A replaced save starts a new count.
     void OnReplacing();
+    // The trusted time arrived after offline play: the record's times taken from `from` on move by `by`.
+    void MoveOfflineStamps(std::int64_t from, std::int64_t by);
 
     GameManager& _gameManager;
     Toolkit::SecurePrefs& _store;

@@ -16,6 +16,24 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The value of eight decimal digits at p, all eight read at once; false when any of them is no digit.
+bool EightDigits(const char* p, std::uint64_t& value) {
+    std::uint64_t chunk = 0;
+    std::memcpy(&chunk, p, sizeof chunk);
+    // Every byte 0x30..0x39: the high nibble is 3, and adding 6 keeps it 3.
+    if ((chunk & 0xF0F0F0F0F0F0F0F0u) != 0x3030303030303030u ||
+        ((chunk + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) != 0x3030303030303030u) {
+        return false;
+    }
+    chunk -= 0x3030303030303030u;      // the digits, first digit in the lowest byte
+    chunk = chunk * 10 + (chunk >> 8); // pairs of digits in every other byte
+    chunk = (((chunk & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+             (((chunk >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
+            32; // the pairs put together
+    value = chunk;
+    return true;
+}
+
 // Printable ASCII other than the quote and the backslash: what a plain key is made of.
 bool IsKeyCharacter(char c) {
     return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
@@ -161,6 +179,11 @@ std::int64_t RecordJsonReader::Integer() {
     p += negative ? 1 : 0;
     const char* digits = p;
     std::uint64_t value = 0;
+    // Eight digits at a time while they last (the saved form's numbers run to ten digits), then one by one.
+    for (std::uint64_t eight = 0;
+         _end - p >= 8 && p - digits + 8 <= MAX_INTEGER_DIGITS && EightDigits(p, eight); p += 8) {
+        value = value * 100000000u + eight;
+    }
     while (p != _end && IsDigit(*p) && p - digits < MAX_INTEGER_DIGITS) {
         value = value * 10 + static_cast<std::uint64_t>(*p++ - '0');
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace Brannok {
 
@@ -38,63 +39,72 @@ char ShortEscape(char c) {
     }
 }
 
-// Appends an ASCII string the way the tree's writer does: short escapes where JSON has them, other
-// control characters as \u00xx in lower-case hex, everything else as it is.
-void AppendAscii(std::string& out, const std::string& text) {
+// Writes an ASCII string the way the tree's writer does, into room for six bytes a character and its
+// quotes: short escapes where JSON has them, other control characters as \u00xx in lower-case hex,
+// everything else as it is. Returns the end of what it wrote.
+char* WriteAscii(char* out, const std::string& text) {
     constexpr char HEX[] = "0123456789abcdef";
-    out += '"';
+    *out++ = '"';
     for (const char c : text) {
         if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20u) {
-            out += c;
+            *out++ = c;
         } else if (const char escape = ShortEscape(c)) {
-            out += '\\';
-            out += escape;
+            *out++ = '\\';
+            *out++ = escape;
         } else {
             const auto byte = static_cast<unsigned char>(c);
-            out += "\\u00";
-            out += HEX[byte >> 4];
-            out += HEX[byte & 0xFu];
+            std::memcpy(out, "\\u00", 4);
+            out[4] = HEX[byte >> 4];
+            out[5] = HEX[byte & 0xFu];
+            out += 6;
         }
     }
-    out += '"';
+    *out++ = '"';
+    return out;
 }
 
 } // namespace
 
 void RecordJsonWriter::Key(std::string_view key) {
-    if (_text.back() != '{') {
-        _text += ',';
+    char* out = Room(key.size() + 4);
+    char* const start = out;
+    if (_size == 0 || out[-1] != '{') {
+        *out++ = ',';
     }
-    _text += '"';
-    _text += key;
-    _text += "\":";
+    *out++ = '"';
+    std::memcpy(out, key.data(), key.size());
+    out += key.size();
+    *out++ = '"';
+    *out++ = ':';
+    _size += static_cast<std::size_t>(out - start);
 }
 
 void RecordJsonWriter::Value(bool value) {
-    _text += value ? "true" : "false";
+    Put(value ? std::string_view("true") : std::string_view("false"));
 }
 
 void RecordJsonWriter::Value(std::int32_t value) {
-    std::array<char, 16> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    _text.append(digits.data(), result.ptr);
+    constexpr std::size_t MOST_DIGITS = 11; // a sign and ten digits
+    char* out = Room(MOST_DIGITS);
+    _size += static_cast<std::size_t>(std::to_chars(out, out + MOST_DIGITS, value).ptr - out);
 }
 
 void RecordJsonWriter::Value(float value) {
     // The tree holds a float as its double and writes it with this routine of the JSON library, so the
     // digits here are the tree's digits.
-    std::array<char, 64> digits{};
+    constexpr std::size_t ROOM = 64;
     const double number = RecordJson::Finite(value);
-    _text.append(digits.data(),
-                 nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), number));
+    char* out = Room(ROOM);
+    _size += static_cast<std::size_t>(nlohmann::detail::to_chars(out, out + ROOM, number) - out);
 }
 
 void RecordJsonWriter::Value(const std::string& text) {
     if (IsAscii(text)) {
-        AppendAscii(_text, text);
+        char* out = Room(text.size() * 6 + 2);
+        _size += static_cast<std::size_t>(WriteAscii(out, text) - out);
     } else {
         // Rare (ids and values are ASCII): the library checks the UTF-8 and writes it as the tree does.
-        _text += Json(text).dump();
+        Put(Json(text).dump());
     }
 }
 
@@ -112,13 +122,13 @@ void RecordJsonWriter::Value(const Toolkit::SecureFloat& value) {
 }
 
 void RecordJsonWriter::Value(const SecureWordsJson& words) {
-    _text += '{';
+    Put('{');
     for (std::size_t i = 0; i < words.size(); ++i) {
         const SecureWordsJson::Member& member = words.MemberAt(i);
         Key(member.name);
         Value(static_cast<std::int32_t>(member.value));
     }
-    _text += '}';
+    Put('}');
 }
 
 } // namespace Brannok

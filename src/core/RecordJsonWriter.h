@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,23 +26,24 @@ public:
     template <SavedRecord R> static std::string Write(const R& record) {
         RecordJsonWriter writer;
         writer.Value(record);
+        writer._text.resize(writer._size);
         return std::move(writer._text);
     }
 
 private:
-    // Bytes reserved up front: a mid-game state fits without growing.
+    // Bytes made room for up front: a long-played state fits without growing.
     static constexpr std::size_t INITIAL_CAPACITY = 32 * 1024;
 
-    RecordJsonWriter() { _text.reserve(INITIAL_CAPACITY); }
+    RecordJsonWriter() { _text.resize(INITIAL_CAPACITY); }
 
     // Writes a record as an object of its fields.
     template <SavedRecord R> void Value(const R& record) {
-        _text += '{';
+        Put('{');
         R::Fields(record, [this](const char* key, const auto& field) {
             Key(key);
             Value(field);
         });
-        _text += '}';
+        Put('}');
     }
 
     // Writes an absent record as one with its defaults (RecordJson::AbsentRecord).
@@ -69,16 +72,35 @@ private:
 
     // Writes the elements of a list or of fixed sockets as a JSON array.
     template <class List> void Array(const List& list) {
-        _text += '[';
+        Put('[');
         bool first = true;
         for (const auto& element : list) {
             if (!first) {
-                _text += ',';
+                Put(',');
             }
             first = false;
             Value(element);
         }
-        _text += ']';
+        Put(']');
+    }
+
+    // Makes room for n more bytes: the text is written through a cursor into a buffer kept larger than
+    // what is written (appending byte by byte to a string checks its capacity for every byte).
+    char* Room(std::size_t n) {
+        if (_size + n > _text.size()) {
+            _text.resize(std::max(_text.size() * 2, _size + n));
+        }
+        return _text.data() + _size;
+    }
+    // Writes one character.
+    void Put(char c) {
+        *Room(1) = c;
+        ++_size;
+    }
+    // Writes bytes as they are.
+    void Put(std::string_view bytes) {
+        std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+        _size += bytes.size();
     }
 
     // Writes the separator before a key unless it opens the object, then the key and its colon.
@@ -98,8 +120,9 @@ private:
     // The toolkit's saved form of a secure number, as the object the tree would hold.
     void Value(const SecureWordsJson& words);
 
-    // The text written so far.
+    // The buffer the text is written into; its first _size bytes are the text so far.
     std::string _text;
+    std::size_t _size = 0;
 };
 
 } // namespace Brannok

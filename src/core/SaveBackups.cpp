@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "core/SaveCodec.h"
+#include "core/SaveTransfer.h"
+#include "core/SaveValidator.h"
 #include "platform/engine/Log.h"
 #include "platform/secure/AtomicFile.h"
 #include "platform/secure/SecurePrefs.h"
@@ -133,7 +135,7 @@ std::optional<std::filesystem::path> SaveBackups::Keep(const std::string& localT
         ++sequence;
     }
     const std::filesystem::path file = _dir / FileName(now, sequence);
-    if (!Toolkit::AtomicFile::Write(file, _store.Seal(localText), error)) {
+    if (!Toolkit::AtomicFile::Write(file, SaveTransfer::PREFIX + localText + "\n", error)) {
         return std::nullopt;
     }
     return file;
@@ -173,10 +175,25 @@ bool SaveBackups::Prune(std::int64_t now) const {
 
 std::optional<GameState> SaveBackups::Read(const Backup& backup, const std::string& key,
                                            std::string& error) const {
-    std::string sealed;
-    if (!Toolkit::AtomicFile::Read(backup.File, sealed, error)) {
+    std::string bytes;
+    if (Toolkit::AtomicFile::ReadUpTo(backup.File, Toolkit::AtomicFile::DEFAULT_MAX_BYTES, bytes, error,
+                                      Toolkit::AtomicFile::Links::Refuse) !=
+        Toolkit::AtomicFile::ReadResult::Read) {
         return std::nullopt;
     }
+    if (bytes.rfind(SaveTransfer::PREFIX, 0) == 0) {
+        SaveTransfer::Result read = SaveTransfer::Read(bytes, key);
+        if (!read.Ok()) {
+            error = read.message;
+            return std::nullopt;
+        }
+        return std::move(read.state);
+    }
+    return ReadSealed(bytes, key, error);
+}
+
+std::optional<GameState> SaveBackups::ReadSealed(const std::string& sealed, const std::string& key,
+                                                 std::string& error) const {
     const std::optional<std::string> text = _store.Unseal(sealed);
     if (!text) {
         error = "it cannot be opened with this installation's key (damaged, or made by another installation)";
@@ -184,8 +201,8 @@ std::optional<GameState> SaveBackups::Read(const Backup& backup, const std::stri
     }
     try {
         GameState state = SaveCodec::DecodeBase64(*text, key);
-        if (state.PlayerState.CurrentCave.empty()) {
-            error = "it holds no current cave, so it counts as no save";
+        if (const std::optional<std::string> problem = SaveValidator::FindProblemOfReplacement(state)) {
+            error = "it holds a value out of range: " + *problem;
             return std::nullopt;
         }
         return state;

@@ -18,9 +18,12 @@ namespace Brannok {
 
 // The automatic backups of the save in `backups/` of the data folder, layered by BackupPolicy. Each
 // backup is one file `game_state-<time>.bak` (`-2`, `-3` … before the extension for more in the same
-// second) holding the local copy's text, sealed with the local store's installation key exactly as the
-// store is, so no backup is ever plain text on disk; each is written atomically. Times are the trusted
-// clock's. Files of other names in the folder are never touched.
+// second) holding the save in its export form (SaveTransfer: masked, compressed with its checksum and
+// never plain text), written atomically. It does not depend on the installation's store key, so the
+// backups still load when that key is lost or damaged, and each imports on any installation with the
+// same masking key. Backups of earlier versions, sealed with the store key, are still read. Reading a
+// backup checks it completely, ranges included. Times are the trusted clock's. Files of other names in
+// the folder are never touched.
 class SaveBackups {
 public:
     // The folder's name inside the data folder.
@@ -40,8 +43,8 @@ public:
         std::optional<BackupPolicy::Layer> Layer; // the layer keeping it (nothing: pruned at the next backup)
     };
 
-    // Backups in `dir`, sealed with the store's key; the store must outlive this object. Nothing is
-    // created until the first backup is written.
+    // Backups in `dir`; the store (whose key opens the backups of earlier versions) must outlive this
+    // object. Nothing is created until the first backup is written.
     SaveBackups(std::filesystem::path dir, const Toolkit::SecurePrefs& store);
 
     // The folder.
@@ -64,8 +67,8 @@ public:
     // write; false (logged) when a file could not be deleted.
     bool Prune(std::int64_t now) const;
 
-    // The state in a backup; nothing with the reason in `error` when it cannot be opened with this
-    // installation's key or does not decode to a playable state.
+    // The state in a backup; nothing with the reason in `error` when it does not read completely (or,
+    // made by an earlier version, cannot be opened with this installation's key) or is not playable.
     std::optional<GameState> Read(const Backup& backup, const std::string& key, std::string& error) const;
     // The newest backup that reads, with its state; nothing when none does (each failure is logged).
     std::optional<std::pair<Backup, GameState>> ReadNewest(const std::string& key) const;
@@ -79,6 +82,9 @@ public:
     static std::optional<Backup> Parse(const std::filesystem::path& file);
 
 private:
+    std::optional<GameState> ReadSealed(const std::string& sealed, const std::string& key,
+                                        std::string& error) const;
+
     std::filesystem::path _dir;
     const Toolkit::SecurePrefs& _store;
 };

@@ -4,6 +4,7 @@
 #include "core/CompressionUtility.h"
 #include "core/RecordJsonReader.h"
 #include "core/RecordJsonWriter.h"
+#include "platform/engine/Log.h"
 #include "platform/secure/SecureString.h"
 
 namespace Brannok {
@@ -24,6 +25,14 @@ GameState SaveCodec::FromText(const std::string& text) {
 SaveCodec::Encoded SaveCodec::Encode(const GameState& state, const std::string& key) {
     Encoded encoded;
     encoded.Json = ToText(state);
+    if (encoded.Json.size() > CompressionUtility::MAX_TEXT_BYTES) {
+        // No copy the game could never read back replaces one it can.
+        Engine::Log::Warning("Can't CompressString: the save text has " +
+                             std::to_string(encoded.Json.size()) + " bytes, more than the " +
+                             std::to_string(CompressionUtility::MAX_TEXT_BYTES) +
+                             " any copy is read with : SaveCodec::Encode");
+        return encoded;
+    }
     encoded.Compressed =
         CompressionUtility::CompressString(Toolkit::SecureString::EncryptToString(encoded.Json, key));
     if (!encoded.Compressed.empty()) {
@@ -41,7 +50,9 @@ GameState SaveCodec::DecodeMasked(const std::string& maskedText, const std::stri
 }
 
 GameState SaveCodec::DecodeCompressed(const std::vector<std::uint8_t>& bytes, const std::string& key) {
-    return DecodeMasked(CompressionUtility::DecompressString(bytes), key);
+    // The decompressed text is unmasked in place: it is not needed afterwards.
+    return FromText(
+        Toolkit::SecureString::DecryptFromString(CompressionUtility::DecompressString(bytes), key));
 }
 
 GameState SaveCodec::DecodeBase64(const std::string& text, const std::string& key) {

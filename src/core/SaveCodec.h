@@ -26,7 +26,7 @@ public:
     static GameState FromText(const std::string& text);
 
     // Layers 1-4 of a save made with the masking key; Compressed and Base64 are empty when compression
-    // failed (the warning is already logged).
+    // failed or the text is longer than any copy is read with (the warning is already logged).
     static Encoded Encode(const GameState& state, const std::string& key);
 
     // Oldest local form: plain JSON.

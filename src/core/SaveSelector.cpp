@@ -1,14 +1,29 @@
 #include "core/SaveSelector.h"
 
 #include "core/SaveCodec.h"
+#include "core/SaveValidator.h"
 #include "platform/engine/Log.h"
 
 namespace Brannok {
 
 using Engine::Log;
 
-std::optional<GameState> SaveSelector::DecodeGameServices(const std::vector<std::uint8_t>& bytes,
-                                                          const std::string& key) {
+namespace {
+
+// A copy that decoded but holds a value the game never has counts as a copy that cannot be read.
+std::optional<GameState> InRange(std::optional<GameState> state, const char* copy) {
+    if (state) {
+        if (const std::optional<std::string> problem = SaveValidator::FindProblem(*state)) {
+            Log::Warning(std::string("The saved copy (") + copy +
+                         ") holds a value out of range, so it is not " + "loaded: " + *problem);
+            return std::nullopt;
+        }
+    }
+    return state;
+}
+
+std::optional<GameState> DecodeGameServicesForms(const std::vector<std::uint8_t>& bytes,
+                                                 const std::string& key) {
     try {
         return SaveCodec::DecodeMasked(std::string(bytes.begin(), bytes.end()), key);
     } catch (const std::exception&) {
@@ -22,7 +37,7 @@ std::optional<GameState> SaveSelector::DecodeGameServices(const std::vector<std:
     return std::nullopt;
 }
 
-std::optional<GameState> SaveSelector::DecodeLocal(const std::string& text, const std::string& key) {
+std::optional<GameState> DecodeLocalForms(const std::string& text, const std::string& key) {
     try {
         return SaveCodec::DecodePlain(text);
     } catch (const std::exception&) {
@@ -37,6 +52,26 @@ std::optional<GameState> SaveSelector::DecodeLocal(const std::string& text, cons
         return SaveCodec::DecodeBase64(text, key);
     } catch (const std::exception&) {
         Log::Warning("Can't load save data (Local)");
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<GameState> SaveSelector::DecodeGameServices(const std::vector<std::uint8_t>& bytes,
+                                                          const std::string& key) {
+    return InRange(DecodeGameServicesForms(bytes, key), "GameServices");
+}
+
+std::optional<GameState> SaveSelector::DecodeLocal(const std::string& text, const std::string& key) {
+    return InRange(DecodeLocalForms(text, key), "Local");
+}
+
+std::optional<GameState> SaveSelector::DecodeBackend(const std::string& text) {
+    try {
+        return InRange(SaveCodec::FromText(text), "Backend");
+    } catch (const std::exception&) {
+        Log::Warning("Can't load cloud save (Backend)");
     }
     return std::nullopt;
 }
@@ -57,15 +92,13 @@ std::optional<GameState> SaveSelector::Select(const Copies& copies, const std::s
         }
     }
     if (copies.backendAuthenticated && copies.backendData && !copies.backendData->empty()) {
-        try {
-            GameState backend = SaveCodec::FromText(*copies.backendData);
+        if (std::optional<GameState> backend = DecodeBackend(*copies.backendData)) {
             const bool longer =
-                !cloud || backend.PlayerState.PlaytimeSeconds > cloud->PlayerState.PlaytimeSeconds;
-            if (longer && !backend.PlayerState.CurrentCave.empty()) {
+                !cloud || backend->PlayerState.PlaytimeSeconds > cloud->PlayerState.PlaytimeSeconds;
+            if (longer && !backend->PlayerState.CurrentCave.empty()) {
                 cloud = std::move(backend);
             }
-        } catch (const std::exception&) {
-            Log::Warning("Can't load cloud save (Backend)");
+        } else {
             reject("Backend", *copies.backendData);
         }
     }
@@ -102,13 +135,8 @@ bool SaveSelector::LocalReplacesCloud(const std::string& localJson, const std::s
     } catch (const std::exception&) {
         return false;
     }
-    try {
-        const GameState cloud = SaveCodec::FromText(cloudJson);
-        return local.PlayerState.PlaytimeSeconds > cloud.PlayerState.PlaytimeSeconds;
-    } catch (const std::exception&) {
-        Log::Warning("Can't load cloud save (Backend)");
-        return true;
-    }
+    const std::optional<GameState> cloud = DecodeBackend(cloudJson);
+    return !cloud || local.PlayerState.PlaytimeSeconds > cloud->PlayerState.PlaytimeSeconds;
 }
 
 } // namespace Brannok

@@ -10,9 +10,10 @@
 namespace Brannok {
 
 // Chooses the saved copy to play among the game-services bytes, the backend text and the local text,
-// trying every accepted form of each and logging each failure; the longer play time wins, a tie goes to
-// the cloud. A local copy the player put in place (an import or a restore) wins whenever it reads, until
-// the clouds have been given it.
+// trying every accepted form of each and logging each failure; a copy that decodes but fails the range
+// check (SaveValidator) is a failure too. The longer play time wins, a tie goes to the cloud. A local copy
+// the player put in place (an import or a restore) wins whenever it reads, until the clouds have been given
+// it.
 class SaveSelector {
 public:
     // The three copies as found at start-up.
@@ -41,10 +42,14 @@ public:
     // than the stored cloud copy's (a tie goes to the cloud); a cloud copy that cannot be read never keeps
     // a readable local one out.
     static bool LocalReplacesCloud(const std::string& localJson, const std::string& cloudJson);
-    // The game-services copy in its earlier (masked) or current (compressed) form, or nothing.
+    // The backend copy (plain JSON) when it reads and is in range, or nothing (logged).
+    static std::optional<GameState> DecodeBackend(const std::string& text);
+    // The game-services copy in its earlier (masked) or current (compressed) form, or nothing; out of
+    // range is nothing too (both logged).
     static std::optional<GameState> DecodeGameServices(const std::vector<std::uint8_t>& bytes,
                                                        const std::string& key);
-    // The local copy in the oldest (plain), earlier (masked) or current (Base64) form, or nothing.
+    // The local copy in the oldest (plain), earlier (masked) or current (Base64) form, or nothing; out of
+    // range is nothing too (both logged).
     static std::optional<GameState> DecodeLocal(const std::string& text, const std::string& key);
 };
 

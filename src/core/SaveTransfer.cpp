@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <istream>
 #include <stdexcept>
 
 #include "core/Base64.h"
 #include "core/CompressionUtility.h"
 #include "core/SaveCodec.h"
 #include "core/SaveValidator.h"
+#include "platform/secure/AtomicFile.h"
 #include "platform/secure/SecureString.h"
 
 namespace Brannok {
@@ -61,10 +63,41 @@ std::string SaveTransfer::Export(const GameState& state, const std::string& key)
     return PREFIX + encoded.Base64;
 }
 
+std::string SaveTransfer::TooLargeMessage() {
+    return "the text is longer than any save (more than " + std::to_string(MAX_TEXT_BYTES) +
+           " bytes, 16 MiB)";
+}
+
+SaveTransfer::Result SaveTransfer::ReadFile(const std::filesystem::path& file, const std::string& key) {
+    std::string text, error;
+    switch (Toolkit::AtomicFile::ReadUpTo(file, MAX_TEXT_BYTES, text, error)) {
+    case Toolkit::AtomicFile::ReadResult::Read:
+        return Read(text, key);
+    case Toolkit::AtomicFile::ReadResult::TooLarge:
+        return Refuse(Problem::TooLarge, TooLargeMessage());
+    default:
+        return Refuse(Problem::Unreadable, error);
+    }
+}
+
+SaveTransfer::Result SaveTransfer::ReadStream(std::istream& in, const std::string& key) {
+    std::string text;
+    char chunk[64 * 1024];
+    while (text.size() <= MAX_TEXT_BYTES && in.read(chunk, sizeof chunk).gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    if (text.size() > MAX_TEXT_BYTES) {
+        return Refuse(Problem::TooLarge, TooLargeMessage());
+    }
+    if (in.bad()) {
+        return Refuse(Problem::Unreadable, "the text cannot be read");
+    }
+    return Read(text, key);
+}
+
 SaveTransfer::Result SaveTransfer::Read(const std::string& text, const std::string& key) {
     if (text.size() > MAX_TEXT_BYTES) {
-        return Refuse(Problem::TooLarge, "the text is longer than any save (" + std::to_string(text.size()) +
-                                             " bytes, at most " + std::to_string(MAX_TEXT_BYTES) + ")");
+        return Refuse(Problem::TooLarge, TooLargeMessage());
     }
     const std::string compact = WithoutBlanks(text);
     if (compact.empty()) {
@@ -80,7 +113,12 @@ SaveTransfer::Result SaveTransfer::Read(const std::string& text, const std::stri
     } catch (const std::exception& e) {
         return Refuse(Problem::Damaged, std::string(DAMAGED) + " (" + e.what() + ")");
     }
-    const std::string masked = CompressionUtility::DecompressString(compressed, MAX_TEXT_BYTES);
+    bool tooLong = false;
+    const std::string masked = CompressionUtility::DecompressString(compressed, MAX_TEXT_BYTES, &tooLong);
+    if (tooLong) {
+        return Refuse(Problem::TooLarge, "the save unpacks to more than any save (more than " +
+                                             std::to_string(MAX_TEXT_BYTES) + " bytes, 16 MiB)");
+    }
     if (masked.empty()) {
         return Refuse(Problem::Damaged, DAMAGED);
     }
@@ -99,7 +137,7 @@ SaveTransfer::Result SaveTransfer::Read(const std::string& text, const std::stri
         return Refuse(Problem::BadRecord,
                       std::string("the save holds a record that cannot be read: ") + e.what());
     }
-    if (const std::optional<std::string> problem = SaveValidator::FindProblem(*result.state)) {
+    if (const std::optional<std::string> problem = SaveValidator::FindProblemOfReplacement(*result.state)) {
         return Refuse(Problem::OutOfRange, "the save holds a value out of range: " + *problem);
     }
     result.preview = SavePreview::Of(*result.state);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
+#include "core/CompressionUtility.h"
 #include "core/GameState.h"
 #include "core/SavePreview.h"
 
@@ -21,13 +24,14 @@ public:
     static constexpr const char* PREFIX = "BRANNOK1:";
     // The longest text read, before and after decompression: far above any real save, low enough that
     // a crafted text cannot exhaust memory.
-    static constexpr std::size_t MAX_TEXT_BYTES = 16 * 1024 * 1024;
+    static constexpr std::size_t MAX_TEXT_BYTES = CompressionUtility::MAX_TEXT_BYTES;
 
     // Why a text cannot be imported.
     enum class Problem {
         None,        // it can be imported
         Empty,       // nothing but blanks
-        TooLarge,    // longer than MAX_TEXT_BYTES
+        TooLarge,    // longer than MAX_TEXT_BYTES, as it is or unpacked
+        Unreadable,  // the file (or stream) holding it cannot be read
         NotASave,    // does not start with the prefix
         NewerFormat, // a later format version ("BRANNOK2:" …)
         Damaged,     // not Base64, cut short, or failing the gzip checksum
@@ -50,6 +54,13 @@ public:
     // Reads a text (blanks and line breaks anywhere are ignored, as pasting adds them) and checks it
     // completely; changes nothing.
     static Result Read(const std::string& text, const std::string& key);
+    // Reads and checks the text of a file, taking at most MAX_TEXT_BYTES from it whatever it is (a
+    // device or a pipe that never ends is refused as too long, not read to the end).
+    static Result ReadFile(const std::filesystem::path& file, const std::string& key);
+    // The same for a stream (standard input).
+    static Result ReadStream(std::istream& in, const std::string& key);
+    // The refusal of a text longer than MAX_TEXT_BYTES, naming the bound.
+    static std::string TooLargeMessage();
 };
 
 } // namespace Brannok

@@ -16,18 +16,27 @@ struct Bound {
 };
 
 constexpr double NO_MAX = std::numeric_limits<double>::infinity();
+constexpr double LEVEL = SaveValidator::MAX_LEVEL;
 
 // Every number not listed here must be 0 or more.
-constexpr std::array<Bound, 8> BOUNDS{{
-    {"PlayerState.CaveLevel", 1, NO_MAX},
-    {"PlayerState.StorageState.Level", 1, NO_MAX},
-    {"PlayerState.PickaxeState.DamageLevel", 1, NO_MAX},
-    {"PlayerState.PickaxeState.WealthLevel", 1, NO_MAX},
-    {"PlayerState.PickaxeState.ExperienceLevel", 1, NO_MAX},
-    {"PlayerState.CaveStates.*.Level", 1, NO_MAX},
-    {"PlayerState.CaveStates.*.DifficultyMultiplier", 1, NO_MAX},
-    {"PlayerState.RecyclingState.RecycleType", 0, 1},
-}};
+constexpr std::array BOUNDS{
+    Bound{"PlayerState.PlaytimeSeconds", 0, SaveValidator::MAX_PLAYTIME_SECONDS},
+    Bound{"PlayerState.CaveLevel", 1, LEVEL},
+    Bound{"PlayerState.StorageState.Level", 1, LEVEL},
+    Bound{"PlayerState.PickaxeState.DamageLevel", 1, LEVEL},
+    Bound{"PlayerState.PickaxeState.WealthLevel", 1, LEVEL},
+    Bound{"PlayerState.PickaxeState.ExperienceLevel", 1, LEVEL},
+    Bound{"PlayerState.PickaxeState.AutoClickLevel", 0, LEVEL},
+    Bound{"PlayerState.PickaxeState.MaxDamageLevel", 0, LEVEL},
+    Bound{"PlayerState.PickaxeState.MaxWealthLevel", 0, LEVEL},
+    Bound{"PlayerState.PickaxeState.MaxExperienceLevel", 0, LEVEL},
+    Bound{"PlayerState.PickaxeState.MaxAutoClickLevel", 0, LEVEL},
+    Bound{"PlayerState.PickaxeState.Runes.*.Level", 0, LEVEL},
+    Bound{"PlayerState.RebirthUpgradeStates.*.Level", 0, LEVEL},
+    Bound{"PlayerState.CaveStates.*.Level", 1, LEVEL},
+    Bound{"PlayerState.CaveStates.*.DifficultyMultiplier", 1, NO_MAX},
+    Bound{"PlayerState.RecyclingState.RecycleType", 0, 1},
+};
 
 Bound BoundOf(const std::string& pattern) {
     for (const Bound& bound : BOUNDS) {
@@ -63,6 +72,10 @@ std::optional<std::string> Check(const Json& value, const std::string& path, con
             }
         }
     } else if (value.is_array()) {
+        if (value.size() > SaveValidator::MAX_LIST_ENTRIES) {
+            return path + " has " + std::to_string(value.size()) + " entries, expected at most " +
+                   std::to_string(SaveValidator::MAX_LIST_ENTRIES);
+        }
         for (std::size_t i = 0; i < value.size(); ++i) {
             if (auto problem = Check(value[i], Join(path, std::to_string(i)), Join(pattern, "*"))) {
                 return problem;
@@ -71,7 +84,7 @@ std::optional<std::string> Check(const Json& value, const std::string& path, con
     } else if (value.is_number()) {
         const Bound bound = BoundOf(pattern);
         const double number = value.get<double>();
-        if (number < bound.min || number > bound.max) {
+        if (!(number >= bound.min && number <= bound.max)) {
             return path + " is " + value.dump() + ", " + Expected(bound);
         }
     }
@@ -81,6 +94,15 @@ std::optional<std::string> Check(const Json& value, const std::string& path, con
 } // namespace
 
 std::optional<std::string> SaveValidator::FindProblem(const GameState& state) {
+    Json view = state.ToJson(JsonForm::Plain);
+    if (!state.PlayerState.PickaxeState) {
+        // The view writes a missing pickaxe as one of level 0; the load gives it a new game's instead.
+        view["PlayerState"].erase("PickaxeState");
+    }
+    return Check(view, "", "");
+}
+
+std::optional<std::string> SaveValidator::FindProblemOfReplacement(const GameState& state) {
     const PlayerState& player = state.PlayerState;
     if (player.CurrentCave.empty()) {
         return "PlayerState.CurrentCave is empty, expected the id of a cave";
@@ -88,7 +110,7 @@ std::optional<std::string> SaveValidator::FindProblem(const GameState& state) {
     if (!player.PickaxeState) {
         return "PlayerState.PickaxeState is missing";
     }
-    return Check(state.ToJson(JsonForm::Plain), "", "");
+    return FindProblem(state);
 }
 
 } // namespace Brannok

@@ -27,8 +27,8 @@ public:
     EconomySystem(const EconomySystem&) = delete;
     EconomySystem& operator=(const EconomySystem&) = delete;
 
-    // Once the game is loaded: recycles what finished while the game was closed and keeps the report
-    // (for the "while you were away" summary).
+    // Once the game is loaded, and again when a trusted time ends offline play: recycles what finished
+    // while the game was closed and keeps the report (for the "while you were away" summary).
     void OnGameLoaded();
     // What the recycler finished while the game was closed (empty before OnGameLoaded).
     const Brannok::Recycling::CatchUp& OfflineRecycling() const { return _offlineRecycling; }

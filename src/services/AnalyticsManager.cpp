@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
-#include <system_error>
 
 #include "core/Config.h"
 #include "core/GameManager.h"
@@ -27,7 +25,8 @@ std::string Lower(std::string text) {
 } // namespace
 
 AnalyticsManager::AnalyticsManager(Settings settings, Engine::Prefs& prefs, Net::HttpClient* http)
-    : Engine::Node("AnalyticsManager"), _settings(std::move(settings)), _prefs(prefs), _http(http) {
+    : Engine::Node("AnalyticsManager"), _settings(std::move(settings)), _prefs(prefs), _http(http),
+      _lines(_settings.file, _settings.rotateBytes) {
     if (_settings.collectorUrl.empty()) {
         return;
     }
@@ -90,18 +89,9 @@ void AnalyticsManager::Event(const std::string& id, const Properties& properties
 }
 
 void AnalyticsManager::Append(const nlohmann::json& line) {
-    const std::string text = line.dump() + "\n";
-    std::error_code code;
-    const std::uintmax_t size = std::filesystem::file_size(_settings.file, code);
-    if (!code && size + text.size() > _settings.rotateBytes) {
-        std::filesystem::path old = _settings.file;
-        old.replace_extension(".1.jsonl");
-        std::filesystem::rename(_settings.file, old, code);
-    }
-    std::ofstream out(_settings.file, std::ios::app | std::ios::binary);
-    out << text;
-    if (!out) {
-        Engine::Log::Warning("Analytics: cannot write " + _settings.file.string());
+    std::string error;
+    if (!_lines.Append(line, error)) {
+        Engine::Log::Warning("Analytics: " + error);
     }
 }
 

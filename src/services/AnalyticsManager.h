@@ -13,6 +13,7 @@
 #include "core/Singleton.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Node.h"
+#include "platform/sdk/JsonLinesFile.h"
 
 namespace Engine {
 class Prefs;
@@ -29,9 +30,10 @@ class GameManager;
 
 // The game's product analytics: every event, with its properties, becomes one JSON line
 // {"time": unix, "event": id, "properties": {...}} in `analytics.jsonl` of the data folder (moved to
-// `analytics.1.jsonl` when it would pass the size limit). With a collector address and its key, events are
-// also sent in batches over HTTP. Lines carry no player or device identifier. The player can switch it
-// all off in the settings; the choice is kept in the preferences.
+// `analytics.1.jsonl` when it would pass the size limit; both readable by the player only). With a
+// collector address and its key, events are also sent in batches over HTTP. Lines carry no player or
+// device identifier. The player can switch it all off in the settings; the choice is kept in the
+// preferences, and the backend asks the same switch before it sends a milestone or a report.
 class AnalyticsManager : public Engine::Node, public Singleton<AnalyticsManager> {
 public:
     // Property list of one event, in the order given; values are typed when written (see PropertyValue).
@@ -67,7 +69,8 @@ public:
     // Switches analytics on or off and keeps the choice (switching off drops unsent events).
     void SetEnabled(bool enabled);
     // Logs every product event of the game manager and every milestone of the sink (which the backend
-    // also keeps, one document each); the subscriptions live as long as this manager.
+    // also keeps, one document each, while the switch is on); the subscriptions live as long as this
+    // manager.
     void Route(GameManager& gameManager, AnalyticsSink& milestones, BackendManager& backend);
     // Sends a batch to the collector every SEND_INTERVAL seconds.
     void Update(float dt) override;
@@ -87,6 +90,7 @@ private:
     bool _sending = false;
     float _sinceSent = 0;
     std::vector<nlohmann::json> _waiting;
+    Sdk::JsonLinesFile _lines;
     Engine::SubscriptionBag _routes;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true); // a late HTTP answer checks it first
 };

@@ -2,11 +2,12 @@
 
 #include "platform/engine/Log.h"
 #include "platform/sdk/LocalGameServices.h"
+#include "services/LeaderboardsManager.h"
 
 namespace Brannok {
 
-GameServicesManager::GameServicesManager(Sdk::LocalGameServices& services)
-    : Engine::Node("GameServicesManager"), _services(services) {}
+GameServicesManager::GameServicesManager(Sdk::LocalGameServices& services, LeaderboardsManager* sharedBoards)
+    : Engine::Node("GameServicesManager"), _services(services), _sharedBoards(sharedBoards) {}
 
 void GameServicesManager::SignIn(const std::function<void(bool)>& callback) {
     callback(_services.SignIn());
@@ -24,6 +25,7 @@ void GameServicesManager::OpenSavedGame(const std::string& filename, const std::
         _savedGameName = filename;
         if (result.game) {
             _data = result.game->data;
+            _savedGameRevision = result.game->revision;
         }
     }
     callback();
@@ -35,9 +37,18 @@ void GameServicesManager::SaveGame(const std::vector<std::uint8_t>& savedData, i
         return;
     }
     std::string error;
-    const bool ok = _services.Commit(_savedGameName, savedData, secondsPlaytime, error);
-    Engine::Log::Info(std::string("Save Game CLOUD (GameServices) Completed: ") +
-                      (ok ? "Success" : "Failure " + error));
+    switch (_services.Commit(_savedGameName, savedData, secondsPlaytime, _savedGameRevision, error)) {
+    case Sdk::LocalGameServices::CommitOutcome::Written:
+        Engine::Log::Info("Save Game CLOUD (GameServices) Completed: Success");
+        return;
+    case Sdk::LocalGameServices::CommitOutcome::KeptLonger:
+        // Another game committed a copy played for longer since this one was opened: that copy stays.
+        Engine::Log::Info("Save Game CLOUD (GameServices) Completed: KeptLongerPlayedCopy");
+        return;
+    case Sdk::LocalGameServices::CommitOutcome::Failed:
+        Engine::Log::Info("Save Game CLOUD (GameServices) Completed: Failure " + error);
+        return;
+    }
 }
 
 void GameServicesManager::ReportAchievementProgress(const std::string& achievementId, double percent) {
@@ -51,6 +62,10 @@ void GameServicesManager::ReportScore(std::int64_t value, const std::string& lea
     std::string error;
     if (!_services.ReportScore(leaderboardId, value, error)) {
         Engine::Log::Warning("Score for " + leaderboardId + " not reported: " + error);
+        return;
+    }
+    if (_sharedBoards != nullptr) {
+        _sharedBoards->Submit(leaderboardId, value);
     }
 }
 

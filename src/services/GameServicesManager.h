@@ -15,12 +15,18 @@ class LocalGameServices;
 
 namespace Brannok {
 
+class LeaderboardsManager;
+
 // The game's wrapper for the platform saved game "game_state": read once at launch into Data, written
-// with the played time as metadata on cloud turns, only for a signed-in player.
+// with the played time as metadata on cloud turns, only for a signed-in player. A write made from an
+// outdated copy keeps whichever copy was played longer. Scores go to the profile's own boards and, with a
+// backend that keeps boards shared by every player, there too.
 class GameServicesManager : public Engine::Node, public Singleton<GameServicesManager> {
 public:
-    // Works on the profile, which must outlive this manager.
-    explicit GameServicesManager(Sdk::LocalGameServices& services);
+    // Works on the profile, which must outlive this manager; sharedBoards (may be null, else it must
+    // outlive the manager too) receives every score the profile accepts.
+    explicit GameServicesManager(Sdk::LocalGameServices& services,
+                                 LeaderboardsManager* sharedBoards = nullptr);
 
     // Signs the local player in and reports whether it succeeded.
     void SignIn(const std::function<void(bool)>& callback);
@@ -34,7 +40,8 @@ public:
 
     // Reports achievement progress (100 unlocks it) for a signed-in player; a failure is only logged.
     void ReportAchievementProgress(const std::string& achievementId, double percent);
-    // Reports a leaderboard score for a signed-in player; a failure is only logged.
+    // Reports a leaderboard score for a signed-in player (also to the shared boards); a failure is only
+    // logged.
     void ReportScore(std::int64_t value, const std::string& leaderboardId);
     // The local profile, for the achievement and leaderboard views.
     const Sdk::LocalGameServices& Profile() const { return _services; }
@@ -44,8 +51,10 @@ public:
 
 private:
     Sdk::LocalGameServices& _services;
+    LeaderboardsManager* _sharedBoards = nullptr;
     std::optional<std::vector<std::uint8_t>> _data;
-    std::string _savedGameName; // the saved game opened at launch; empty before
+    std::string _savedGameName;          // the saved game opened at launch; empty before
+    std::int64_t _savedGameRevision = 0; // of the saved game, as opened or last written
 };
 
 } // namespace Brannok

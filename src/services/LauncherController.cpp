@@ -40,18 +40,47 @@ void LauncherController::Update(float dt) {
     }
     _time += dt;
     if (_time > _waitConnectionTime) {
-        Engine::Log::Error("No answer from the time service in 15 seconds");
-        StopSequence();
-        _showedNoConnection = true;
-        if (_view != nullptr) {
-            _view->ShowNoConnection();
-        }
+        Engine::Log::Error(
+            "No trusted time in 15 seconds: the no-connection panel offers Retry, Play offline "
+            "and Exit");
+        ShowNoConnection();
     }
 }
 
-void LauncherController::StopSequence() {
+void LauncherController::ShowNoConnection() {
     _checkInternet = false;
-    _sequenceRunner->SetActive(false);
+    _showedNoConnection = true;
+    _waitingForChoice = true;
+    if (_view != nullptr) {
+        _view->ShowNoConnection([this] { Retry(); }, [this] { PlayOffline(); });
+    }
+}
+
+void LauncherController::Retry() {
+    if (!_waitingForChoice) {
+        return;
+    }
+    _waitingForChoice = false;
+    if (_isConnected) {
+        return;
+    }
+    Engine::Log::Info("Launcher: asking for the trusted time again");
+    _time = 0;
+    _checkInternet = true;
+    _services.serverTime.RetryNow();
+}
+
+void LauncherController::PlayOffline() {
+    if (!_waitingForChoice) {
+        return;
+    }
+    _waitingForChoice = false;
+    if (_isConnected) {
+        return;
+    }
+    Engine::Log::Warning("Launcher: playing offline; what depends on time passing waits for a trusted time");
+    _playingOffline = true;
+    --loadCount; // the time's share: the sequence goes on without it
 }
 
 void LauncherController::SetFill(float amount) {
@@ -73,7 +102,7 @@ void LauncherController::AnimateFill(float amount, float seconds) {
 }
 
 Engine::Task LauncherController::WaitForPending(float minimumFill) {
-    auto ready = [this, minimumFill] { return loadCount == 0 && _fill >= minimumFill; };
+    auto ready = [this, minimumFill] { return loadCount == 0 && !_waitingForChoice && _fill >= minimumFill; };
     co_await Engine::WaitUntil(ready);
 }
 
@@ -81,7 +110,9 @@ void LauncherController::RequestTimeAndSignIn() {
     loadCount = 1;
     _services.serverTime.SendRequest([this] {
         _isConnected = true;
-        --loadCount;
+        if (!_playingOffline) {
+            --loadCount;
+        }
     });
     ++loadCount;
     _services.gameServices.SignIn([this](bool success) {

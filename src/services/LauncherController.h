@@ -21,8 +21,11 @@ class AntiCheatManager;
 // sign-in, initialises the backend and reads the published version and its sign-in, then reads both
 // cloud saves, and only then starts the game and hands the screen over. The progress bar moves
 // 0 -> 0.25 -> 0.5 -> 0.65 -> 1 and never back. A connection watch counts the frames' time from the first
-// frame: without a time answer within 15 s it shows the no-connection panel and stops the sequence for
-// good (a later answer changes nothing). An anti-cheat detection at start stops at the guard's panel.
+// frame: without a time answer within 15 s it shows the no-connection panel, and the sequence waits for
+// the player's choice whatever arrives meanwhile. Retry closes the panel and watches 15 s more while the
+// time is asked for again at once; Play offline goes on without the time (the game then holds back what
+// depends on it, and the time keeps being asked for in the background); Exit quits. An anti-cheat
+// detection at start stops at the guard's panel.
 class LauncherController : public Engine::Node {
 public:
     // The scene name the sequence loads.
@@ -54,8 +57,16 @@ public:
     float Fill() const { return _fill; }
     // True once the trusted time has arrived.
     bool IsConnected() const { return _isConnected; }
-    // True once the no-connection panel was shown (the sequence stopped).
+    // True once the no-connection panel was shown.
     bool ShowedNoConnection() const { return _showedNoConnection; }
+    // True while the no-connection panel waits for the player's choice.
+    bool IsWaitingForChoice() const { return _waitingForChoice; }
+    // True once the player chose to play without a trusted time.
+    bool IsPlayingOffline() const { return _playingOffline; }
+    // The no-connection panel's Retry: closes the choice, asks for the time again and watches 15 s more.
+    void Retry();
+    // The no-connection panel's Play offline: the sequence goes on without the trusted time.
+    void PlayOffline();
     // True once the sequence has handed over to the game scene.
     bool HandedOver() const { return _handedOver; }
     // Operations still pending in the current step.
@@ -69,7 +80,7 @@ private:
     void OpenSavedGames();
     void SetFill(float amount);
     void AnimateFill(float amount, float seconds);
-    void StopSequence();
+    void ShowNoConnection();
 
     Services _services;
     LauncherView* _view = nullptr;
@@ -81,6 +92,8 @@ private:
     bool _isConnected = false;
     bool _started = false;
     bool _showedNoConnection = false;
+    bool _waitingForChoice = false;
+    bool _playingOffline = false;
     bool _handedOver = false;
     int loadCount = 0;
 };

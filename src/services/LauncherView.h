@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
+
 namespace Brannok {
 
 // What the launcher sequence shows while it gathers the time, the sign-ins and the cloud saves: the
-// launcher screen with its progress bar, its fade and its two exit-only panels.
+// launcher screen with its progress bar, its fade, the no-connection panel and the guard's exit-only panel.
 class LauncherView {
 public:
     virtual ~LauncherView() = default;
@@ -11,8 +13,9 @@ public:
     virtual void SetFill(float amount) = 0;
     // Fades the whole screen to black over the seconds.
     virtual void FadeOut(float seconds) = 0;
-    // Shows the panel telling the player that the time service did not answer (it offers only an exit).
-    virtual void ShowNoConnection() = 0;
+    // Shows the panel telling the player that no trusted time has come; it offers Retry (it closes and
+    // retry runs), Play offline (it closes and playOffline runs) and Exit (the application quits).
+    virtual void ShowNoConnection(std::function<void()> retry, std::function<void()> playOffline) = 0;
     // Shows the anti-cheat guard's warning (it offers only an exit).
     virtual void ShowUnsecuredEntrance() = 0;
     // Hides the screen, uncovering the game scene.

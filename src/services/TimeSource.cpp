@@ -53,20 +53,64 @@ std::optional<TimeSource> TimeSource::Parse(const std::string& text, std::string
         }
         return source;
     }
+    if (text.starts_with("ntp:")) {
+        std::string why;
+        const auto server = Net::SntpServer::Parse(text.substr(4), why);
+        if (!server) {
+            error = "time source \"" + text + "\": " + why;
+            return std::nullopt;
+        }
+        source.kind = Kind::Ntp;
+        source.servers = {*server};
+        return source;
+    }
     if ((text.starts_with("http://") && text.size() > 7) ||
         (text.starts_with("https://") && text.size() > 8)) {
         source.kind = Kind::Url;
         source.url = WithTimePath(text);
         return source;
     }
-    error = "time source \"" + text + "\": expected local, fixed:UNIXTIME or an http(s) address";
+    error =
+        "time source \"" + text + "\": expected local, fixed:UNIXTIME, ntp:HOST[:PORT] or an http(s) address";
     return std::nullopt;
 }
 
 std::optional<TimeSource> TimeSource::Choose(const std::string& option, const std::string& configuredUrl,
+                                             const std::vector<Net::SntpServer>& ntpServers,
                                              std::string& error) {
-    const std::string text = !option.empty() ? option : !configuredUrl.empty() ? configuredUrl : "local";
-    return Parse(text, error);
+    if (!option.empty()) {
+        return Parse(option, error);
+    }
+    if (!configuredUrl.empty()) {
+        std::optional<TimeSource> source = Parse(configuredUrl, error);
+        if (source && source->kind != Kind::Url) {
+            error = "timeServiceUrl \"" + configuredUrl + "\": expected an http(s) address";
+            return std::nullopt;
+        }
+        return source;
+    }
+    TimeSource source;
+    source.kind = Kind::Ntp;
+    source.servers = ntpServers;
+    return source;
+}
+
+std::string TimeSource::Describe() const {
+    switch (kind) {
+    case Kind::Local:
+        return "the local clock";
+    case Kind::Fixed:
+        return "the fixed time " + std::to_string(fixedTime);
+    case Kind::Url:
+        return "the time service " + url;
+    case Kind::Ntp:
+        break;
+    }
+    std::string names;
+    for (const Net::SntpServer& server : servers) {
+        names += (names.empty() ? "" : ", ") + server.ToText();
+    }
+    return "NTP " + std::string(servers.size() == 1 ? "server " : "servers ") + names;
 }
 
 } // namespace Brannok

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 namespace Brannok {
@@ -47,6 +48,17 @@ std::optional<std::int64_t> UnixTime::FromJson(const nlohmann::json& value, std:
     }
     error = Expected(value.dump());
     return std::nullopt;
+}
+
+std::optional<std::int64_t> UnixTime::FromSeconds(double seconds, std::string& error) {
+    if (!std::isfinite(seconds) || seconds < -1.0 || seconds > static_cast<double>(MAX) + 1.0) {
+        char shown[64];
+        std::snprintf(shown, sizeof shown, "%.3f", seconds);
+        error = Expected(shown);
+        return std::nullopt;
+    }
+    const auto rounded = static_cast<std::int64_t>(std::llround(seconds));
+    return InRange(rounded, std::to_string(rounded), error);
 }
 
 std::int32_t UnixTime::ToSaved(std::int64_t time) {

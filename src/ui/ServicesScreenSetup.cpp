@@ -48,13 +48,22 @@ UITutorialTab& AddButtonTab(UICaveScreen& caveScreen, const GameManager& gameMan
     return tab;
 }
 
-// Opens the store page, or nothing when the game has none.
-std::function<void()> StorePageOpener(const GameScene& scene, Device::DeviceServices& device) {
+// Opens the store page and tells whether it was opened; none when the game has no store page.
+std::function<bool()> StorePageOpener(const GameScene& scene, Device::DeviceServices& device) {
     const std::string url = scene.Config().StoreUrl;
     if (url.empty()) {
         return nullptr;
     }
-    return [url, &device] { device.OpenUrl(url); };
+    return [url, &device] { return device.OpenUrl(url); };
+}
+
+// The same for a panel that does not need to know whether the page opened.
+std::function<void()> StorePageLink(const GameScene& scene, Device::DeviceServices& device) {
+    std::function<bool()> open = StorePageOpener(scene, device);
+    if (!open) {
+        return nullptr;
+    }
+    return [open] { open(); };
 }
 
 // The ids of every achievement the content defines, in table order, for the achievements panel.
@@ -68,17 +77,26 @@ UIAchievementsPanel::Definitions AchievementIds(const GameContent& content) {
     };
 }
 
+// The ids of the two leaderboards the content names, cave level first.
+UILeaderboardsPanel::Boards LeaderboardIds(const GameContent& content) {
+    return [&content] {
+        return std::vector<std::string>{content.Achievements().CaveLevelLeaderboard,
+                                        content.Achievements().RebirthCountLeaderboard};
+    };
+}
+
 } // namespace
 
 void ServicesScreenSetup::Register(UIManager& uiManager, GameScene& scene, Device::DeviceServices& device) {
     const Sdk::LocalGameServices& profile = scene.GameServices().Profile();
-    uiManager.AddPanel(std::make_unique<UILeaderboardsPanel>(profile));
+    uiManager.AddPanel(std::make_unique<UILeaderboardsPanel>(profile, scene.Leaderboards(),
+                                                             LeaderboardIds(scene.Content())));
     uiManager.AddPanel(std::make_unique<UIAchievementsPanel>(profile, AchievementIds(scene.Content())));
     RegisterSettingsPanel(uiManager, scene, device);
     uiManager.AddPanel(std::make_unique<UIReviewPanel>(StorePageOpener(scene, device)));
     uiManager.AddPanel(
         std::make_unique<UIUpdatesPanel>(scene.VersionUpdates(), Engine::Application::Version()));
-    uiManager.AddPanel(std::make_unique<UINewVersionPanel>(StorePageOpener(scene, device)));
+    uiManager.AddPanel(std::make_unique<UINewVersionPanel>(StorePageLink(scene, device)));
     auto& sponsor = uiManager.AddPanel(std::make_unique<UISponsorAdPanel>());
     scene.SponsorAds().SetPresenter(&sponsor);
 }

@@ -79,7 +79,8 @@ UILauncherScreen::UILauncherScreen(Engine::Audio& audio, Texts texts)
     _fade = &Add<Engine::Image>("Fade");
     _fade->StretchToParent();
     _fade->SetColor(BLACK);
-    _noConnectionPanel = &Add<UINoInternetConnectionPanel>(texts.noConnection, texts.exit);
+    _noConnectionPanel = &Add<UINoInternetConnectionPanel>(
+        UINoInternetConnectionPanel::Texts{texts.noConnection, texts.retry, texts.playOffline, texts.exit});
     _unsecuredEntrancePanel = &Add<UIUnsecuredEntrancePanel>(texts.unsecuredEntrance, texts.exit);
     SetSoundLabels(std::move(texts.soundOn), std::move(texts.soundOff));
 }
@@ -151,19 +152,28 @@ void UILauncherScreen::OnShown() {
 }
 
 void UILauncherScreen::StartShakes() {
-    if (_shaking) {
+    if (!_shakes.empty()) {
         return;
     }
-    _shaking = true;
     using Tween::ShakeRandomness;
-    Tween::ShakePosition(*_logo, 10, 10, 0, 90, false, ShakeRandomness::Harmonic)->SetLoops(-1);
+    _shakes.push_back(
+        Tween::ShakePosition(*_logo, 10, 10, 0, 90, false, ShakeRandomness::Harmonic)->SetLoops(-1));
     auto& random = Tween::TweenManager::Current().GetRandom();
     for (Engine::Image* piece : _logoPieces) {
         const float duration = random.Range(5.0f, 10.0f);
         const float strength = random.Range(25.0f, 35.0f);
-        Tween::ShakePosition(*piece, duration, strength, 0, 90, false, ShakeRandomness::Harmonic)
-            ->SetLoops(-1);
+        _shakes.push_back(
+            Tween::ShakePosition(*piece, duration, strength, 0, 90, false, ShakeRandomness::Harmonic)
+                ->SetLoops(-1));
     }
+}
+
+void UILauncherScreen::OnHidden() {
+    // Completed, so every piece is back where it rests when the screen shows again.
+    for (const Tween::TweenHandle& shake : _shakes) {
+        shake->Complete();
+    }
+    _shakes.clear();
 }
 
 void UILauncherScreen::ToggleSound() {
@@ -222,8 +232,8 @@ void UILauncherScreen::FadeOut(float seconds) {
     FadeTo(1.0f, seconds);
 }
 
-void UILauncherScreen::ShowNoConnection() {
-    _noConnectionPanel->Show();
+void UILauncherScreen::ShowNoConnection(std::function<void()> retry, std::function<void()> playOffline) {
+    _noConnectionPanel->Show(std::move(retry), std::move(playOffline));
 }
 
 void UILauncherScreen::ShowUnsecuredEntrance() {

@@ -7,6 +7,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Task.h"
+#include "platform/tween/Tweener.h"
 #include "services/LauncherView.h"
 
 namespace Engine {
@@ -23,8 +24,8 @@ class UIUnsecuredEntrancePanel;
 
 // The first screen of the application: the logo (the title over a few rock pieces, all shaking slowly), a
 // pickaxe striking a rock, the animated "loading" text, the progress bar, the version and a sound toggle,
-// under a full-screen fade that clears when the screen is shown, and the two exit-only panels of the
-// launcher. The launcher
+// under a full-screen fade that clears when the screen is shown, the no-connection panel and the guard's
+// exit-only panel. The launcher
 // sequence drives it as its LauncherView; without a game to start, PlayLoadingLook fills the bar alone.
 class UILauncherScreen : public Engine::Node, public LauncherView {
 public:
@@ -37,6 +38,8 @@ public:
         std::string noConnection;        // "Info/no_internet_connection"
         std::string unsecuredEntrance;   // "Info/unsecured_entrance"
         std::string exit;                // "Launcher/exit"
+        std::string retry = "Retry";     // "Launcher/retry"
+        std::string playOffline = "Play offline"; // "Launcher/play_offline"
         std::string soundOn = "Sound: on";   // "Launcher/sound_on"
         std::string soundOff = "Sound: off"; // "Launcher/sound_off"
     };
@@ -52,8 +55,8 @@ public:
     void SetFill(float amount) override;
     // Fades the screen to black over the seconds.
     void FadeOut(float seconds) override;
-    // Shows the no-connection panel.
-    void ShowNoConnection() override;
+    // Shows the no-connection panel with its choices.
+    void ShowNoConnection(std::function<void()> retry, std::function<void()> playOffline) override;
     // Shows the anti-cheat warning panel.
     void ShowUnsecuredEntrance() override;
     // Hides the screen, uncovering the game below.
@@ -74,6 +77,8 @@ public:
 
     // Starts the shakes and the loading-text cycle.
     void OnShown() override;
+    // Stops the endless shakes: a handed-over launcher is hidden for the rest of the run.
+    void OnHidden() override;
 
 private:
     void BuildLogo();
@@ -102,7 +107,7 @@ private:
     Engine::Subscription _soundClick;
     UINoInternetConnectionPanel* _noConnectionPanel = nullptr;
     UIUnsecuredEntrancePanel* _unsecuredEntrancePanel = nullptr;
-    bool _shaking = false;
+    std::vector<Tween::TweenHandle> _shakes; // the logo's endless shakes while shown
     bool _lookFinished = false;
 };
 

@@ -344,12 +344,24 @@ void UIManager::HandleKeys() {
     if (runtime == nullptr) {
         return;
     }
-    const Engine::Input& input = runtime->GetInput();
+    Engine::Input& input = runtime->GetInput();
     if (input.IsKeyPressedThisFrame(Engine::Key::Escape)) {
         OnEscape();
         return;
     }
-    if (HaveOverlayPanel() || InputLockedByTutorial()) {
+    if (HaveOverlayPanel()) {
+        return;
+    }
+    // On the cave screen Space belongs to the block, also while a tutorial holds the input: mining with
+    // Space never presses the focused button instead.
+    const bool onCave = _currentPanel == CaveScreen();
+    if (onCave && input.IsKeyPressedThisFrame(Engine::Key::Space)) {
+        input.UseKey(Engine::Key::Space);
+        if (_blockTap && !InputLockedByTutorial()) {
+            _blockTap();
+        }
+    }
+    if (InputLockedByTutorial()) {
         return;
     }
     static constexpr Engine::Key digits[] = {Engine::Key::Digit1, Engine::Key::Digit2, Engine::Key::Digit3,
@@ -367,7 +379,7 @@ void UIManager::HandleKeys() {
         }
         return;
     }
-    if (input.IsKeyPressedThisFrame(Engine::Key::Space) && _blockTap && _currentPanel == CaveScreen()) {
+    if (onCave && input.IsKeyPressedThisFrame(Engine::Key::GamepadTrigger) && _blockTap) {
         _blockTap();
     }
 }

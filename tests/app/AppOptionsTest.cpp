@@ -37,12 +37,13 @@ TEST(AppOptions, ReadsEveryOption) {
 
     EXPECT_EQ(o->renderer, Engine::RendererChoice::Auto);
 
-    auto s = Parse({"--seconds=2.5", "--check-content", "--help", "--renderer", "software"});
+    auto s = Parse({"--seconds=2.5", "--check-content", "--help", "--version", "--renderer", "software"});
     ASSERT_TRUE(s);
     EXPECT_DOUBLE_EQ(*s->seconds, 2.5);
     EXPECT_TRUE(s->checkContent);
     EXPECT_TRUE(s->help);
-    EXPECT_EQ(s->contentDir, "data");
+    EXPECT_TRUE(s->version);
+    EXPECT_EQ(s->contentDir, "") << "no folder named: the program searches for its content";
     EXPECT_EQ(s->renderer, Engine::RendererChoice::Software);
     EXPECT_EQ(Parse({"--renderer=accelerated"})->renderer, Engine::RendererChoice::Accelerated);
 

@@ -17,6 +17,7 @@
 #include "app/AppOptions.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Audio.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Runtime.h"
@@ -165,6 +166,29 @@ TEST(App, AScriptThatCannotBeReadStopsBeforeTheGameStarts) {
     }
 }
 
+TEST(App, VersionAndMissingContentEndTheRunBeforeAnythingStarts) {
+    TempDir dir;
+    std::ostringstream out, err;
+    Brannok::App version(Options(dir, {"--version"}), out, err);
+    EXPECT_EQ(version.Run(), 0);
+    EXPECT_EQ(out.str(), "brannok " + Engine::Application::Version() + "\n");
+
+    fs::create_directories(dir.path / "empty");
+    for (std::vector<std::string> args : {std::vector<std::string>{"--headless"}, {"--check-content"}}) {
+        args.insert(args.end(), {"--content", (dir.path / "empty").string()});
+        std::ostringstream runOut, runErr;
+        Brannok::App app(Options(dir, args), runOut, runErr);
+        int starts = 0;
+        app.SetSceneStarter([&](Brannok::AppContext&) { ++starts; });
+        EXPECT_EQ(app.Run(), 1) << args[0];
+        EXPECT_EQ(runErr.str(), "brannok: no game content (a folder with GameData.json) in " +
+                                    (dir.path / "empty").string() +
+                                    " (--content): name the folder with --content DIR or BRANNOK_CONTENT=DIR\n");
+        EXPECT_EQ(starts, 0);
+        EXPECT_FALSE(fs::exists(dir.path / "data")) << "a data folder was made for " << args[0];
+    }
+}
+
 TEST(App, SceneStarterRunsOnceWithTheCanvasBeforeTheFirstFrame) {
     TempDir dir;
     // As on a machine without a sound card: a headless run must not even try the device.
@@ -180,7 +204,8 @@ TEST(App, SceneStarterRunsOnceWithTheCanvasBeforeTheFirstFrame) {
         EXPECT_NE(context.canvas.Find("LauncherScreen"), nullptr);
         EXPECT_EQ(context.script, nullptr);
         EXPECT_NE(context.device, nullptr);
-        EXPECT_EQ(context.audio.DriverName(), "dummy");
+        EXPECT_FALSE(context.audio.HasSound());
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
         context.canvas.Add<Engine::Node>("GameScene");
     });
     EXPECT_EQ(app.Run(), 0) << err.str();
@@ -240,4 +265,62 @@ TEST(App, EveryWayARunEndsIsOneQuitThatRunsTheQuitHandlersOnce) {
         EXPECT_EQ(out.str().find("ok wait 1000"), std::string::npos) << c.name;
     }
     Engine::Application::ResetQuit();
+}
+
+namespace {
+
+// A picture that changes colour every frame, so every frame looks new.
+class Flicker : public Engine::Node {
+public:
+    Flicker() : Engine::Node("Flicker") {}
+    void Update(float) override {
+        _dark = !_dark;
+        _image->SetColor(_dark ? Engine::Color{0, 0, 0, 1} : Engine::Color{1, 1, 1, 1});
+    }
+
+private:
+    Engine::Image* _image = &Add<Engine::Image>("Picture");
+    bool _dark = false;
+};
+
+} // namespace
+
+// A window's frames: at most the frame cap a second while something moves, and a slow trickle once nothing
+// has moved for a while. Upper bounds only, which a slow or loaded machine meets all the more.
+TEST(App, AWindowDrawsAtMostItsFrameCapAndSlowsDownWhenNothingMoves) {
+    TempDir dir;
+    UnsetEnv display("DISPLAY");
+    setenv("DISPLAY", ":0", 1); // the tests' SDL video driver is the dummy one: no server is needed
+    struct Case {
+        const char* what;
+        bool moving;
+        std::vector<std::string> args;
+        std::uint64_t mostFrames;
+    };
+    const Case cases[] = {
+        // 30 frames a second for a second.
+        {"moving, capped at 30", true, {"--fps", "30", "--seconds", "1"}, 33},
+        // The still frames first (30 at 60 a second, half a second), then about 10 a second.
+        {"still", false, {"--seconds", "2.5"}, 30 + 2 * 10 + 5},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--renderer", "software"});
+        Brannok::App app(Options(dir, args), out, err);
+        std::uint64_t frames = 0;
+        Engine::Subscription counted;
+        app.SetSceneStarter([&](Brannok::AppContext& context) {
+            context.canvas.Find("LauncherScreen")->SetActive(false);
+            if (c.moving) {
+                context.canvas.Add<Flicker>();
+            } else {
+                context.canvas.Add<Engine::Image>("Still");
+            }
+            counted = context.runtime.onFrameStarted.Subscribe([&frames](float) { ++frames; });
+        });
+        ASSERT_EQ(app.Run(), 0) << c.what << ": " << err.str();
+        EXPECT_LE(frames, c.mostFrames) << c.what;
+        EXPECT_GT(frames, 0u) << c.what;
+    }
 }

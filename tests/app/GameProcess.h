@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -17,24 +18,38 @@ extern char** environ;
 
 namespace Brannok::Testing {
 
-// The real game program started headless on a data folder with the game's content and the arguments
-// given, its output going to a file beside the folder.
+// The real game program started headless (or in a window) on a data folder with the game's content and
+// the arguments given, its output going to a file beside the folder.
 class GameProcess {
 public:
+    // `environment` adds variables (or replaces inherited ones) for this run only; without headless the
+    // game opens its window (give it a DISPLAY).
     GameProcess(const std::filesystem::path& dataDir, std::vector<std::string> args,
-                const std::string& logName = "log.txt")
+                const std::string& logName = "log.txt", const std::vector<std::string>& environment = {},
+                bool headless = true)
         : _log(dataDir.parent_path() / logName) {
-        std::vector<std::string> all = {BRANNOK_BINARY,      "--headless", "--content",
-                                        BRANNOK_CONTENT_DIR, "--data-dir", dataDir.string()};
+        std::vector<std::string> all = {BRANNOK_BINARY, "--content", BRANNOK_CONTENT_DIR, "--data-dir",
+                                        dataDir.string()};
+        if (headless) {
+            all.insert(all.begin() + 1, "--headless");
+        }
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (std::string& arg : all) {
             argv.push_back(arg.data());
         }
         argv.push_back(nullptr);
-        std::vector<std::string> variables = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+        std::vector<std::string> variables = environment;
+        variables.insert(variables.end(), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
         for (char** e = environ; *e != nullptr; ++e) {
-            variables.emplace_back(*e);
+            const std::string inherited = *e;
+            const std::string name = inherited.substr(0, inherited.find('='));
+            const bool replaced =
+                std::any_of(environment.begin(), environment.end(),
+                            [&](const std::string& v) { return v.starts_with(name + "="); });
+            if (!replaced) {
+                variables.push_back(inherited);
+            }
         }
         std::vector<char*> env;
         for (std::string& variable : variables) {

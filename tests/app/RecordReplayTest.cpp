@@ -59,7 +59,7 @@ long Count(const std::vector<std::string>& lines, const std::string& start) {
 
 // Runs a script on the folder to its end and expects success.
 void Play(const fs::path& data, const fs::path& script, std::vector<std::string> more = {}) {
-    more.insert(more.begin(), {"--script", script.string()});
+    more.insert(more.begin(), {"--time-source", "local", "--script", script.string()});
     Testing::GameProcess game(data, more, data.filename().string() + ".log");
     ASSERT_EQ(game.Wait(), 0) << game.Output();
 }
@@ -76,7 +76,7 @@ TEST(RecordReplayTest, AMinuteRecordedOnTheLocalClockReplaysOnACopyToTheSameStat
 
     const fs::path recording = dir.Path() / "session.rec";
     Testing::GameProcess session(start,
-                                 {"--seed", "7", "--script",
+                                 {"--seed", "7", "--time-source", "local", "--script",
                                   Write(dir.Path() / "minute.txt", MINUTE).string(), "--record",
                                   recording.string()},
                                  "session.log");
@@ -129,8 +129,9 @@ TEST(RecordReplayTest, ARecordingCutByACrashReplaysUpToItsLastFrame) {
     const fs::path script =
         Write(dir.Path() / "long.txt", "wait 5\ntap-block 30 5\nwait 2\ndump-state plain\n"
                                        "wait 100000\n");
-    Testing::GameProcess session(data, {"--script", script.string(), "--record", recording.string()},
-                                 "session.log");
+    Testing::GameProcess session(
+        data, {"--time-source", "local", "--script", script.string(), "--record", recording.string()},
+        "session.log");
     const auto framesAfterTheState = [&] {
         const std::string text = ReadAll(recording);
         const std::size_t state = text.find("\ndump-state plain\n");

@@ -10,6 +10,7 @@
 #include "core/Base64.h"
 #include "core/CompressionUtility.h"
 #include "core/Config.h"
+#include "core/DataFolderLock.h"
 #include "core/GameManagerHarness.h"
 #include "core/PlayableState.h"
 #include "core/SaveCodec.h"
@@ -135,6 +136,50 @@ TEST(SaveCommandsTest, RefusedImportsSayWhyAndLeaveEveryFileAsItWas) {
         EXPECT_TRUE(run.out.empty()) << c.name;
         EXPECT_EQ(Snapshot(h.dir->Path()), before) << c.name;
     }
+}
+
+TEST(SaveCommandsTest, ImportsReadAtMostTheLongestSaveAndNeverChangeAFolderAGameIsRunningOn) {
+    GameManagerHarness h;
+    h.Start();
+    const fs::path good = h.dir->Path() / "good.txt";
+    std::ofstream(good, std::ios::binary) << SaveTransfer::Export(PlayedState(), KEY);
+    const std::string tooLong = "the text is longer than any save (more than 16777216 bytes, 16 MiB)";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+        std::string message;
+    } cases[] = {
+        {"a device that never ends", {"--import-save", "/dev/zero"}, "", tooLong},
+        {"standard input past the bound",
+         {"--import-save", "-"},
+         SaveTransfer::PREFIX + std::string(SaveTransfer::MAX_TEXT_BYTES, 'A'),
+         tooLong},
+        {"a folder", {"--import-save", h.dir->Path().string()}, "", "is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        const auto before = Snapshot(h.dir->Path());
+        const ToolRun run = RunTool(h.dir->Path(), c.args, c.input);
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_EQ(Snapshot(h.dir->Path()), before) << c.name;
+    }
+
+    // While a game plays on the folder (it holds the folder's lock), an import or a restore would be undone
+    // by its next save: both are refused.
+    DataFolderLock running;
+    ASSERT_EQ(running.Acquire(h.dir->Path()), DataFolderLock::Outcome::Held);
+    const auto before = Snapshot(h.dir->Path());
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--import-save", good.string()},
+                                                 {"--restore-backup", "game_state-1700000000.bak"}}) {
+        const ToolRun run = RunTool(h.dir->Path(), args);
+        EXPECT_EQ(run.status, 1) << args[0];
+        EXPECT_NE(run.err.find("Brannok is running on the data folder " + h.dir->Path().string() +
+                               "; quit the game first; the save was not changed"),
+                  std::string::npos)
+            << run.err;
+    }
+    EXPECT_EQ(Snapshot(h.dir->Path()), before);
 }
 
 TEST(SaveCommandsTest, RestoringABackupKeepsTheReplacedSaveAndUnknownNamesAreRefused) {

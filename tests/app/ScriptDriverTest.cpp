@@ -93,7 +93,7 @@ TEST(ScriptDriver, StopsAtTheFirstFailureAndSaysWhy) {
         {"text Canvas/Go\n", "fail 1: Root/Canvas/Go is not a text"},
         {"expect-visible Canvas/Panel\n", "fail 1: Canvas/Panel is hidden"},
         {"expect-hidden Canvas/Go\n", "fail 1: Canvas/Go is visible"},
-        {"wait soon\n", "fail 1: expected a number of seconds of 0 or more, not \"soon\""},
+        {"wait soon\n", "fail 1: expected a number of seconds from 0 to 2147483647, not \"soon\""},
         {"frames\n", "fail 1: usage: frames N"},
         {"screenshot out.png\n", "fail 1: no render device to take a screenshot with"},
     };

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/RecordedInput.h"
 #include "app/ReplayCommands.h"
 #include "app/ScriptDriver.h"
 #include "app/StartingSave.h"
@@ -54,6 +55,10 @@ std::string ReadAll(const std::filesystem::path& path) {
 TEST(SessionRecorder, WritesWhatReachedTheGameSoItsReplayPlaysTheSame) {
     Testing::TempDir dir;
     const auto file = dir.Path() / "session.rec";
+    std::ofstream(file) << "an older file, readable by everyone";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
     Session recorded;
     {
         SessionRecorder recorder(file, recorded.runtime, 42, StartingSave{});
@@ -79,6 +84,10 @@ TEST(SessionRecorder, WritesWhatReachedTheGameSoItsReplayPlaysTheSame) {
               std::string::npos)
         << text;
     EXPECT_EQ(text.find("3f2a9c"), std::string::npos);
+    // Every input of the session is in it: only its owner may read it.
+    const auto perms = std::filesystem::status(file).permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
 
     Session replayed(true);
     replayed.driver.SetReplaying(true);
@@ -89,6 +98,33 @@ TEST(SessionRecorder, WritesWhatReachedTheGameSoItsReplayPlaysTheSame) {
     EXPECT_TRUE(replayed.runtime.GetInput().IsKeyHeld(Engine::Key::Escape));
     EXPECT_TRUE(Engine::Application::QuitRequested()); // the recording ends with the session's quit
     Engine::Application::ResetQuit();
+}
+
+TEST(SessionRecorder, TheFocusKeysAreWrittenDownAndTheirReplayPressesTheSameButton) {
+    Testing::TempDir dir;
+    const auto file = dir.Path() / "session.rec";
+    const std::string frame = "step 0.016666668\n";
+    Session recorded;
+    {
+        SessionRecorder recorder(file, recorded.runtime, 1, StartingSave{});
+        recorded.driver.SetRecorder(&recorder);
+        ASSERT_TRUE(recorded.Run("key-down Shift+Tab\n" + frame + "key-up Shift+Tab\n" + frame +
+                                 "key-down Return\n" + frame + "key-up Return\n" + frame))
+            << recorded.out.str();
+        recorder.Finish();
+    }
+    EXPECT_EQ(recorded.clicks, 1) << "the first key shows the focus on Go, Return presses it";
+    Session replayed(true);
+    replayed.driver.SetReplaying(true);
+    ASSERT_TRUE(replayed.Run(ReadAll(file))) << replayed.out.str();
+    EXPECT_EQ(replayed.clicks, 1);
+    Engine::Application::ResetQuit();
+    // Every key the game knows has a name in the recordings that reads back as the same key.
+    for (int k = 0; k <= static_cast<int>(Engine::Key::GamepadTrigger); ++k) {
+        const auto key = static_cast<Engine::Key>(k);
+        EXPECT_EQ(RecordedInput::KeyFromName(RecordedInput::KeyName(key)), key)
+            << RecordedInput::KeyName(key);
+    }
 }
 
 TEST(ReplayCommands, AReplayThatPartsFromItsRecordingOrBadInputFailsWithTheReason) {

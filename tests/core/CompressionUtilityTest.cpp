@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "core/HostileInputs.h"
 #include "platform/engine/Log.h"
 
 namespace Brannok {
@@ -23,7 +24,30 @@ TEST(CompressionUtilityTest, TextLargerThanTheFirstOutputBufferRoundTrips) {
     // Highly repetitive text: the output buffer starts at its cap and has to grow.
     std::string text(70 * 1024 * 1024, 'x');
     text.back() = 'y';
-    EXPECT_EQ(CompressionUtility::DecompressString(CompressionUtility::CompressString(text)), text);
+    const std::string back =
+        CompressionUtility::DecompressString(CompressionUtility::CompressString(text), text.size());
+    EXPECT_TRUE(back == text) << back.size() << " bytes came back";
+}
+
+TEST(CompressionUtilityTest, EveryInflateStopsAtItsBoundAndSaysSo) {
+    // About a megabyte that unpacks to a gigabyte: refused after the first 16 MiB.
+    const std::vector<std::uint8_t> bomb = Testing::GzipOfZeros(std::size_t{1} << 30);
+    ASSERT_LT(bomb.size(), 2u * 1024 * 1024);
+    Engine::LogCapture capture;
+    bool tooLong = false;
+    EXPECT_EQ(CompressionUtility::DecompressString(bomb, CompressionUtility::MAX_TEXT_BYTES, &tooLong), "");
+    EXPECT_TRUE(tooLong);
+    EXPECT_TRUE(capture.ContainsFragment("Can't DecompressString: the text is longer than 16777216 bytes"));
+
+    // The bound itself is allowed; one byte more is not.
+    const std::vector<std::uint8_t> exact = CompressionUtility::CompressString(std::string(1000, 'a'));
+    EXPECT_EQ(CompressionUtility::DecompressString(exact, 1000, &tooLong).size(), 1000u);
+    EXPECT_FALSE(tooLong);
+    EXPECT_EQ(CompressionUtility::DecompressString(exact, 999, &tooLong), "");
+    EXPECT_TRUE(tooLong);
+    // Damage is not length: the flag stays down.
+    EXPECT_EQ(CompressionUtility::DecompressString({1, 2, 3}, 999, &tooLong), "");
+    EXPECT_FALSE(tooLong);
 }
 
 TEST(CompressionUtilityTest, OutputIsPlainGzipThatZlibReads) {

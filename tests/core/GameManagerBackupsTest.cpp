@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -56,20 +57,57 @@ TEST(GameManagerBackupsTest, WhenAllThreeCopiesAreBrokenTheNewestBackupThatReads
     WriteFile(dir->Path() / "gameservices" / "game_state.bin", "garbage");
     const SaveBackups::Backup newest =
         SaveBackups(dir->Path() / SaveBackups::FOLDER, Toolkit::SecurePrefs(dir->Path())).Entries().back();
-    const std::string sealed = ReadFile(newest.File);
-    WriteFile(newest.File, sealed.substr(0, sealed.size() / 2));
+    const std::string text = ReadFile(newest.File);
+    WriteFile(newest.File, text.substr(0, text.size() / 2));
 
     GameManagerHarness h(dir);
     h.OpenClouds();
     Engine::LogCapture log;
     GameManager& manager = h.Start();
     EXPECT_EQ(Money(manager.GameState()), 10);
-    EXPECT_TRUE(log.ContainsFragment("Backup " + newest.File.filename().string() +
-                                     " (2023-11-14 22:23:20 UTC) cannot be loaded: it cannot be opened"));
+    EXPECT_TRUE(log.ContainsFragment(
+        "Backup " + newest.File.filename().string() +
+        " (2023-11-14 22:23:20 UTC) cannot be loaded: the save text is cut short or damaged"));
     EXPECT_TRUE(
         log.Contains("No saved copy could be loaded: loaded the backup game_state-1700000300.bak made "
                      "2023-11-14 22:18:20 UTC (play time 0 h 05 min, cave level 1, money 10)"));
     EXPECT_FALSE(log.Contains("New save"));
+}
+
+TEST(GameManagerBackupsTest, ALostOrDamagedStoreKeyWithBackupsPlaysTheNewestBackup) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> harm;
+    } cases[] = {
+        {"lost", [](const fs::path& key) { fs::remove(key); }},
+        {"damaged", [](const fs::path& key) { WriteFile(key, ReadFile(key).substr(0, 7)); }},
+    };
+    for (const auto& c : cases) {
+        const auto dir = std::make_shared<TempDir>();
+        {
+            GameManagerHarness h(dir);
+            GameManager& manager = h.Start();
+            manager.AddMoney(10);
+            h.runtime.Advance(301); // the autosave at 5 minutes is backed up with 10 money
+            manager.AddMoney(10);
+            h.runtime.Advance(30); // saved with 20 money, but not backed up yet
+            ASSERT_EQ(manager.Backups().Entries().size(), 2u);
+        }
+        const std::string store = ReadFile(dir->Path() / "secure_prefs.dat");
+        c.harm(dir->Path() / "secure_prefs.key");
+
+        GameManagerHarness h(dir);
+        Engine::LogCapture log;
+        GameManager& manager = h.Start();
+        EXPECT_EQ(Money(manager.GameState()), 10) << c.name;
+        EXPECT_TRUE(
+            log.Contains("No saved copy could be loaded: loaded the backup game_state-1700000300.bak made "
+                         "2023-11-14 22:18:20 UTC (play time 0 h 05 min, cave level 1, money 10)"))
+            << c.name;
+        EXPECT_FALSE(log.Contains("New save")) << c.name;
+        // The store the old key sealed is kept beside the new one, in case the key turns up again.
+        EXPECT_EQ(ReadFile(dir->Path() / "secure_prefs.dat.corrupt"), store) << c.name;
+    }
 }
 
 TEST(GameManagerBackupsTest, AnImportInTheRunningGameKeepsTheLiveSaveAndReachesTheClouds) {

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -9,10 +10,13 @@
 #include "core/CompressionUtility.h"
 #include "core/Config.h"
 #include "core/GameManagerHarness.h"
+#include "core/PlayableState.h"
 #include "core/RejectedSaves.h"
 #include "core/SaveCodec.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/secure/AtomicFile.h"
+#include "platform/secure/FileSizeLimit.h"
 #include "platform/secure/SecureString.h"
 
 namespace Brannok {
@@ -40,12 +44,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 GameState Played(int money, float playtime) {
-    GameState state;
-    state.PlayerState.Money = money;
-    state.PlayerState.PlaytimeSeconds = playtime;
-    state.PlayerState.CurrentCave = "C001";
-    state.PlayerState.CaveStates.push_back(CaveState{"C001", 1, 1.0f, 0, 0, 0});
-    return state;
+    return Testing::PlayableState(money, playtime);
 }
 
 TEST(GameManagerProgressTest, ADamagedLocalCopyIsAFailedLoadNotADetectionAndIsKeptThenReplaced) {
@@ -101,26 +100,38 @@ TEST(GameManagerProgressTest, CopiesTheReaderRejectsAreKeptBesideTheStoreBeforeA
 }
 
 TEST(GameManagerProgressTest, LoadRepairsAMissingCaveAndAMissingPickaxe) {
+    const auto withCaves = [](const std::string& current, const std::vector<std::string>& opened) {
+        GameState state = Played(0, 0);
+        state.PlayerState.CurrentCave = current;
+        state.PlayerState.CaveStates.clear();
+        for (const std::string& id : opened) {
+            state.PlayerState.CaveStates.push_back(CaveState{id, 1, 1.0f, 0, 0, 0});
+        }
+        return SaveCodec::ToText(state);
+    };
+    Json noPickaxe = Played(0, 0).ToJson();
+    noPickaxe["PlayerState"].erase("PickaxeState");
+    Json nullPickaxe = Played(0, 0).ToJson();
+    nullPickaxe["PlayerState"]["PickaxeState"] = nullptr;
     struct Case {
         const char* name;
-        const char* playerJson;
+        std::string json;
         const char* expectedCave;
         const char* expectedLog;
     };
     const Case cases[] = {
-        {"renamed cave",
-         R"({"CurrentCave":"C999","CaveStates":[{"Id":"C999"},{"Id":"C002"}],"PickaxeState":{}})", "C002",
+        {"renamed cave", withCaves("C999", {"C999", "C002"}), "C002",
          "The saved cave \"C999\" does not exist: playing \"C002\" instead"},
-        {"no opened cave exists", R"({"CurrentCave":"C999","CaveStates":[{"Id":"C999"}],"PickaxeState":{}})",
-         "C001", "The saved cave \"C999\" does not exist: playing \"C001\" instead"},
-        {"missing pickaxe", R"({"CurrentCave":"C001","CaveStates":[{"Id":"C001"}]})", "C001",
+        {"no opened cave exists", withCaves("C999", {"C999"}), "C001",
+         "The saved cave \"C999\" does not exist: playing \"C001\" instead"},
+        {"missing pickaxe", noPickaxe.dump(), "C001",
          "The save has no pickaxe record: the pickaxe starts as in a new game"},
-        {"null pickaxe", R"({"CurrentCave":"C001","CaveStates":[{"Id":"C001"}],"PickaxeState":null})", "C001",
+        {"null pickaxe", nullPickaxe.dump(), "C001",
          "The save has no pickaxe record: the pickaxe starts as in a new game"},
     };
     for (const Case& c : cases) {
         GameManagerHarness h;
-        h.prefs.SetString(GameManager::SAVE_KEY, std::string(R"({"PlayerState":)") + c.playerJson + "}");
+        h.prefs.SetString(GameManager::SAVE_KEY, c.json);
         Engine::LogCapture capture;
         GameManager& manager = h.Start();
         const PlayerState& player = manager.GameState().PlayerState;
@@ -183,10 +194,16 @@ TEST(GameManagerProgressTest, TheGameServicesGetThePlayTimeInWholeSecondsWithinT
 }
 
 TEST(GameManagerProgressTest, ASaveThatCannotWriteTheLocalCopySaysWhyUntilOneSucceeds) {
-    // What stands in the way of the store file: a folder where it should be, or where its temporary is.
-    for (const char* obstacle : {"secure_prefs.dat", "secure_prefs.dat.tmp"}) {
+    // What stands in the way of the store file: a folder where it should be, or a full disk.
+    for (const bool diskFull : {false, true}) {
         auto dir = std::make_shared<Testing::TempDir>();
-        std::filesystem::create_directory(dir->Path() / obstacle);
+        const std::filesystem::path store = dir->Path() / "secure_prefs.dat";
+        std::optional<Testing::FileSizeLimit> full;
+        if (diskFull) {
+            full.emplace(200);
+        } else {
+            std::filesystem::create_directory(store);
+        }
         GameManagerHarness h(dir);
         std::vector<std::string> reasons;
         GameManager* manager = nullptr;
@@ -194,19 +211,24 @@ TEST(GameManagerProgressTest, ASaveThatCannotWriteTheLocalCopySaysWhyUntilOneSuc
         manager = &h.Start();
         const Engine::Subscription failed =
             manager->onSaveFailed.Subscribe([&](const std::string& reason) { reasons.push_back(reason); });
-        EXPECT_NE(manager->SaveFailure().find(obstacle), std::string::npos) << manager->SaveFailure();
-        EXPECT_TRUE(capture.Contains("Game not saved: " + manager->SaveFailure())) << obstacle;
+        EXPECT_NE(manager->SaveFailure().find(store.string()), std::string::npos) << manager->SaveFailure();
+        EXPECT_TRUE(capture.Contains("Game not saved: " + manager->SaveFailure())) << diskFull;
         manager->SaveGame();
-        ASSERT_EQ(reasons.size(), 1u) << obstacle;
+        ASSERT_EQ(reasons.size(), 1u) << diskFull;
         EXPECT_EQ(reasons[0], manager->SaveFailure());
 
-        std::filesystem::remove(dir->Path() / obstacle);
+        if (diskFull) {
+            full.reset();
+        } else {
+            std::filesystem::remove(store);
+        }
         manager->SaveGame();
-        EXPECT_EQ(manager->SaveFailure(), "") << obstacle;
-        EXPECT_EQ(reasons.size(), 1u) << obstacle;
+        EXPECT_EQ(manager->SaveFailure(), "") << diskFull;
+        EXPECT_EQ(reasons.size(), 1u) << diskFull;
         Toolkit::SecurePrefs reopened(dir->Path());
         EXPECT_EQ(SaveCodec::DecodeBase64(reopened.GetString(GameManager::SAVE_KEY), KEY),
                   manager->GameState());
+        EXPECT_EQ(Toolkit::AtomicFile::RemoveLeftovers(dir->Path()), 0) << "a temporary was left behind";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/CompressionUtility.h"
 #include "core/Config.h"
 #include "core/GameManagerHarness.h"
+#include "core/PlayableState.h"
 #include "core/SaveCodec.h"
 #include "core/SaveSelector.h"
 #include "platform/engine/Log.h"
@@ -89,8 +90,7 @@ TEST(GameManagerTest, DropsUnknownItemsAndTasksKeepsKnownOnesAndAppliesTheEpsUpg
     ASSERT_FALSE(content.Tasks().empty());
     const RebirthUpgrade* eps = content.FindRebirthUpgrade("eps_multiplier");
     ASSERT_NE(eps, nullptr);
-    GameState saved;
-    saved.PlayerState.CurrentCave = "C001";
+    GameState saved = Testing::PlayableState(0);
     saved.PlayerState.Items = {ItemState{"no_such_item", 3, ""}, ItemState{content.Items()[0]->Id, 2, ""}};
     TaskState unknownTask;
     unknownTask.Id = "no_such_task";

@@ -55,7 +55,9 @@ TEST(GameSceneTest, TheSecondRunOnOneDataDirLoadsWhatTheFirstSaved) {
     const PlayerState& player = scene.Manager().GameState().PlayerState;
     EXPECT_EQ(player.Money, 321);
     EXPECT_NEAR(player.PlaytimeSeconds, 20.0f, 0.1f);
-    EXPECT_EQ(player.LastSaveTimestamp, 1700000000); // the first second of this run's fixed clock
+    // This run's fixed clock starts where the first run's did, 20 s behind its last save: the clock holds
+    // at the save's time rather than going back.
+    EXPECT_EQ(player.LastSaveTimestamp, 1700000020);
 }
 
 TEST(GameSceneTest, BadSettingsAreRefusedWithAClearMessage) {

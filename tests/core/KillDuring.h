@@ -5,15 +5,19 @@
 #include <functional>
 #include <thread>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace Brannok::Testing {
 
-// Runs `step(0)`, `step(1)` … in a child process and kills it (SIGKILL) at `fraction` of one step's
-// duration after a step ended, so a test can look at what a crash at that point leaves on disk.
-inline void KillDuring(const std::function<void(int)>& step, double fraction) {
+// Runs `step(0)`, `step(1)` … in a child process, which reports each step as it completes, and kills it
+// (SIGKILL) about `fraction` of one step's duration after its second step, so a test can look at what a
+// crash at that point leaves on disk. `completed` is the number of steps the child reported before it
+// died: the disk holds at least their work, and at most that of the one step it was killed in. That is
+// the check to make; how far the child got depends on the machine's speed and load, so never assume it.
+inline void KillDuring(const std::function<void(int)>& step, double fraction, int& completed) {
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);
     const pid_t child = fork();
@@ -41,8 +45,14 @@ inline void KillDuring(const std::function<void(int)>& step, double fraction) {
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    close(pipeEnds[0]);
     ASSERT_TRUE(WIFSIGNALED(status));
+    // Every report written before the kill is in the pipe now that the child is gone.
+    completed = 2;
+    char byte = 0;
+    while (read(pipeEnds[0], &byte, 1) == 1) {
+        ++completed;
+    }
+    close(pipeEnds[0]);
 }
 
 } // namespace Brannok::Testing

@@ -88,6 +88,53 @@ TEST(RecordJsonReader, ReadsOtherLayoutsOfAStateAsTheTreeReaderDoes) {
     EXPECT_EQ(escaped.PlayerState.CaveStates[1].DifficultyMultiplier, 15.0f);
 }
 
+// Integers of every length around the eight digits the reader takes at a time, in and out of range, with
+// what may follow them: the direct reader reads what the tree reader reads and refuses what it refuses.
+TEST(RecordJsonReader, ReadsIntegersOfEveryLengthAsTheTreeReaderDoes) {
+    const std::vector<std::string> numbers = {"0",
+                                              "7",
+                                              "-7",
+                                              "1234567",
+                                              "12345678",
+                                              "-12345678",
+                                              "123456789",
+                                              "2147483647",
+                                              "-2147483648",
+                                              "2147483648",
+                                              "1234567890123456",
+                                              "12345678901234567",
+                                              "123456789012345678",
+                                              "00",
+                                              "012345678",
+                                              "1234567.5",
+                                              "12345678e1",
+                                              "1234567890123456789",
+                                              "12345678a",
+                                              "-",
+                                              "- 1"};
+    // A whole number's field (32 bits) and a float's, which takes long integers too; read the way a save is
+    // read, where what the direct reader does not take goes to the tree reader.
+    for (const std::string& number : numbers) {
+        for (const char* field : {"MaxDepth", "DifficultyMultiplier"}) {
+            const std::string text =
+                std::string(R"({"PlayerState": {"CaveStates": [{")") + field + "\": " + number + "}]}}";
+            std::optional<GameState> read, tree;
+            try {
+                read = SaveCodec::FromText(text);
+            } catch (const std::exception&) {
+            }
+            try {
+                tree = GameState::FromJson(Json::parse(text));
+            } catch (const std::exception&) {
+            }
+            ASSERT_EQ(read.has_value(), tree.has_value()) << field << ": " << number;
+            if (read) {
+                EXPECT_EQ(*read, *tree) << field << ": " << number;
+            }
+        }
+    }
+}
+
 TEST(RecordJsonReader, LeavesOlderFormsToTheTreeReader) {
     const std::vector<std::string> texts = {
         R"({"ViewedVersionUpdate": null})",

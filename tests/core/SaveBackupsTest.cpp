@@ -7,8 +7,12 @@
 
 #include "core/Config.h"
 #include "core/GameManagerHarness.h"
+#include "core/PlayableState.h"
 #include "core/SaveCodec.h"
+#include "core/SaveTransfer.h"
 #include "platform/engine/Log.h"
+#include "platform/secure/AtomicFile.h"
+#include "platform/secure/FileSizeLimit.h"
 
 namespace Brannok {
 namespace {
@@ -23,10 +27,7 @@ constexpr std::int64_t MONDAY = 1'699'833'600; // 2023-11-13 00:00:00 UTC
 
 // The local text of a save told apart by its money.
 std::string SaveText(int money) {
-    GameState state;
-    state.PlayerState.CurrentCave = "C001";
-    state.PlayerState.Money = money;
-    return SaveCodec::Encode(state, KEY).Base64;
+    return SaveCodec::Encode(Testing::PlayableState(money), KEY).Base64;
 }
 
 // A player who plays from 10:00 to 11:00 UTC every day, saving every 20 seconds; the money counts the
@@ -92,7 +93,7 @@ TEST(SaveBackupsTest, LayersAfterAWeekAndAfterFiveWeeksOfPlayOnAFixedClock) {
     month.insert(month.end(), lastDay.begin(), lastDay.end());
     EXPECT_EQ(Times(backups), month);
 
-    // Each holds the save it was made from, sealed: neither the text nor any JSON is on disk.
+    // Each holds the save it was made from in the export form, which imports anywhere: no JSON on disk.
     for (const SaveBackups::Backup& backup : backups.Entries()) {
         const std::int64_t day = (backup.Time - MONDAY) / DAY;
         const int spell = static_cast<int>((backup.Time - At(static_cast<int>(day), 10, 0)) / (5 * MINUTE));
@@ -103,7 +104,7 @@ TEST(SaveBackupsTest, LayersAfterAWeekAndAfterFiveWeeksOfPlayOnAFixedClock) {
         std::ifstream in(backup.File, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
-        EXPECT_EQ(bytes.str().find(SaveText(state->PlayerState.Money).substr(0, 16)), std::string::npos);
+        EXPECT_EQ(SaveTransfer::Read(bytes.str(), KEY).state, state);
         EXPECT_EQ(bytes.str().find("CurrentCave"), std::string::npos);
     }
     const auto listed = backups.List(KEY, At(34, 11, 0));
@@ -111,6 +112,26 @@ TEST(SaveBackupsTest, LayersAfterAWeekAndAfterFiveWeeksOfPlayOnAFixedClock) {
     EXPECT_EQ(listed.front().Layer, BackupPolicy::Layer::Recent);
     EXPECT_EQ(listed[10].Layer, BackupPolicy::Layer::Daily);
     EXPECT_EQ(listed.back().Layer, BackupPolicy::Layer::Weekly);
+}
+
+TEST(SaveBackupsTest, ABackupDatedByAClockThatRanAheadGoesOnceTenNewerOnesExist) {
+    // Made while the trusted time said January 2038; the clock is right again at day 0, 10:00.
+    constexpr std::int64_t AHEAD = 2'147'483'647;
+    std::vector<std::int64_t> times;
+    for (int spell = 0; spell < 11; ++spell) {
+        times.push_back(At(0, 10, 5 * spell));
+    }
+    times.push_back(AHEAD);
+    const auto few = BackupPolicy::Layers({At(0, 10, 0), At(0, 10, 5), AHEAD}, At(0, 10, 5));
+    EXPECT_EQ(few.back(), BackupPolicy::Layer::Recent); // kept while fewer than ten follow it
+    const auto layers = BackupPolicy::Layers(times, At(0, 11, 0));
+    EXPECT_EQ(layers.back(), std::nullopt); // never the first of a day or a week either
+    EXPECT_EQ(layers[0], BackupPolicy::Layer::Daily);
+    for (std::size_t i = 1; i + 1 < layers.size(); ++i) {
+        EXPECT_EQ(layers[i], BackupPolicy::Layer::Recent) << i;
+    }
+    // And no backup is due while one is dated later than now.
+    EXPECT_TRUE(BackupPolicy::IsDue({AHEAD}, At(0, 10, 0)));
 }
 
 TEST(SaveBackupsTest, ABackupThatCannotBeWrittenPrunesNothing) {
@@ -122,13 +143,15 @@ TEST(SaveBackupsTest, ABackupThatCannotBeWrittenPrunesNothing) {
     }
     const auto before = Times(backups);
     ASSERT_EQ(before.size(), 10u);
-    // The next backup's temporary file cannot be created.
-    fs::create_directories(dir.Path() / SaveBackups::FOLDER /
-                           (SaveBackups::FileName(At(0, 10, 50), 1) + ".tmp"));
+    // The disk is full: the next backup cannot be written.
     Engine::LogCapture log;
-    backups.OnSaved(SaveText(10), At(0, 10, 50));
+    {
+        const Testing::FileSizeLimit full(100);
+        backups.OnSaved(SaveText(10), At(0, 10, 50));
+    }
     EXPECT_EQ(Times(backups), before);
-    EXPECT_TRUE(log.ContainsFragment("Backup not written, older backups kept: cannot create"));
+    EXPECT_TRUE(log.ContainsFragment("Backup not written, older backups kept: cannot write"));
+    EXPECT_EQ(Toolkit::AtomicFile::RemoveLeftovers(dir.Path() / SaveBackups::FOLDER), 0);
 }
 
 } // namespace

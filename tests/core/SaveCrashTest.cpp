@@ -34,6 +34,7 @@ TEST(SaveCrashTest, KillingTheProcessMidSaveLeavesALoadableLocalCopy) {
     // with money 1, 2, 3 …
     for (const double fraction : {0.05, 0.3, 0.55, 0.8, 0.95}) {
         std::unique_ptr<Toolkit::SecurePrefs> prefs; // opened once, by the child
+        int completed = 0;
         Testing::KillDuring(
             [&](int i) {
                 if (!prefs) {
@@ -42,15 +43,15 @@ TEST(SaveCrashTest, KillingTheProcessMidSaveLeavesALoadableLocalCopy) {
                 prefs->SetString("game_state", SaveCodec::Encode(BigState(i + 1), KEY).Base64);
                 prefs->Save();
             },
-            fraction);
+            fraction, completed);
 
         Toolkit::SecurePrefs reopened(dir.Path());
         ASSERT_FALSE(reopened.LoadFailed()) << "killed at " << fraction << " of a save";
         const GameState loaded = SaveCodec::DecodeBase64(reopened.GetString("game_state"), KEY);
         EXPECT_EQ(loaded.PlayerState.Items.size(), 2000u);
-        // At least the two saves the child reported are on disk, maybe the one it was killed in.
-        EXPECT_GE(loaded.PlayerState.Money, 2) << "killed at " << fraction << " of a save";
-        EXPECT_LE(loaded.PlayerState.Money, 3) << "killed at " << fraction << " of a save";
+        // At least the saves the child reported are on disk, maybe the one it was killed in.
+        EXPECT_GE(loaded.PlayerState.Money, completed) << "killed at " << fraction << " of a save";
+        EXPECT_LE(loaded.PlayerState.Money, completed + 1) << "killed at " << fraction << " of a save";
     }
 }
 

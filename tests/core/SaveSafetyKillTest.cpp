@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "core/Config.h"
+#include "core/DataFolderLock.h"
 #include "core/GameManagerHarness.h"
 #include "core/KillDuring.h"
 #include "core/PlayableState.h"
 #include "core/SaveCodec.h"
 #include "core/SaveFolder.h"
+#include "platform/secure/AtomicFile.h"
 
 namespace Brannok {
 namespace {
@@ -27,9 +29,16 @@ GameState BigState(int money) {
     return state;
 }
 
-// After a kill: the store opens, every backup reads, and the game loads one of the allowed saves.
+// After a kill: the next start finds no temporary left, the store opens, every backup reads, and the
+// game loads one of the allowed saves.
 void ExpectLoadable(const std::shared_ptr<Testing::TempDir>& dir, const std::set<int>& allowed,
                     double fraction) {
+    {
+        DataFolderLock lock;
+        ASSERT_EQ(lock.Acquire(dir->Path()), DataFolderLock::Outcome::Held);
+        EXPECT_EQ(Toolkit::AtomicFile::RemoveLeftovers(dir->Path() / SaveBackups::FOLDER), 0);
+        EXPECT_EQ(Toolkit::AtomicFile::RemoveLeftovers(dir->Path()), 0);
+    }
     {
         const Toolkit::SecurePrefs store(dir->Path());
         ASSERT_FALSE(store.LoadFailed()) << "killed at " << fraction;
@@ -106,7 +115,8 @@ TEST(SaveSafetyKillTest, KillingAnImportARestoreOrAPruneAnywhereLosesNoSave) {
         SCOPED_TRACE(operation.name);
         const auto dir = PreparedFolder();
         for (const double fraction : RandomFractions()) {
-            Testing::KillDuring(operation.operation(dir->Path()), fraction);
+            int completed = 0; // any of the allowed saves may be the one on disk, however far it got
+            Testing::KillDuring(operation.operation(dir->Path()), fraction, completed);
             ExpectLoadable(dir, operation.allowed, fraction);
         }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Config.h"
+#include "core/PlayableState.h"
 #include "core/SaveCodec.h"
 #include "platform/engine/Log.h"
 #include "platform/secure/SecureString.h"
@@ -14,9 +15,7 @@ const std::string KEY = Config::DEFAULT_HASH;
 
 // A state told apart by its money, with the play time and cave the arbitration reads.
 GameState Copy(int money, float playtime, const std::string& cave = "C001") {
-    GameState state;
-    state.PlayerState.Money = money;
-    state.PlayerState.PlaytimeSeconds = playtime;
+    GameState state = Testing::PlayableState(money, playtime);
     state.PlayerState.CurrentCave = cave;
     return state;
 }

@@ -78,6 +78,11 @@ TEST(AnalyticsManagerTest, SwitchedOffNothingIsWrittenAndTheChoiceIsKept) {
 
 TEST(AnalyticsManagerTest, TheFileMovesAsideAtItsSizeLimitKeepingOneOlderFile) {
     AnalyticsFixture f;
+    // A file an older version left readable by everyone.
+    std::ofstream(f.File()) << "";
+    std::filesystem::permissions(f.File(),
+                                 std::filesystem::perms::others_read | std::filesystem::perms::group_read,
+                                 std::filesystem::perm_options::add);
     AnalyticsManager& analytics = f.Make(200);
     for (int i = 0; i < 6; ++i) {
         analytics.Event("collect_bonus_box", {{"Index", std::to_string(i)}});
@@ -91,6 +96,11 @@ TEST(AnalyticsManagerTest, TheFileMovesAsideAtItsSizeLimitKeepingOneOlderFile) {
     // The older file holds the lines just before the current ones.
     EXPECT_EQ(old.back()["properties"]["Index"].get<int>() + 1,
               current.front()["properties"]["Index"].get<int>());
+    for (const auto& file : {f.File(), f.game.dir->Path() / "analytics.1.jsonl"}) {
+        EXPECT_EQ(std::filesystem::status(file).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file;
+    }
 }
 
 #ifdef BRANNOK_HAVE_HTTPLIB

@@ -1,7 +1,11 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/GameManagerHarness.h"
 #include "platform/engine/Log.h"
+#include "platform/sdk/JsonLinesFile.h"
 
 namespace Brannok {
 namespace {
@@ -58,6 +62,60 @@ TEST(BackendManagerTest, ReadsThePublishedVersion) {
     auto& backend = runtime.Root().Add<BackendManager>(store, "abc");
     backend.LoadAppVersion([] {});
     EXPECT_EQ(backend.AppVersion(), "1.4.2");
+}
+
+// The documents of a collection of the embedded store.
+std::vector<nlohmann::json> Documents(const std::filesystem::path& folder) {
+    std::vector<nlohmann::json> documents;
+    std::error_code code;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
+        std::ifstream in(entry.path());
+        documents.push_back(nlohmann::json::parse(in));
+    }
+    return documents;
+}
+
+TEST(BackendManagerTest, ReportsAreKeptOnceInAnOwnerOnlyFileAndLeaveOnlyWhileStatisticsAreOn) {
+    Testing::TempDir dir;
+    Sdk::LocalCloudStore store(dir.Path() / "cloud");
+    Engine::Runtime runtime(true);
+    bool statistics = true;
+    BackendManager::Options options;
+    options.reportFile =
+        std::make_shared<const Sdk::JsonLinesFile>(dir.Path() / "crash_reports.jsonl", 1 << 20);
+    options.sendsReports = true;
+    options.statisticsOn = [&statistics] { return statistics; };
+    options.now = [] { return std::int64_t{1700000000}; };
+    auto& backend = runtime.Root().Add<BackendManager>(store, "abc", std::move(options));
+    Engine::LogCapture capture;
+    backend.Report("UICaveScreen", "2", "GameManager null: False : boom");
+    backend.Report("UICaveScreen", "2", "GameManager null: False : boom"); // the same failure again
+    EXPECT_EQ(capture.Count("Non-fatal error report: UICaveScreen : 2 : GameManager null: False : boom"), 1);
+    EXPECT_EQ(Documents(dir.Path() / "cloud" / "Reports").size(), 1u);
+
+    statistics = false;
+    backend.Report("UIManager", "GetTaskName", "no block B999");
+    backend.LogEvent("Reach_5_mine", 1700000000);
+    EXPECT_EQ(Documents(dir.Path() / "cloud" / "Reports").size(), 1u) << "nothing leaves with statistics off";
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "cloud" / "Events"));
+    statistics = true;
+    backend.LogEvent("Reach_5_mine", 1700000000);
+    const std::vector<nlohmann::json> events = Documents(dir.Path() / "cloud" / "Events");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0], nlohmann::json::parse(R"({"name":"Reach_5_mine","time":1700000000})"));
+
+    std::ifstream file(dir.Path() / "crash_reports.jsonl");
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(lines.size(), 2u) << "the local file keeps every distinct report, statistics or not";
+    EXPECT_EQ(lines[0]["screen"], "UICaveScreen");
+    EXPECT_EQ(lines[0]["step"], "2");
+    EXPECT_EQ(lines[0]["time"], 1700000000);
+    EXPECT_EQ(lines[1]["what"], "no block B999");
+    EXPECT_EQ(std::filesystem::status(dir.Path() / "crash_reports.jsonl").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(LocalCloudStoreTest, RefusesUnsafePathsAndInvalidJson) {

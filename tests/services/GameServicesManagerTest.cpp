@@ -38,7 +38,9 @@ TEST(GameServicesManagerTest, AnUnreadableProfileKeepsDataAbsentAndStillCallsBac
     Testing::TempDir dir;
     Sdk::LocalGameServices services(dir.Path());
     std::string error;
-    ASSERT_TRUE(services.Commit("game_state", {9}, 1, error));
+    std::int64_t revision = 0;
+    ASSERT_EQ(services.Commit("game_state", {9}, 1, revision, error),
+              Sdk::LocalGameServices::CommitOutcome::Written);
     std::ofstream(dir.Path() / "game_state.meta.json") << "not json";
     Engine::Runtime runtime(true);
     auto& manager = runtime.Root().Add<GameServicesManager>(services);
@@ -77,6 +79,45 @@ TEST(GameServicesManagerTest, AchievementsAndScoresKeepTheirBestAcrossRunsOnlyWh
     EXPECT_GT(nextRun.Achievements()[0].unlockedAt, 0);
     ASSERT_EQ(nextRun.Scores().size(), 1u);
     EXPECT_EQ(nextRun.Scores()[0].best, 7);
+}
+
+} // namespace
+} // namespace Brannok
+
+namespace Brannok {
+namespace {
+
+TEST(GameServicesManagerTest, AnOutdatedWriteKeepsTheLongerPlayedCopyWhileTheGamesOwnWritesGoThrough) {
+    Testing::TempDir dir;
+    Sdk::LocalGameServices services(dir.Path());
+    Engine::Runtime runtime(true);
+    // Two games on one profile, both opened before either wrote.
+    auto& first = runtime.Root().Add<GameServicesManager>(services);
+    auto& second = runtime.Root().Add<GameServicesManager>(services);
+    first.OpenSavedGame("game_state", [] {});
+    second.OpenSavedGame("game_state", [] {});
+    second.SaveGame({2}, 300);
+    Engine::LogCapture capture;
+    first.SaveGame({1}, 150);
+    EXPECT_TRUE(capture.Contains("Save Game CLOUD (GameServices) Completed: KeptLongerPlayedCopy"));
+    struct Step {
+        std::vector<std::uint8_t> data;
+        int played;
+        std::vector<std::uint8_t> stored;
+        std::int64_t storedPlayed;
+    };
+    const Step steps[] = {
+        {{1}, 200, {2}, 300}, // still behind the other game's copy
+        {{3}, 400, {3}, 400}, // now ahead: written
+        {{4}, 50, {4}, 50},   // this game's own copy, shorter after an import: written as it stands
+    };
+    for (const Step& step : steps) {
+        first.SaveGame(step.data, step.played);
+        const auto stored = services.Open("game_state");
+        ASSERT_TRUE(stored.game);
+        EXPECT_EQ(stored.game->data, step.stored) << step.played;
+        EXPECT_EQ(stored.game->playedSeconds, step.storedPlayed) << step.played;
+    }
 }
 
 } // namespace

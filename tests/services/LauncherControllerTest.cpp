@@ -10,6 +10,7 @@
 
 #include "core/GameScene.h"
 #include "platform/engine/Audio.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Text.h"
 #include "ui/ServicesGame.h"
@@ -99,7 +100,7 @@ TEST(LauncherControllerTest, ATimeAnswerAfter14SecondsStartsTheGameWithTheBarOnl
     }
 }
 
-TEST(LauncherControllerTest, NoAnswerIn15SecondsShowsTheExitOnlyPanelAndALaterAnswerChangesNothing) {
+TEST(LauncherControllerTest, NoAnswerIn15SecondsShowsThePanelWhichWaitsForThePlayersChoice) {
     LauncherRun run;
     run.Play(14.9);
     EXPECT_FALSE(run.screen->NoConnectionPanel().IsOpened());
@@ -107,10 +108,39 @@ TEST(LauncherControllerTest, NoAnswerIn15SecondsShowsTheExitOnlyPanelAndALaterAn
     EXPECT_TRUE(run.scene->Launcher().ShowedNoConnection());
     EXPECT_TRUE(run.screen->NoConnectionPanel().IsOpened());
     EXPECT_EQ(run.screen->NoConnectionPanel().Description().GetText().find("\\n"), std::string::npos);
+    // An answer while the panel is open changes nothing until the player chooses; Retry then goes on.
     run.time.answering = true;
     run.Play(5);
     EXPECT_FALSE(run.scene->IsStarted());
-    EXPECT_TRUE(run.screen->ActiveSelf());
+    EXPECT_TRUE(run.screen->NoConnectionPanel().IsOpened());
+    run.screen->NoConnectionPanel().RetryButton().onClick.Raise();
+    run.Play(3, std::chrono::microseconds(5000));
+    EXPECT_TRUE(run.scene->IsStarted());
+    EXPECT_FALSE(run.scene->Launcher().IsPlayingOffline());
+    EXPECT_FALSE(run.scene->Manager().IsPlayingOffline());
+}
+
+TEST(LauncherControllerTest, RetryWatchesFifteenSecondsMoreAndPlayOfflineStartsTheGameWithoutTheTime) {
+    LauncherRun run;
+    run.Play(16);
+    ASSERT_TRUE(run.scene->Launcher().IsWaitingForChoice());
+    run.screen->NoConnectionPanel().Close(); // Esc is Retry
+    run.Play(1);
+    EXPECT_FALSE(run.scene->Launcher().IsWaitingForChoice());
+    run.Play(14.5);
+    EXPECT_TRUE(run.scene->Launcher().IsWaitingForChoice());
+    run.screen->NoConnectionPanel().PlayOfflineButton().onClick.Raise();
+    run.Play(3);
+    ASSERT_TRUE(run.scene->IsStarted());
+    EXPECT_TRUE(run.scene->Launcher().HandedOver());
+    EXPECT_TRUE(run.scene->Manager().IsPlayingOffline());
+    EXPECT_EQ(run.scene->Launcher().LoadCount(), 0);
+    // The time keeps being asked for; its late answer ends offline play and touches nothing else.
+    run.time.answering = true;
+    run.Play(3, std::chrono::microseconds(5000));
+    EXPECT_TRUE(run.scene->ServerTime().HasTime());
+    EXPECT_FALSE(run.scene->Manager().IsPlayingOffline());
+    EXPECT_EQ(run.scene->Launcher().LoadCount(), 0);
 }
 #endif
 

@@ -8,6 +8,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/SntpClient.h"
+#include "services/ChronyPeer.h"
 #include "services/UnixTime.h"
 
 #ifdef BRANNOK_HAVE_HTTPLIB
@@ -30,8 +32,13 @@ TEST(TimeSourceTest, ParsesEveryFormAndRejectsTheRest) {
     EXPECT_EQ(TimeSource::Parse("http://127.0.0.1:8080", error)->url, "http://127.0.0.1:8080/api/ip");
     EXPECT_EQ(TimeSource::Parse("http://h/", error)->url, "http://h/api/ip");
     EXPECT_EQ(TimeSource::Parse("https://h/other/path", error)->url, "https://h/other/path");
+    const auto ntp = TimeSource::Parse("ntp:127.0.0.1:5123", error);
+    ASSERT_TRUE(ntp.has_value());
+    EXPECT_EQ(ntp->kind, TimeSource::Kind::Ntp);
+    ASSERT_EQ(ntp->servers.size(), 1u);
+    EXPECT_EQ(ntp->servers[0].port, 5123);
     for (const char* bad : {"", "fixed:", "fixed:12x", "fixed:5@", "fixed:5@-1", "fixed:5@inf", "fixed:@3",
-                            "ftp://h", "http://", "Local"}) {
+                            "ftp://h", "http://", "Local", "ntp:", "ntp:h:0"}) {
         error.clear();
         EXPECT_FALSE(TimeSource::Parse(bad, error).has_value()) << bad;
         EXPECT_FALSE(error.empty()) << bad;
@@ -70,6 +77,57 @@ TEST(UnixTimeTest, TheCommandLineAndTheServiceAcceptTheSameTimes) {
             EXPECT_NE(textError.find("expected a Unix time"), std::string::npos) << textError;
             EXPECT_NE(jsonError.find("expected a Unix time"), std::string::npos) << jsonError;
         }
+    }
+}
+
+TEST(TimeSourceTest, TheCommandLineWinsThenTheTimeServiceThenTheNtpServers) {
+    std::string error;
+    const std::vector<Net::SntpServer> pool = {{"a.example"}, {"b.example", 5123}};
+    EXPECT_EQ(TimeSource::Choose("local", "http://time.example", pool, error)->kind, TimeSource::Kind::Local);
+    EXPECT_EQ(TimeSource::Choose("", "http://time.example", pool, error)->url, "http://time.example/api/ip");
+    const auto chosen = TimeSource::Choose("", "", pool, error);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->kind, TimeSource::Kind::Ntp);
+    EXPECT_EQ(chosen->Describe(), "NTP servers a.example, b.example:5123");
+    // Only the command line picks the local clock.
+    EXPECT_FALSE(TimeSource::Choose("", "local", pool, error).has_value());
+    EXPECT_NE(error.find("expected an http(s) address"), std::string::npos) << error;
+}
+
+TEST(ServerTimeManagerTest, TheClockHoldsAtTheLatestTimeASaveHasSeen) {
+    Engine::Runtime runtime(true);
+    Engine::LogCapture capture;
+    auto& manager =
+        runtime.Root().Add<ServerTimeManager>(TimeSource{TimeSource::Kind::Fixed, 1700000000, ""}, nullptr);
+    manager.SendRequest([] {});
+    manager.KeepAtLeast(1699990000); // an older save changes nothing
+    EXPECT_EQ(manager.ServerTime(), 1700000000);
+    EXPECT_EQ(capture.Lines().size(), 0u);
+    manager.KeepAtLeast(1700086400); // a save a day ahead: the clock holds there and runs on
+    EXPECT_EQ(manager.ServerTime(), 1700086400);
+    EXPECT_TRUE(capture.ContainsFragment("is earlier than the latest time the save has seen"));
+    runtime.Advance(2.5);
+    EXPECT_EQ(manager.ServerTime(), 1700086402);
+    EXPECT_EQ(manager.CurrentTime(), 1700000000); // the answer as it came, for a recording
+}
+
+TEST(ServerTimeManagerTest, AnAnswerLaterThanTheHeldClockTellsTheJumpAnEarlierOneHolds) {
+    for (const std::int64_t answer : {std::int64_t{1700003600}, std::int64_t{1699900000}}) {
+        Engine::Runtime runtime(true);
+        TimeSource source{TimeSource::Kind::Fixed, answer, ""};
+        source.answerAt = 10;
+        auto& manager = runtime.Root().Add<ServerTimeManager>(source, nullptr);
+        std::vector<std::pair<std::int64_t, std::int64_t>> told;
+        const auto subscription = manager.onTimeTrusted.Subscribe(
+            [&](std::int64_t shown, std::int64_t now) { told.emplace_back(shown, now); });
+        manager.SendRequest([] {});
+        manager.KeepAtLeast(1700000000); // offline play goes on from the save's time
+        runtime.Advance(10.05);
+        ASSERT_TRUE(manager.HasTime());
+        const std::int64_t expected = std::max<std::int64_t>(answer, 1700000010);
+        EXPECT_EQ(told, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1700000010, expected}}))
+            << answer;
+        EXPECT_EQ(manager.ServerTime(), expected);
     }
 }
 
@@ -126,7 +184,7 @@ TEST(ServerTimeManagerTest, LocalSourceUsesTheDeviceClockAndSaysSoOnce) {
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
     EXPECT_NEAR(manager.ServerTime(), now, 2);
-    EXPECT_EQ(capture.Count("ServerTime: no time service configured, using the local clock (untrusted)"), 1);
+    EXPECT_EQ(capture.Count("ServerTime: the local clock, chosen with --time-source local (untrusted)"), 1);
 }
 
 #ifdef BRANNOK_HAVE_HTTPLIB
@@ -239,6 +297,21 @@ TEST(ServerTimeManagerTest, AnAnswerThatHoldsNoUnixTimeIsAnErrorRetriedEverySeco
     EXPECT_GE(client.runtime.RealtimeSinceStartup(), 6.0); // one try a second
 }
 
+TEST(ServerTimeManagerTest, AServiceAnsweringATimeBefore2020IsRetried) {
+    std::atomic<int> requests{0};
+    TimeService service([&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(++requests == 1 ? R"({"unixtime": 0})" : R"({"unixtime": 1700000789})",
+                             "application/json");
+    });
+    TimeClient client(service.port);
+    RunUntil(
+        client.runtime, [&] { return client.completed > 0; }, 5);
+    EXPECT_EQ(client.Errors(),
+              (std::vector<std::string>{"the answer 1970-01-01 00:00:00 UTC is before "
+                                        "2020-01-01 00:00:00 UTC, so it is not the real time"}));
+    EXPECT_EQ(client.manager.CurrentTime(), 1700000789);
+}
+
 TEST(ServerTimeManagerTest, AnUnreachableServiceIsRetriedWithTheTransportError) {
     TimeClient client(1); // nothing listens there: every connection is refused at once
     RunUntil(
@@ -250,6 +323,62 @@ TEST(ServerTimeManagerTest, AnUnreachableServiceIsRetriedWithTheTransportError) 
     for (const std::string& error : errors) {
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(ServerTimeManagerTest, NtpServersAreAskedUntilOneAnswersAndATimeBefore2020IsNoAnswer) {
+    const Testing::ChronyOptions past{true, "@2001-01-01 00:00:00"};
+    if (!Testing::ChronyPeer::Installed(past)) {
+        GTEST_SKIP() << "chronyd or faketime is not installed (scripts/setup.sh --test-peers installs them)";
+    }
+    Testing::ChronyPeer broken(past);
+    Testing::ChronyPeer good;
+    ASSERT_TRUE(broken.Ready() && good.Ready()) << broken.Output() << good.Output();
+    Engine::Runtime runtime(true);
+    Net::SntpClient::Options limits;
+    limits.earliestUnixTime = static_cast<double>(UnixTime::EARLIEST_TRUSTED);
+    Net::SntpClient sntp(&runtime, limits);
+    Engine::LogCapture capture;
+    std::string error;
+    auto source = TimeSource::Parse("ntp:" + broken.Server(), error);
+    source->servers.push_back(Net::SntpServer{"127.0.0.1", good.Port()});
+    auto& manager = runtime.Root().Add<ServerTimeManager>(*source, nullptr, &sntp);
+    int completed = 0;
+    manager.SendRequest([&] { ++completed; });
+    // The first try asks the broken server, whose 2001 is refused, then the good one.
+    RunUntil(
+        runtime, [&] { return completed > 0; }, 10);
+    ASSERT_EQ(completed, 1);
+    EXPECT_FALSE(capture.ContainsFragment("ServerTime error: ")); // the good server answered in the same try
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    EXPECT_NEAR(manager.ServerTime(), now, 2);
+    EXPECT_TRUE(capture.ContainsFragment("ServerTime: " + good.Server() + " answered "));
+
+    // The broken server alone is never believed, and it is asked again after 1, 2, 4 ... seconds.
+    Engine::Runtime alone(true);
+    Net::SntpClient aloneSntp(&alone, limits);
+    Engine::LogCapture aloneCapture;
+    auto& brokenOnly = alone.Root().Add<ServerTimeManager>(
+        *TimeSource::Parse("ntp:" + broken.Server(), error), nullptr, &aloneSntp);
+    brokenOnly.SendRequest([&] { ++completed; });
+    RunUntil(
+        alone, [&] { return alone.RealtimeSinceStartup() >= 8.5; }, 30);
+    EXPECT_FALSE(brokenOnly.HasTime());
+    auto refusals = [&] {
+        std::size_t count = 0;
+        for (const Engine::LogLine& line : aloneCapture.Lines()) {
+            count +=
+                line.text.starts_with("ServerTime error: " + broken.Server() + ": its time 2001-01-01") &&
+                line.text.ends_with("is before 2020-01-01 00:00:00 UTC, so it is not the real time");
+        }
+        return count;
+    };
+    EXPECT_EQ(refusals(), 4u); // at 0, 1, 3 and 7 s
+    brokenOnly.RetryNow();
+    RunUntil(
+        alone, [&] { return refusals() > 4; }, 2);
+    EXPECT_LT(alone.RealtimeSinceStartup(), 9.5); // Retry asks at once, not at 15 s
 }
 #endif
 

@@ -106,25 +106,15 @@ TEST(ServicesPanelsTest, ThreeStarsCloseAndRateWithoutMoney) {
     EXPECT_NE(text.find(R"("event":"review_stars","properties":{"StarCount":3})"), std::string::npos);
 }
 
-TEST(ServicesPanelsTest, FiveStarsAskForTheStoreAndYesPaysOnceASecondLater) {
-    PlayedGame game;
+TEST(ServicesPanelsTest, WithoutAStorePageFiveStarsCloseAndRateWithoutMoney) {
+    PlayedGame game; // the default settings name no store page
     auto& review = game.Panel<UI::UIReviewPanel>();
     game.scene->Manager().CaveProgression.ShowReviewPanel();
-    game.Do(std::string("wait 0.3\nclick ") + REVIEW + "StarsPart/Star5\nwait 3.2\nexpect-visible " + REVIEW +
-            "ReviewPart/YesButton\nclick " + REVIEW + "ReviewPart/NoButton\nwait 0.5\n");
+    game.Do(std::string("wait 0.3\nclick ") + REVIEW + "StarsPart/Star5\nwait 3.2\nexpect-hidden " + REVIEW +
+            "ReviewPart/YesButton\nwait 1.2\n");
     EXPECT_FALSE(review.IsOpened());
-    EXPECT_FALSE(game.State().IsRated);
-
-    game.scene->Manager().CaveProgression.ShowReviewPanel();
-    EXPECT_FALSE(review.IsStarLit(4)) << "a second showing starts with fresh stars";
-    EXPECT_TRUE(review.Star(4).Interactable());
-    game.Do(std::string("wait 0.3\nclick ") + REVIEW + "StarsPart/Star5\nwait 3.2\nclick " + REVIEW +
-            "ReviewPart/YesButton\nwait 0.5\n");
-    EXPECT_FALSE(review.IsOpened());
-    EXPECT_FALSE(game.State().IsRated);
-    game.Do("wait 0.6\n");
     EXPECT_TRUE(game.State().IsRated);
-    EXPECT_EQ(game.State().PlayerState.Money, UI::UIReviewPanel::REVIEW_REWARD);
+    EXPECT_EQ(game.State().PlayerState.Money, 0);
 }
 
 TEST(ServicesPanelsTest, ASponsorCardWatchedToTheEndPaysAndOneClosedEarlyPaysNothing) {

@@ -411,6 +411,40 @@ std::shared_ptr<const BlockArt::Cut> BlockArt::Pieces(const BlockData& block, in
     return entry;
 }
 
+Engine::SpritePtr BlockArt::Icon(const BlockData& block, int pixels) {
+    static std::map<std::pair<std::string, int>, Engine::SpritePtr> cache;
+    const int side = std::clamp(pixels, 1, N);
+    Engine::SpritePtr& icon = cache[std::make_pair(block.Sprite + "|" + block.Id, side)];
+    if (icon) {
+        return icon;
+    }
+    // Painted when first shown: a list of every cave costs nothing until it opens.
+    icon = std::make_shared<Engine::Sprite>(
+        side, side, block.Sprite + "_icon", [block, side](std::vector<std::uint32_t>& out) {
+            Dice dice(Fnv(block.Sprite.empty() ? block.Id : block.Sprite));
+            const std::vector<Rgba> picture = DrawPicture(block, dice);
+            for (int y = 0; y < side; ++y) {
+                const int y0 = y * N / side, y1 = std::max(y0 + 1, (y + 1) * N / side);
+                for (int x = 0; x < side; ++x) {
+                    const int x0 = x * N / side, x1 = std::max(x0 + 1, (x + 1) * N / side);
+                    // Colours weighted by their cover, so the transparent corners do not darken the rim.
+                    Rgba sum;
+                    for (int py = y0; py < y1; ++py) {
+                        for (int px = x0; px < x1; ++px) {
+                            const Rgba& c = picture[py * N + px];
+                            sum.r += c.r * c.a, sum.g += c.g * c.a, sum.b += c.b * c.a, sum.a += c.a;
+                        }
+                    }
+                    const float count = static_cast<float>((y1 - y0) * (x1 - x0));
+                    const Rgba average =
+                        sum.a > 0 ? Rgba{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / count} : Rgba{};
+                    out[static_cast<std::size_t>(y * side + x)] = Pack(average);
+                }
+            }
+        });
+    return icon;
+}
+
 std::shared_ptr<const std::vector<Engine::SpritePtr>> BlockArt::Cracks(const BlockData& block,
                                                                        int stageCount) {
     static std::map<std::pair<std::string, int>, std::shared_ptr<const std::vector<Engine::SpritePtr>>> cache;

@@ -41,6 +41,10 @@ public:
 
     // The block's picture cut into `pieceCount` shards.
     static std::shared_ptr<const Cut> Pieces(const BlockData& block, int pieceCount);
+    // The block's picture made smaller, `pixels` a side (each pixel the average of the picture's pixels it
+    // covers), for the lists and panels that show a cave by its first block; it holds a fraction of the
+    // memory of the full picture and its cut.
+    static Engine::SpritePtr Icon(const BlockData& block, int pixels);
     // Crack overlays of the block's size, one per stage; each stage draws only its own new cracks, so
     // showing stages 0..k together shows the damage of stage k.
     static std::shared_ptr<const std::vector<Engine::SpritePtr>> Cracks(const BlockData& block,

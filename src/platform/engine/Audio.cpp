@@ -16,8 +16,6 @@ constexpr int MIXER_CHANNELS = 16;
 constexpr int SAMPLE_RATE = 44100;
 constexpr int CHUNK_BYTES = 1024;
 
-constexpr const char* SILENT_DRIVER = "dummy";
-
 // Keeps ALSA's own error printing quiet while it lives: on a machine without a sound card the library
 // prints a page of lines for the one failure the mixer reports anyway. ALSA is found the way SDL finds it
 // (by its shared library), so nothing is linked and a machine without it is left alone.
@@ -63,19 +61,6 @@ bool TryOpenDevice() {
     return false;
 }
 
-// Opens the mixer on SDL's dummy driver whatever SDL_AUDIODRIVER says, leaving the hint as it was.
-bool TryOpenSilent() {
-    const char* previous = SDL_GetHint(SDL_HINT_AUDIODRIVER);
-    const std::string saved = previous != nullptr ? previous : "";
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, SILENT_DRIVER, SDL_HINT_OVERRIDE);
-    const bool opened = TryOpenDevice();
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (!saved.empty()) {
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, saved.c_str());
-    }
-    return opened;
-}
-
 } // namespace
 
 Audio::Audio() {
@@ -88,36 +73,14 @@ Audio::~Audio() {
     Close();
 }
 
-bool Audio::OpenMixer(AudioOutput output) {
-    if (output == AudioOutput::Silent) {
-        if (TryOpenSilent()) {
-            return true;
-        }
-        Log::Warning(std::string("the silent audio driver does not open (") + Mix_GetError() + ")");
-        return false;
-    }
+void Audio::OpenDevice() {
     {
         QuietAlsa quiet;
-        if (TryOpenDevice()) {
-            return true;
+        if (!TryOpenDevice()) {
+            // No sound card (servers, CI): sound stays off and no audio thread of SDL's keeps running.
+            Log::Warning(std::string("no sound device (") + Mix_GetError() + "): sound is off");
+            return;
         }
-    }
-    // No sound card (servers, CI): the dummy driver keeps the mixer's timing without output.
-    Log::Warning(std::string("no sound device (") + Mix_GetError() + "): sound is off");
-    return TryOpenSilent();
-}
-
-std::string Audio::DriverName() const {
-    const char* driver = _open ? SDL_GetCurrentAudioDriver() : nullptr;
-    return driver != nullptr ? driver : "";
-}
-
-bool Audio::Open(AudioOutput output) {
-    if (_open) {
-        return true;
-    }
-    if (!OpenMixer(output)) {
-        return false;
     }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
@@ -126,15 +89,36 @@ bool Audio::Open(AudioOutput output) {
     _format = format;
     _channels = channels;
     Mix_AllocateChannels(MIXER_CHANNELS);
-    _open = true;
     for (auto& [name, loaded] : _clips) {
         Synthesise(loaded, name);
+    }
+    _open.store(true, std::memory_order_release);
+}
+
+std::string Audio::DriverName() const {
+    const char* driver = HasSound() ? SDL_GetCurrentAudioDriver() : nullptr;
+    return driver != nullptr ? driver : "";
+}
+
+bool Audio::Open(AudioOutput output) {
+    if (output == AudioOutput::Silent) {
+        return false;
+    }
+    if (!HasSound() && !_opener.joinable()) {
+        _opener = std::thread([this] { OpenDevice(); });
     }
     return true;
 }
 
+void Audio::WaitUntilOpened() {
+    if (_opener.joinable()) {
+        _opener.join();
+    }
+}
+
 void Audio::Close() {
-    if (!_open) {
+    WaitUntilOpened();
+    if (!HasSound()) {
         return;
     }
     Mix_HaltChannel(-1);
@@ -143,14 +127,15 @@ void Audio::Close() {
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    _open = false;
+    _open.store(false, std::memory_order_release);
 }
 
 void Audio::AddClip(const std::string& name, const Synth::Recipe& recipe) {
+    WaitUntilOpened(); // the opening thread synthesises the clips
     Loaded& loaded = _clips[name];
     FreeChunk(loaded);
     loaded.recipe = recipe;
-    if (_open) {
+    if (HasSound()) {
         Synthesise(loaded, name);
     }
 }
@@ -174,7 +159,7 @@ bool Audio::Play(const std::string& name, float volume) {
         return false;
     }
     onPlayed.Raise(name);
-    if (!_open || it->second.chunk == nullptr) {
+    if (!HasSound() || it->second.chunk == nullptr) {
         return false;
     }
     const int channel = Mix_PlayChannel(-1, it->second.chunk, 0);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/AudioClip.h"
@@ -14,16 +16,17 @@ struct Mix_Chunk;
 
 namespace Engine {
 
-// Where an opened mixer sends its sound.
+// Where sound goes.
 enum class AudioOutput {
     Device, // the machine's sound device; without one, silence (said once)
-    Silent, // SDL's "dummy" driver straight away, without probing any device (headless runs)
+    Silent, // nowhere: no device is probed or opened (headless runs)
 };
 
-// One-shot sound effects on SDL_mixer. Opening the device falls back to SDL's "dummy" audio driver when
-// there is no sound device, saying once that sound is off, and to no mixer at all when that fails too;
-// playing then does nothing but the game runs the same. Clips are synthesised at open time in the format
-// the mixer reports.
+// One-shot sound effects on SDL_mixer. The sound device is opened on a thread of its own while the game
+// starts, so probing it never holds up a frame; sounds played before it is open are not heard. Without a
+// sound device sound is off (said once) and nothing of SDL's audio is left running, so quitting waits for
+// no audio thread. Playing without sound does nothing but the game runs the same. Clips are synthesised
+// when the mixer opens, in the format it reports.
 class Audio {
 public:
     // Creates a closed audio service (no sound until Open()).
@@ -32,14 +35,16 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    // Opens the mixer on the output (with the fallbacks above) and synthesises the game's clips; true when
-    // a mixer is open.
+    // Device: starts opening the mixer on the sound device (and synthesising the game's clips) on a thread
+    // of its own and returns true; Silent: opens nothing and returns false.
     bool Open(AudioOutput output = AudioOutput::Device);
-    // Stops every sound, frees the clips and closes the mixer.
+    // Waits until a started opening has succeeded or failed.
+    void WaitUntilOpened();
+    // Stops every sound, frees the clips and closes the mixer (waiting for an opening first).
     void Close();
     // True when a mixer is open and clips can be heard.
-    bool HasSound() const { return _open; }
-    // The SDL audio driver the mixer plays through ("dummy" when silent; empty while closed).
+    bool HasSound() const { return _open.load(std::memory_order_acquire); }
+    // The SDL audio driver the mixer plays through (empty while there is no mixer).
     std::string DriverName() const;
 
     // Adds or replaces a clip made from a recipe (synthesised now when the mixer is open).
@@ -67,11 +72,13 @@ private:
         std::vector<std::uint8_t> pcm; // must outlive the chunk that points into it
         Mix_Chunk* chunk = nullptr;
     };
-    bool OpenMixer(AudioOutput output);
+    // Opens the mixer on the sound device and synthesises every clip (on the opening thread).
+    void OpenDevice();
     void Synthesise(Loaded& loaded, const std::string& name);
     void FreeChunk(Loaded& loaded);
 
-    bool _open = false;
+    std::thread _opener;            // opens the device while the game starts
+    std::atomic<bool> _open{false}; // set once the mixer and every clip are ready
     bool _muted = false;
     int _frequency = 0;
     std::uint16_t _format = 0;

@@ -4,11 +4,30 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 
 namespace Engine {
+
+namespace {
+
+// Runs the job; one that throws is logged and hands nothing back, so no exception ever leaves the thread.
+std::function<void()> RunGuarded(const BackgroundWorker::Job& job) {
+    try {
+        return job();
+    } catch (const std::exception& error) {
+        Log::Error(std::string("BackgroundWorker: a job failed: ") + error.what());
+    } catch (...) {
+        Log::Error("BackgroundWorker: a job failed");
+    }
+    return {};
+}
+
+} // namespace
 
 struct BackgroundWorker::Impl {
     Runtime* runtime = nullptr;
@@ -32,7 +51,7 @@ struct BackgroundWorker::Impl {
                 job = std::move(queue.front());
                 queue.pop_front();
             }
-            std::function<void()> continuation = job();
+            std::function<void()> continuation = RunGuarded(job);
             std::lock_guard lock(mutex);
             if (!alive) {
                 return;

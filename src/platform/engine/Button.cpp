@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/engine/PointerEvent.h"
+
 namespace Engine {
 
 Button::Button(std::string name) : Image(std::move(name)) {
@@ -48,6 +50,18 @@ void Button::OnPointerUp(const PointerEvent&) {
 void Button::OnPointerClick(const PointerEvent&) {
     if (std::exchange(_clickArmed, false) && IsInteractableNow()) {
         onClick.Raise();
+    }
+}
+
+void Button::OnFocusPress() {
+    OnPointerDown({});
+}
+
+void Button::OnFocusRelease(bool completed) {
+    const PointerEvent release{0, {}, {}, {}, !completed};
+    OnPointerUp(release);
+    if (completed) {
+        OnPointerClick(release);
     }
 }
 

@@ -48,6 +48,12 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
     // Completes a click when interactable and pressed.
     void OnPointerClick(const PointerEvent& event) override;
+    // A button takes the focus while it is interactable.
+    bool Focusable() const override { return IsInteractableNow(); }
+    // A focus key presses the button like a pointer going down on it.
+    void OnFocusPress() override;
+    // The focus key's release ends the press, and clicks when it completed.
+    void OnFocusRelease(bool completed) override;
     // A hidden button forgets its press.
     void OnHidden() override;
 

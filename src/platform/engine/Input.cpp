@@ -6,24 +6,13 @@
 
 #include "platform/engine/DrawList.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/NodeRef.h"
 
 namespace Engine {
 namespace {
 
 using RawType = RawInput::Type;
 using RawEvent = RawInput;
-
-// A node reference that knows when the node is gone.
-struct NodeRef {
-    Node* node = nullptr;
-    std::weak_ptr<const void> alive;
-
-    void Set(Node* n) {
-        node = n;
-        alive = n != nullptr ? n->Lifetime() : std::weak_ptr<const void>{};
-    }
-    Node* Get() const { return node != nullptr && !alive.expired() ? node : nullptr; }
-};
 
 struct Pointer {
     int id = 0;
@@ -63,6 +52,7 @@ struct Input::Impl {
     std::vector<Pointer> pointers; // in the order they went down
     std::set<Key> held;
     std::set<Key> pressedThisFrame;
+    bool pointerWentDown = false;
     Vec2 mousePosition;
 
     explicit Impl(Node& r) : root(r) {}
@@ -97,6 +87,7 @@ struct Input::Impl {
         if (Find(id) != nullptr) {
             return; // already down: a repeated press of the same pointer is ignored
         }
+        pointerWentDown = true;
         Pointer p;
         p.id = id;
         p.position = position;
@@ -264,6 +255,7 @@ void Input::Feed(const RawInput& event) {
 void Input::Dispatch() {
     Impl& s = *_impl;
     s.pressedThisFrame.clear();
+    s.pointerWentDown = false;
     std::erase_if(s.pointers, [](const Pointer& p) { return p.Over(); });
     for (Pointer& p : s.pointers) {
         p.phase = TouchPhase::Stationary;
@@ -298,6 +290,14 @@ bool Input::IsKeyPressedThisFrame(Key key) const {
     return _impl->pressedThisFrame.contains(key);
 }
 
+void Input::UseKey(Key key) {
+    _impl->pressedThisFrame.erase(key);
+}
+
+bool Input::PointerWentDownThisFrame() const {
+    return _impl->pointerWentDown;
+}
+
 bool Input::IsKeyHeld(Key key) const {
     return _impl->held.contains(key);
 }
@@ -315,6 +315,10 @@ Node* Input::TopmostAt(Node& root, Vec2 canvasPoint) {
     DrawList& list = DrawList::Of(root);
     const Node::GeometryPass pass;
     list.ResolveClips();
+    return TopmostIn(list, canvasPoint);
+}
+
+Node* Input::TopmostIn(const DrawList& list, Vec2 canvasPoint) {
     const auto& items = list.Items();
     const auto& inputs = list.InputItems();
     for (auto it = inputs.rbegin(); it != inputs.rend(); ++it) {

@@ -13,6 +13,7 @@
 
 namespace Engine {
 
+class DrawList;
 class Node;
 
 // Pointer and keyboard input of one runtime. The app (or a script) feeds raw events at any time; they
@@ -65,8 +66,14 @@ public:
     TouchPhase FirstTouchPhase() const;
     // Position of the earliest counted pointer, else the last known mouse position.
     Vec2 PointerPosition() const;
-    // True when the key went down in this frame.
+    // True when the key went down in this frame and no handler has used it yet.
     bool IsKeyPressedThisFrame(Key key) const;
+    // Marks this frame's press of the key as used: handlers that read it later in the frame (the focus
+    // reads its keys after every node's Update) no longer see it. Space tapping the block is not also a
+    // press of the focused button.
+    void UseKey(Key key);
+    // True when some pointer went down in this frame (the focus ring hides for the mouse and touches).
+    bool PointerWentDownThisFrame() const;
     // True while the key is held.
     bool IsKeyHeld(Key key) const;
     // Node a pointer pressed and still holds, null when it is up or the node is gone.
@@ -75,6 +82,9 @@ public:
     // The node a press at the canvas point would reach under root (see the class comment), or null. Uses
     // the tree's kept drawing order and tests only the nodes that take pointers.
     static Node* TopmostAt(Node& root, Vec2 canvasPoint);
+    // The same for a tree's drawing order whose clips are resolved, inside a geometry pass (for callers
+    // that test many points at once).
+    static Node* TopmostIn(const DrawList& list, Vec2 canvasPoint);
 
     // Raised with every event fed, in the order fed, once it is queued (a session recorder writes it down).
     Event<const RawInput&> onFed;

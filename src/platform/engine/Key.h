@@ -2,7 +2,8 @@
 
 namespace Engine {
 
-// Keyboard keys the game reacts to (back/close, shortcuts and debug digits).
+// Keys the game reacts to (back/close, shortcuts, the focus keys and debug digits); a gamepad's buttons
+// arrive as the keys they stand for, its triggers as GamepadTrigger.
 enum class Key {
     Escape,
     Space,
@@ -22,8 +23,11 @@ enum class Key {
     Right,
     Up,
     Down,
-    F1,      // the key help
-    Question // "?" (shift and slash on most layouts): the key help too
+    F1,             // the key help
+    Question,       // "?" (shift and slash on most layouts): the key help too
+    Tab,            // the focus to the next control
+    BackTab,        // Shift and Tab: the focus to the previous control
+    GamepadTrigger, // either trigger of a gamepad: taps the block
 };
 
 } // namespace Engine

@@ -181,6 +181,17 @@ public:
     virtual void OnEndDrag(const PointerEvent&) {}
     // The wheel turned over this node; returns true when it used the scroll (else it goes to the parent).
     virtual bool OnScroll(float) { return false; }
+    // True for a control the keyboard and gamepad focus may move to now (an interactable button or
+    // slider); see Focus for which of them can be reached.
+    virtual bool Focusable() const { return false; }
+    // Return, Space or a gamepad's A went down while this control has the focus.
+    virtual void OnFocusPress() {}
+    // The key that pressed this control came up; completed is false when the focus left it meanwhile or
+    // it can no longer be pressed (no click then).
+    virtual void OnFocusRelease(bool /*completed*/) {}
+    // Left (-1) or right (+1) while this control has the focus; true when it used the key (a slider
+    // moves its value), else the focus moves.
+    virtual bool OnFocusStep(int /*direction*/) { return false; }
     // Canvas rect the children are clipped to when drawn and hit (scroll views); empty for none.
     virtual Rect ChildClip() const { return {}; }
     // Arranges children or own size before input and drawing (layout groups, scroll views); called for

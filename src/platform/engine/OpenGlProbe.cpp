@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <filesystem>
 
 #include <SDL.h>
 #include <poll.h>
@@ -71,6 +72,21 @@ std::optional<std::string> OpenGlProbe::RendererName() {
         return std::nullopt;
     }
     return name;
+}
+
+bool OpenGlProbe::HasGraphicsDevice(const std::string& devices) {
+    std::error_code ec;
+    const std::filesystem::path root(devices);
+    if (std::filesystem::exists(root / "nvidiactl", ec)) {
+        return true;
+    }
+    for (std::filesystem::directory_iterator it(root / "dri", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD")) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool OpenGlProbe::IsSoftwareRasteriser(std::string_view rendererName) {

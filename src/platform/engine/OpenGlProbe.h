@@ -16,6 +16,10 @@ public:
     static std::optional<std::string> RendererName();
     // True for Mesa's software rasterisers (llvmpipe, softpipe, swrast).
     static bool IsSoftwareRasteriser(std::string_view rendererName);
+    // True when the machine has a graphics device OpenGL could draw with: a kernel DRM node (every Mesa
+    // hardware driver draws through one) or NVIDIA's own driver. Without one, any OpenGL is a software
+    // rasteriser and the probe need not run.
+    static bool HasGraphicsDevice(const std::string& devices = "/dev");
 };
 
 } // namespace Engine

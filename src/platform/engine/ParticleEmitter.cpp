@@ -19,6 +19,10 @@ ParticleEmitter::ParticleEmitter(std::string name, std::uint64_t seed)
     : Node(std::move(name)), _random(seed) {}
 
 void ParticleEmitter::Emit(int count) {
+    // A hidden emitter is not updated, so what it threw would never age and go.
+    if (!ActiveInHierarchy()) {
+        return;
+    }
     const Vec2 origin = WorldPivot();
     for (int i = 0; i < count; ++i) {
         const float half = _settings.spread * 0.5f;

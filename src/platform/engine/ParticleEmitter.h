@@ -46,7 +46,7 @@ public:
     void SetSettings(const Settings& settings) { _settings = settings; }
     // Sprite drawn per particle, null for squares.
     void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
-    // Throws count particles now.
+    // Throws count particles now; a hidden emitter throws none.
     void Emit(int count);
     // Starts continuous emission at the settings' rate.
     void Play() { _playing = true; }

@@ -1,5 +1,7 @@
 #include "platform/engine/PrefsValues.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace Engine {
@@ -20,7 +22,19 @@ void PrefsValues::SetString(const std::string& key, const std::string& value) {
 
 std::int32_t PrefsValues::GetInt(const std::string& key, std::int32_t fallback) const {
     const auto it = _values.find(key);
-    return it != _values.end() && it->is_number_integer() ? it->get<std::int32_t>() : fallback;
+    if (it == _values.end() || !it->is_number_integer()) {
+        return fallback;
+    }
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<std::uint64_t>();
+        return value <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+                   ? static_cast<std::int32_t>(value)
+                   : fallback;
+    }
+    const auto value = it->get<std::int64_t>();
+    return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()
+               ? static_cast<std::int32_t>(value)
+               : fallback;
 }
 
 void PrefsValues::SetInt(const std::string& key, std::int32_t value) {
@@ -29,7 +43,11 @@ void PrefsValues::SetInt(const std::string& key, std::int32_t value) {
 
 float PrefsValues::GetFloat(const std::string& key, float fallback) const {
     const auto it = _values.find(key);
-    return it != _values.end() && it->is_number() ? it->get<float>() : fallback;
+    if (it == _values.end() || !it->is_number()) {
+        return fallback;
+    }
+    const double value = it->get<double>();
+    return std::fabs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : fallback;
 }
 
 void PrefsValues::SetFloat(const std::string& key, float value) {

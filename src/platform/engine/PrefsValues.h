@@ -19,11 +19,11 @@ public:
     // Stores a string (in memory until saved); throws std::invalid_argument for text that is not valid
     // UTF-8, because such a store could never be written.
     void SetString(const std::string& key, const std::string& value);
-    // The integer under the key, or the fallback when absent or not an integer.
+    // The integer under the key, or the fallback when absent, not an integer or beyond 32 bits.
     std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const;
     // Stores an integer (in memory until saved).
     void SetInt(const std::string& key, std::int32_t value);
-    // The float under the key, or the fallback when absent or not a number.
+    // The float under the key, or the fallback when absent, not a number or beyond the float range.
     float GetFloat(const std::string& key, float fallback = 0.0f) const;
     // Stores a float (in memory until saved).
     void SetFloat(const std::string& key, float value);

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "platform/engine/DrawList.h"
+#include "platform/engine/Focus.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/RenderDevice.h"
@@ -38,6 +39,7 @@ struct Runtime::Impl {
     bool manual = true;
     std::unique_ptr<Node> root;
     std::unique_ptr<Input> input;
+    std::unique_ptr<Focus> focus;
     TaskScheduler tasks;
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
@@ -75,6 +77,7 @@ Runtime::Runtime(bool manualClock) : _impl(std::make_unique<Impl>()) {
     _impl->root = std::make_unique<Node>("Root");
     _impl->root->_ownerRuntime = this;
     _impl->input = std::make_unique<Input>(*_impl->root);
+    _impl->focus = std::make_unique<Focus>(*this);
     LiveRuntimes().push_back(this);
     _impl->root->RefreshShown(true);
 }
@@ -83,6 +86,7 @@ Runtime::~Runtime() {
     _impl->tasks.StopAll();
     _impl->queuedDestroys.clear();
     _impl->updates.Clear();
+    _impl->focus.reset();
     _impl->input.reset();
     _impl->root.reset();
     std::erase(LiveRuntimes(), this);
@@ -99,6 +103,10 @@ Node& Runtime::Root() {
 
 Input& Runtime::GetInput() {
     return *_impl->input;
+}
+
+Focus& Runtime::GetFocus() {
+    return *_impl->focus;
 }
 
 TaskScheduler& Runtime::Tasks() {
@@ -155,6 +163,7 @@ void Runtime::Frame(float realSeconds) {
     }
     s.input->Dispatch();
     s.updates.Run(*s.root, s.deltaTime);
+    s.focus->Step();
 
     s.tasks.StepFrame(s.frames, s.time, s.realtime);
     onLateUpdate.Raise(s.deltaTime);
@@ -250,6 +259,7 @@ void Runtime::Render() {
     if (clipping) {
         device->SetClip({});
     }
+    _impl->focus->Draw(*device);
     device->EndFrame();
 }
 

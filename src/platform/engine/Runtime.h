@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class Focus;
 class Node;
 class Input;
 class RenderDevice;
@@ -22,12 +23,12 @@ class TaskScheduler;
 // nodes, tasks and tweens reach it through Current().
 //
 // One frame, in order: work posted from other threads -> layout (when input is queued) and input dispatch
-// -> Update of active nodes in tree order (nodes added during the pass wait for the next frame) ->
-// coroutines -> late update (tweens) -> fixed steps of 0.02 s of game time -> end-of-frame tasks and
-// onEndOfFrame -> deferred destroys -> layout and render (only when the device wants the frame, so a
-// headless run with no screenshot pending lays out and draws nothing). On the real clock a frame counts
-// at most MAX_FRAME seconds of game time (a stall does not replay seconds of fixed steps); real time
-// always counts in full.
+// -> Update of active nodes in tree order (nodes added during the pass wait for the next frame) -> the
+// focus keys (Focus::Step) -> coroutines -> late update (tweens) -> fixed steps of 0.02 s of game time ->
+// end-of-frame tasks and onEndOfFrame -> deferred destroys -> layout and render (only when the device wants
+// the frame, so a headless run with no screenshot pending lays out and draws nothing). On the real clock a
+// frame counts at most MAX_FRAME seconds of game time (a stall does not replay seconds of fixed steps); real
+// time always counts in full.
 class Runtime {
 public:
     // Length of one fixed (physics) step in game seconds.
@@ -50,6 +51,8 @@ public:
     Node& Root();
     // Pointer and keyboard state of this runtime.
     Input& GetInput();
+    // The keyboard and gamepad focus among the controls of this runtime's tree.
+    Focus& GetFocus();
     // Coroutine scheduler used by nodes' tasks.
     TaskScheduler& Tasks();
 

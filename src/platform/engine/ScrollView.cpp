@@ -71,6 +71,34 @@ bool ScrollView::MoveContent(Vec2 move) {
     return true;
 }
 
+bool ScrollView::ScrollIntoView(const Rect& canvasRect) {
+    const Rect view = WorldRect();
+    const Vec2 scale = WorldScale();
+    if (scale.x == 0 || scale.y == 0) {
+        return false;
+    }
+    // How far the content must move (canvas units, y up) so the rect ends inside: a rect below the view
+    // needs the content to go up, one above it down; a rect taller or wider than the view shows its top
+    // or left edge.
+    auto along = [](float low, float high, float viewLow, float viewHigh, bool topFirst) {
+        if (high - low > viewHigh - viewLow) {
+            return topFirst ? viewHigh - high : viewLow - low;
+        }
+        if (low < viewLow) {
+            return viewLow - low;
+        }
+        if (high > viewHigh) {
+            return viewHigh - high;
+        }
+        return 0.0f;
+    };
+    const float moveX =
+        along(canvasRect.x, canvasRect.x + canvasRect.width, view.x, view.x + view.width, false);
+    const float moveY =
+        along(canvasRect.y, canvasRect.y + canvasRect.height, view.y, view.y + view.height, true);
+    return MoveContent({moveX / scale.x, moveY / scale.y});
+}
+
 void ScrollView::OnDrag(const PointerEvent& event) {
     if (!EffectiveInteractable()) {
         return;

@@ -43,7 +43,10 @@ public:
     float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
     // Sets the horizontal part of the scroll position.
     void SetHorizontalNormalizedPosition(float x);
-    // Raised with the new scroll position whenever dragging or the wheel moves the content.
+    // Scrolls as little as needed (within the scroll range) to bring a canvas rect of the content into the
+    // viewport, for the keyboard focus moving onto a control out of sight; true when it moved.
+    bool ScrollIntoView(const Rect& canvasRect);
+    // Raised with the new scroll position whenever dragging, the wheel or ScrollIntoView moves the content.
     Event<Vec2> onValueChanged;
 
     // The viewport catches pointers so empty space can be dragged.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/OpenGlProbe.h"
+#include "platform/engine/SoftwareCanvas.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TurnedSpriteBlit.h"
 
@@ -21,6 +23,13 @@ namespace {
 
 constexpr std::size_t MAX_SPRITE_TEXTURES = 2048;
 constexpr std::size_t MAX_TEXT_TEXTURES = 1024;
+
+SoftwareCanvas::Rgba Bytes(Color c) {
+    const auto channel = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -86,6 +95,10 @@ RendererChoice Resolve(RendererChoice choice, std::string& why) {
         why = "as asked";
         return choice;
     }
+    if (!OpenGlProbe::HasGraphicsDevice()) {
+        why = "no graphics device (/dev/dri, /dev/nvidiactl), so any OpenGL would be a software rasteriser";
+        return RendererChoice::Software;
+    }
     const std::optional<std::string> name = OpenGlProbe::RendererName();
     if (!name) {
         why = "no OpenGL renderer found";
@@ -134,7 +147,9 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindowed(const std::stri
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;
     if (use == RendererChoice::Accelerated) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        // Presenting waits for the display's refresh, which paces the frames where the driver can.
+        renderer = SDL_CreateRenderer(
+            window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
         if (renderer == nullptr) {
             why = std::string("no accelerated renderer: ") + SDL_GetError();
         }
@@ -145,11 +160,15 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindowed(const std::stri
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    const std::string description =
-        surface != nullptr ? "software"
-                           : std::string("accelerated (") + (info.name != nullptr ? info.name : "?") + ")";
+    const bool vsync = surface == nullptr && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const std::string description = surface != nullptr ? "software"
+                                                       : std::string("accelerated (") +
+                                                             (info.name != nullptr ? info.name : "?") +
+                                                             (vsync ? ", vsync" : "") + ")";
     Log::Info("Renderer: " + description + ", " + why);
-    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(window, renderer, surface));
+    auto device = std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(window, renderer, surface));
+    device->_pacedByDisplay = vsync;
+    return device;
 }
 
 bool SdlRenderDevice::CreateSoftwareCanvas(SDL_Surface*& surface, SDL_Renderer*& renderer) {
@@ -174,7 +193,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless() {
 SdlRenderDevice::SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface)
     : _window(window), _renderer(renderer), _surface(surface),
       _sprites(MAX_SPRITE_TEXTURES, [](SpriteTextureEntry& e) { SDL_DestroyTexture(e.texture); }),
-      _texts(MAX_TEXT_TEXTURES, [](TextTextureEntry& e) { SDL_DestroyTexture(e.texture); }) {
+      _texts(MAX_TEXT_TEXTURES, [](TextTextureEntry& e) { SDL_DestroyTexture(e.texture); }),
+      _softSprites(MAX_SPRITE_TEXTURES), _textMasks(MAX_TEXT_TEXTURES) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _white = MakeWhiteTexture(_renderer);
     _whitePixel.SetPixel(0, 0, 0xFFFFFFFFu);
@@ -205,24 +225,37 @@ SdlRenderDevice::~SdlRenderDevice() {
 }
 
 void SdlRenderDevice::BeginFrame(Color clear) {
-    if (_canvas != nullptr) {
-        SDL_SetRenderTarget(_renderer, _canvas);
-    }
-    SDL_RenderSetClipRect(_renderer, nullptr);
     _clip = {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
+    const SoftwareCanvas::Rgba rgb = Bytes(clear);
+    _clearPixel = (std::uint32_t{rgb.r} << 16) | (std::uint32_t{rgb.g} << 8) | rgb.b;
+    _damage.Begin(_clearPixel, {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT});
+    _frameMasks.clear();
+    if (_surface != nullptr) {
+        return;
+    }
+    SDL_SetRenderTarget(_renderer, _canvas);
+    SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
     SDL_RenderClear(_renderer);
 }
 
 void SdlRenderDevice::EndFrame() {
-    SDL_RenderSetClipRect(_renderer, nullptr);
     if (_surface != nullptr) {
-        SDL_RenderFlush(_renderer);
+        _drawnPixels = 0;
+        for (const PixelBox& box : _damage.Finish()) {
+            DrawBox(box);
+            _drawnPixels += box.Area();
+        }
+        _changed = _drawnPixels > 0;
         if (_window != nullptr) {
             PresentSurface();
         }
         return;
     }
+    // The whole picture is drawn again; what the frame changed is only told.
+    _drawnPixels = static_cast<long>(CANVAS_WIDTH) * CANVAS_HEIGHT;
+    _changed = !_damage.Finish().empty();
+    SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
@@ -238,6 +271,20 @@ void SdlRenderDevice::FillRect(const Rect& rect, Color color, float rotationDeg,
     if (OutsideCanvas(rect, rotationDeg, pivot)) {
         return;
     }
+    if (rotationDeg != 0.0f) {
+        RecordTurned(_whitePixel, SDL_Rect{0, 0, 1, 1}, rect, color, rotationDeg, pivot);
+    } else {
+        const SDL_FRect r = ToPixels(rect);
+        DrawCommand fill;
+        fill.kind = DrawCommand::Kind::Fill;
+        fill.color = Bytes(color);
+        fill.x = r.x, fill.y = r.y, fill.width = r.w, fill.height = r.h;
+        fill.opaque = fill.color.a == 255;
+        Record(fill);
+    }
+    if (_surface != nullptr) {
+        return; // drawn with the frame's other changes
+    }
     if (rotationDeg == 0.0f) {
         const SDL_FRect r = ToPixels(rect);
         const Uint8 alpha = Channel(color.a);
@@ -245,10 +292,6 @@ void SdlRenderDevice::FillRect(const Rect& rect, Color color, float rotationDeg,
         SDL_SetRenderDrawBlendMode(_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), alpha);
         SDL_RenderFillRectF(_renderer, &r);
-        return;
-    }
-    if (_surface != nullptr) {
-        BlendTurned(_whitePixel, SDL_Rect{0, 0, 1, 1}, rect, color, rotationDeg, pivot);
         return;
     }
     DrawTexture(_white, rect, color, rotationDeg, pivot, nullptr);
@@ -266,9 +309,22 @@ void SdlRenderDevice::DrawSprite(const Sprite& sprite, const Rect& rect, Color t
     if (source.w <= 0 || source.h <= 0 || sprite.Width() <= 0 || sprite.Height() <= 0) {
         return;
     }
-    if (rotationDeg != 0.0f && _surface != nullptr) {
-        BlendTurned(sprite, source, rect, tint, rotationDeg, pivot);
-        return;
+    if (rotationDeg != 0.0f) {
+        RecordTurned(sprite, source, rect, tint, rotationDeg, pivot);
+    } else {
+        const SDL_FRect r = ToPixels(rect);
+        DrawCommand copy;
+        copy.kind = DrawCommand::Kind::Sprite;
+        copy.color = Bytes(tint);
+        copy.x = r.x, copy.y = r.y, copy.width = r.w, copy.height = r.h;
+        copy.source = {source.x, source.y, source.w, source.h};
+        copy.image = sprite.Id();
+        copy.payload = &sprite;
+        copy.opaque = _surface != nullptr && copy.color.a == 255 && SoftSpriteOf(sprite).opaque;
+        Record(copy);
+    }
+    if (_surface != nullptr) {
+        return; // drawn with the frame's other changes
     }
     const SpriteTextureEntry* entry = SpriteTexture(sprite);
     if (entry == nullptr) {
@@ -285,11 +341,35 @@ void SdlRenderDevice::DrawText(std::string_view utf8, Vec2 topLeft, float fontSi
     if (utf8.empty() || color.a <= 0.0f) {
         return;
     }
+    const SDL_FPoint at = ToPixels(topLeft);
+    DrawCommand text;
+    text.kind = DrawCommand::Kind::Text;
+    text.color = Bytes(color);
+    // Whole pixels, as a copy at the text's own size lands.
+    text.x = std::ceil(at.x - 0.5f), text.y = std::ceil(at.y - 0.5f);
+    if (_surface != nullptr) {
+        const std::shared_ptr<const TextMask> mask = MaskOf(utf8, PixelSize(fontSize), bold);
+        if (mask == nullptr || mask->w <= 0 || mask->h <= 0) {
+            return;
+        }
+        text.width = static_cast<float>(mask->w), text.height = static_cast<float>(mask->h);
+        text.source = {0, 0, mask->w, mask->h};
+        text.image = mask->id;
+        text.payload = mask.get();
+        _frameMasks.push_back(mask);
+        Record(text);
+        return; // drawn with the frame's other changes
+    }
     int w = 0, h = 0;
     SDL_Texture* texture = TextTexture(utf8, PixelSize(fontSize), bold, w, h);
     if (texture == nullptr) {
         return;
     }
+    text.width = static_cast<float>(w), text.height = static_cast<float>(h);
+    // Only told apart from the last frame's texts (a window where nothing changes slows down).
+    text.image = std::hash<std::string_view>{}(utf8) ^
+                 (static_cast<std::uint64_t>(PixelSize(fontSize)) << 1) ^ (bold ? 1u : 0u);
+    Record(text);
     const Rect rect{topLeft.x, topLeft.y - static_cast<float>(h), static_cast<float>(w),
                     static_cast<float>(h)};
     if (OutsideCanvas(rect, 0.0f, {})) {
@@ -314,14 +394,18 @@ Vec2 SdlRenderDevice::MeasureText(std::string_view utf8, float fontSize, bool bo
 
 void SdlRenderDevice::SetClip(const Rect& rect) {
     if (rect.width <= 0 || rect.height <= 0) {
-        SDL_RenderSetClipRect(_renderer, nullptr);
+        if (_surface == nullptr) {
+            SDL_RenderSetClipRect(_renderer, nullptr);
+        }
         _clip = {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
         return;
     }
     const SDL_FRect r = ToPixels(rect);
     const SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                         static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
-    SDL_RenderSetClipRect(_renderer, &clip);
+    if (_surface == nullptr) {
+        SDL_RenderSetClipRect(_renderer, &clip);
+    }
     const SDL_Rect canvas{0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
     SDL_Rect inside{0, 0, 0, 0};
     SDL_IntersectRect(&clip, &canvas, &inside);
@@ -339,8 +423,6 @@ bool SdlRenderDevice::SaveScreenshot(const std::string& path) {
         SDL_SetRenderTarget(_renderer, _canvas);
         SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels, shot->pitch);
         SDL_SetRenderTarget(_renderer, nullptr);
-    } else {
-        SDL_RenderFlush(_renderer);
     }
     const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok) {
@@ -350,6 +432,13 @@ bool SdlRenderDevice::SaveScreenshot(const std::string& path) {
         SDL_FreeSurface(shot);
     }
     return ok;
+}
+
+std::uint32_t SdlRenderDevice::CanvasPixel(int x, int y) const {
+    if (_surface == nullptr || x < 0 || y < 0 || x >= CANVAS_WIDTH || y >= CANVAS_HEIGHT) {
+        return 0;
+    }
+    return static_cast<const std::uint32_t*>(_surface->pixels)[y * (_surface->pitch / 4) + x] & 0xFFFFFFu;
 }
 
 Vec2 SdlRenderDevice::WindowToCanvas(float windowX, float windowY) const {
@@ -404,6 +493,18 @@ const SdlRenderDevice::SpriteTextureEntry* SdlRenderDevice::SpriteTexture(const 
     return &_sprites.Insert(sprite.Id(), SpriteTextureEntry{texture, AllOpaque(argb)});
 }
 
+SDL_Surface* SdlRenderDevice::RenderWhiteText(const std::string& utf8, int pixelSize, bool bold) {
+    TTF_Font* font = _fonts.Get(pixelSize, bold);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr) {
+        Log::Error(std::string("cannot render text: ") + TTF_GetError());
+    }
+    return surface;
+}
+
 SDL_Texture* SdlRenderDevice::TextTexture(std::string_view utf8, int pixelSize, bool bold, int& w, int& h) {
     TextKey key{std::string(utf8), pixelSize, bold};
     if (TextTextureEntry* found = _texts.Find(key)) {
@@ -411,15 +512,9 @@ SDL_Texture* SdlRenderDevice::TextTexture(std::string_view utf8, int pixelSize, 
         h = found->h;
         return found->texture;
     }
-    TTF_Font* font = _fonts.Get(pixelSize, bold);
-    if (font == nullptr) {
-        return nullptr;
-    }
     // Rendered white once; the colour is applied as a modulation at draw time.
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(font, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = RenderWhiteText(std::get<0>(key), pixelSize, bold);
     if (surface == nullptr) {
-        Log::Error(std::string("cannot render text: ") + TTF_GetError());
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
@@ -434,25 +529,147 @@ SDL_Texture* SdlRenderDevice::TextTexture(std::string_view utf8, int pixelSize, 
     return texture;
 }
 
-void SdlRenderDevice::BlendTurned(const Sprite& sprite, const SDL_Rect& source, const Rect& rect, Color tint,
-                                  float rotationDeg, Vec2 pivot) {
-    SDL_RenderFlush(_renderer); // what was drawn before lands first
+void SdlRenderDevice::RecordTurned(const Sprite& sprite, const SDL_Rect& source, const Rect& rect, Color tint,
+                                   float rotationDeg, Vec2 pivot) {
     const SDL_FRect dst = ToPixels(rect);
     const SDL_FPoint at = ToPixels(pivot);
-    TurnedSpriteBlit::Draw draw;
-    draw.sourceX = source.x, draw.sourceY = source.y, draw.sourceWidth = source.w,
-    draw.sourceHeight = source.h;
-    draw.x = dst.x, draw.y = dst.y, draw.width = dst.w, draw.height = dst.h;
-    draw.pivotX = at.x, draw.pivotY = at.y;
-    draw.degrees = rotationDeg;
-    draw.r = Channel(tint.r), draw.g = Channel(tint.g), draw.b = Channel(tint.b), draw.a = Channel(tint.a);
-    draw.smooth = _smooth;
-    TurnedSpriteBlit::Target target;
-    target.pixels = static_cast<std::uint32_t*>(_surface->pixels);
-    target.pitch = _surface->pitch / 4;
-    target.clipX0 = _clip.x, target.clipY0 = _clip.y;
-    target.clipX1 = _clip.x + _clip.w, target.clipY1 = _clip.y + _clip.h;
-    TurnedSpriteBlit::Blend(sprite, draw, target);
+    DrawCommand turned;
+    turned.kind = DrawCommand::Kind::Turned;
+    turned.color = Bytes(tint);
+    turned.x = dst.x, turned.y = dst.y, turned.width = dst.w, turned.height = dst.h;
+    turned.pivotX = at.x, turned.pivotY = at.y;
+    turned.degrees = rotationDeg;
+    turned.source = {source.x, source.y, source.w, source.h};
+    turned.image = sprite.Id();
+    turned.payload = &sprite;
+    turned.smooth = _smooth;
+    Record(turned);
+}
+
+void SdlRenderDevice::Record(DrawCommand command) {
+    command.clip = PixelBox{_clip.x, _clip.y, _clip.x + _clip.w, _clip.y + _clip.h};
+    const SoftwareCanvas canvas(nullptr, CANVAS_WIDTH, CANVAS_HEIGHT, CANVAS_WIDTH); // for its geometry only
+    PixelBox bounds;
+    if (command.kind == DrawCommand::Kind::Turned) {
+        TurnedSpriteBlit::Draw draw;
+        draw.x = command.x, draw.y = command.y, draw.width = command.width, draw.height = command.height;
+        draw.pivotX = command.pivotX, draw.pivotY = command.pivotY, draw.degrees = command.degrees;
+        const TurnedSpriteBlit::Box box = TurnedSpriteBlit::Bounds(draw);
+        bounds = {box.x0, box.y0, box.x1, box.y1};
+    } else {
+        bounds = canvas.Covered(command.x, command.y, command.width, command.height);
+    }
+    command.bounds = bounds.Intersect(command.clip).Intersect(canvas.Whole());
+    if (command.bounds.Empty() || command.color.a == 0) {
+        return; // changes no pixel
+    }
+    // Only a draw that covers its whole box counts as hiding what lies below it.
+    command.opaque = command.opaque && command.bounds == bounds;
+    _damage.Add(command);
+}
+
+void SdlRenderDevice::DrawBox(const PixelBox& box) {
+    const auto& commands = _damage.Commands();
+    // Nothing drawn before the last command that paints the whole box opaquely shows there, the clear
+    // colour included.
+    std::size_t first = commands.size();
+    while (first > 0 && !(commands[first - 1].opaque && commands[first - 1].bounds.Holds(box))) {
+        --first;
+    }
+    SoftwareCanvas canvas(static_cast<std::uint32_t*>(_surface->pixels), CANVAS_WIDTH, CANVAS_HEIGHT,
+                          _surface->pitch / 4);
+    if (first == 0) {
+        canvas.Clear(box, {static_cast<std::uint8_t>(_clearPixel >> 16),
+                           static_cast<std::uint8_t>(_clearPixel >> 8),
+                           static_cast<std::uint8_t>(_clearPixel), 255});
+    } else {
+        --first;
+    }
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const PixelBox clip = commands[i].bounds.Intersect(box);
+        if (!clip.Empty()) {
+            DrawCommandIn(commands[i], clip);
+        }
+    }
+}
+
+void SdlRenderDevice::DrawCommandIn(const DrawCommand& command, const PixelBox& clip) {
+    SoftwareCanvas canvas(static_cast<std::uint32_t*>(_surface->pixels), CANVAS_WIDTH, CANVAS_HEIGHT,
+                          _surface->pitch / 4);
+    switch (command.kind) {
+    case DrawCommand::Kind::Fill:
+        canvas.Fill(clip, command.x, command.y, command.width, command.height, command.color);
+        return;
+    case DrawCommand::Kind::Sprite: {
+        const SoftSprite& pixels = SoftSpriteOf(*static_cast<const Sprite*>(command.payload));
+        const auto& sprite = *static_cast<const Sprite*>(command.payload);
+        canvas.Blit(clip, {pixels.argb.data(), sprite.Width(), sprite.Height(), pixels.opaque},
+                    command.source, command.x, command.y, command.width, command.height, command.color);
+        return;
+    }
+    case DrawCommand::Kind::Turned: {
+        TurnedSpriteBlit::Draw draw;
+        draw.sourceX = command.source.x, draw.sourceY = command.source.y;
+        draw.sourceWidth = command.source.width, draw.sourceHeight = command.source.height;
+        draw.x = command.x, draw.y = command.y, draw.width = command.width, draw.height = command.height;
+        draw.pivotX = command.pivotX, draw.pivotY = command.pivotY;
+        draw.degrees = command.degrees;
+        draw.r = command.color.r, draw.g = command.color.g, draw.b = command.color.b,
+        draw.a = command.color.a;
+        draw.smooth = command.smooth;
+        TurnedSpriteBlit::Target target;
+        target.pixels = static_cast<std::uint32_t*>(_surface->pixels);
+        target.pitch = _surface->pitch / 4;
+        target.clipX0 = clip.x0, target.clipY0 = clip.y0, target.clipX1 = clip.x1, target.clipY1 = clip.y1;
+        TurnedSpriteBlit::Blend(*static_cast<const Sprite*>(command.payload), draw, target);
+        return;
+    }
+    case DrawCommand::Kind::Text: {
+        const auto& mask = *static_cast<const TextMask*>(command.payload);
+        canvas.Mask(clip, mask.alpha.data(), mask.w, mask.h, static_cast<int>(command.x),
+                    static_cast<int>(command.y), command.color);
+        return;
+    }
+    }
+}
+
+const SdlRenderDevice::SoftSprite& SdlRenderDevice::SoftSpriteOf(const Sprite& sprite) {
+    if (const SoftSprite* found = _softSprites.Find(sprite.Id())) {
+        return *found;
+    }
+    SoftSprite converted{ToArgb(sprite.Pixels()), false};
+    converted.opaque = AllOpaque(converted.argb);
+    return _softSprites.Insert(sprite.Id(), std::move(converted));
+}
+
+std::shared_ptr<const SdlRenderDevice::TextMask> SdlRenderDevice::MaskOf(std::string_view utf8, int pixelSize,
+                                                                         bool bold) {
+    TextKey key{std::string(utf8), pixelSize, bold};
+    if (const std::shared_ptr<const TextMask>* found = _textMasks.Find(key)) {
+        return *found;
+    }
+    SDL_Surface* rendered = RenderWhiteText(std::get<0>(key), pixelSize, bold);
+    if (rendered == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (argb == nullptr) {
+        return nullptr;
+    }
+    static std::uint64_t lastId = 0;
+    auto mask = std::make_shared<TextMask>();
+    mask->w = argb->w, mask->h = argb->h, mask->id = ++lastId;
+    mask->alpha.resize(static_cast<std::size_t>(mask->w) * static_cast<std::size_t>(mask->h));
+    for (int y = 0; y < mask->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < mask->w; ++x) {
+            mask->alpha[static_cast<std::size_t>(y * mask->w + x)] = static_cast<std::uint8_t>(row[x] >> 24);
+        }
+    }
+    SDL_FreeSurface(argb);
+    return _textMasks.Insert(std::move(key), std::move(mask));
 }
 
 void SdlRenderDevice::PresentSurface() {

@@ -67,6 +67,17 @@ void Slider::OnDrag(const PointerEvent& event) {
     FollowPointer(event.position);
 }
 
+bool Slider::OnFocusStep(int direction) {
+    if (!Focusable()) {
+        return false;
+    }
+    constexpr float STEPS = 20;
+    const float step =
+        _wholeNumbers ? std::max(1.0f, std::round((_max - _min) / STEPS)) : (_max - _min) / STEPS;
+    SetValue(_value + static_cast<float>(direction) * step);
+    return true;
+}
+
 void Slider::Draw(RenderDevice& device) const {
     const float alpha = EffectiveAlpha() * (_interactable ? 1.0f : 0.5f);
     auto faded = [alpha](Color c) { return Color{c.r, c.g, c.b, c.a * alpha}; };

@@ -63,6 +63,10 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     // Follows the pointer.
     void OnDrag(const PointerEvent& event) override;
+    // A slider takes the focus while it is interactable.
+    bool Focusable() const override { return _interactable && EffectiveInteractable(); }
+    // Left and right move the value by a twentieth of the range (at least one with whole numbers).
+    bool OnFocusStep(int direction) override;
 
 private:
     // Clamps a value to the range and, with whole numbers, rounds it (halves to even).

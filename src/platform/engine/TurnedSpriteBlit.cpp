@@ -80,10 +80,7 @@ std::uint32_t Sample(const std::uint32_t* texels, int width, const TurnedSpriteB
 
 } // namespace
 
-void TurnedSpriteBlit::Blend(const Sprite& sprite, const Draw& d, const Target& target) {
-    if (d.width <= 0 || d.height <= 0 || d.sourceWidth <= 0 || d.sourceHeight <= 0 || d.a == 0) {
-        return;
-    }
+TurnedSpriteBlit::Box TurnedSpriteBlit::Bounds(const Draw& d) {
     const double radians = static_cast<double>(d.degrees) * PI / 180.0;
     const float c = static_cast<float>(std::cos(radians));
     const float s = static_cast<float>(std::sin(radians));
@@ -98,13 +95,30 @@ void TurnedSpriteBlit::Blend(const Sprite& sprite, const Draw& d, const Target& 
         const float qy = d.pivotY - dx * s + dy * c;
         x0 = std::min(x0, qx), x1 = std::max(x1, qx), y0 = std::min(y0, qy), y1 = std::max(y1, qy);
     }
-    const int left = std::max(target.clipX0, static_cast<int>(std::floor(x0)));
-    const int right = std::min(target.clipX1, static_cast<int>(std::ceil(x1)));
-    const int top = std::max(target.clipY0, static_cast<int>(std::floor(y0)));
-    const int bottom = std::min(target.clipY1, static_cast<int>(std::ceil(y1)));
-    if (left >= right || top >= bottom) {
+    // Far outside any target, so the pixel numbers below stay in range.
+    constexpr float FAR = 1 << 20;
+    x0 = std::clamp(x0, -FAR, FAR), x1 = std::clamp(x1, -FAR, FAR);
+    y0 = std::clamp(y0, -FAR, FAR), y1 = std::clamp(y1, -FAR, FAR);
+    return {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+            static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(y1))};
+}
+
+void TurnedSpriteBlit::Blend(const Sprite& sprite, const Draw& d, const Target& target) {
+    if (d.width <= 0 || d.height <= 0 || d.sourceWidth <= 0 || d.sourceHeight <= 0 || d.a == 0) {
         return;
     }
+    const double radians = static_cast<double>(d.degrees) * PI / 180.0;
+    const float c = static_cast<float>(std::cos(radians));
+    const float s = static_cast<float>(std::sin(radians));
+    // Every row is worked out from the picture's own left edge, never from where the clip starts, so a
+    // smaller clip draws exactly the pixels a larger one draws there.
+    const Box bounds = Bounds(d);
+    const int top = std::max(target.clipY0, bounds.y0);
+    const int bottom = std::min(target.clipY1, bounds.y1);
+    if (std::max(target.clipX0, bounds.x0) >= std::min(target.clipX1, bounds.x1) || top >= bottom) {
+        return;
+    }
+    const int left = bounds.x0;
     const float ku = static_cast<float>(d.sourceWidth) / d.width;
     const float kv = static_cast<float>(d.sourceHeight) / d.height;
     const float uStep = ku * c, vStep = kv * s; // per pixel to the right
@@ -126,13 +140,14 @@ void TurnedSpriteBlit::Blend(const Sprite& sprite, const Draw& d, const Target& 
             std::lround((u0 + ku * (draw.pivotX - draw.x + firstX * c - ry * s)) * 65536.0f));
         const auto v = static_cast<std::int64_t>(
             std::lround((v0 + kv * (draw.pivotY - draw.y + firstX * s + ry * c)) * 65536.0f));
-        std::int64_t first = 0, last = right - left - 1;
+        std::int64_t first = std::max(0, target.clipX0 - left);
+        std::int64_t last = std::min(bounds.x1, target.clipX1) - left - 1;
         Span(u, du, draw.sourceX, draw.sourceX + draw.sourceWidth, first, last);
         Span(v, dv, draw.sourceY, draw.sourceY + draw.sourceHeight, first, last);
         if (first <= last) {
-            blendRow(texels, width, draw,
-                     target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + left, first, last,
-                     u + du * first, v + dv * first, du, dv);
+            std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+            blendRow(texels, width, draw, row + left + first, 0, last - first, u + du * first, v + dv * first,
+                     du, dv);
         }
     }
 }

@@ -28,7 +28,15 @@ public:
         bool smooth = false;                                             // blend neighbouring pixels
     };
 
-    // Blends the turned picture into the target.
+    // A box of target pixels, [x0, x1) x [y0, y1).
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+
+    // The target pixels the turned picture may change, before any clip.
+    static Box Bounds(const Draw& draw);
+    // Blends the turned picture into the target. Each pixel is worked out from the whole picture's
+    // geometry, so a smaller clip draws exactly the pixels a larger one draws inside it.
     static void Blend(const Sprite& sprite, const Draw& draw, const Target& target);
 };
 

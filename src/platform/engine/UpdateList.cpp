@@ -5,6 +5,31 @@
 
 namespace Engine {
 
+namespace {
+
+// True when the node's class does per-frame work of its own: it overrides Node::Update, which does
+// nothing. Most nodes of a scene are plain nodes and widgets that never override it, and leaving them out
+// of the list spares a call each a frame. GCC can tell from the function a node's Update resolves to;
+// elsewhere every node counts.
+bool HasOwnUpdate(Node& node) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+    using Resolved = void (*)(Node*, float);
+    // A plain node kept for the whole run: making and dropping one would tell the runtime a node died.
+    static Node plain("plain");
+    static const Resolved nothing = (Resolved)(plain.*(&Node::Update));
+    return (Resolved)(node.*(&Node::Update)) != nothing;
+#pragma GCC diagnostic pop
+#else
+    (void)node;
+    return true;
+#endif
+}
+
+} // namespace
+
 UpdateList::~UpdateList() {
     Clear();
 }
@@ -41,9 +66,11 @@ void UpdateList::CollectFrom(Node& node) {
     if (node._updateList != nullptr && node._updateList != this) {
         node._updateList->Forget(node); // listed by another runtime's tree before it moved here
     }
-    node._updateList = this;
-    node._updateSlot = _nodes.size();
-    _nodes.push_back(&node);
+    if (HasOwnUpdate(node)) {
+        node._updateList = this;
+        node._updateSlot = _nodes.size();
+        _nodes.push_back(&node);
+    }
     for (const auto& child : node.Children()) {
         CollectFrom(*child);
     }

@@ -7,10 +7,11 @@ namespace Engine {
 
 class Node;
 
-// The active nodes of a tree in update order (tree order, parents first), kept from frame to frame and
-// collected again only after the tree changed (see TreeVersion). Nodes added during a pass wait for the
-// next frame; a node deleted during a pass drops out of the list at once, and once the tree changed
-// during a pass every later node is checked again for being active and not destroyed before it runs.
+// The active nodes of a tree that have per-frame work (their class overrides Node::Update), in update order
+// (tree order, parents first), kept from frame to frame and collected again only after the tree changed
+// (see TreeVersion). Nodes added during a pass wait for the next frame; a node deleted during a pass drops
+// out of the list at once, and once the tree changed during a pass every later node is checked again for
+// being active and not destroyed before it runs.
 class UpdateList {
 public:
     UpdateList() = default;

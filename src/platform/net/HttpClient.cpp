@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/engine/Runtime.h"
@@ -47,11 +48,27 @@ struct HttpClient::Impl {
                 request = std::move(queue.front());
                 queue.pop_front();
             }
-            HttpResponse response = HttpTransfer::Perform(request.request, limits, &stopping);
+            HttpResponse response = PerformGuarded(request.request);
             if (stopping.load()) {
                 return;
             }
             Deliver(Finished{std::move(request.callback), std::move(response)});
+        }
+    }
+
+    // The transfer's outcome; whatever goes wrong inside it (even running out of memory) is a failed
+    // request, never an exception on the worker thread.
+    HttpResponse PerformGuarded(const HttpRequest& request) {
+        try {
+            return HttpTransfer::Perform(request, limits, &stopping);
+        } catch (const std::exception& error) {
+            HttpResponse failed;
+            failed.error = std::string("the request failed: ") + error.what();
+            return failed;
+        } catch (...) {
+            HttpResponse failed;
+            failed.error = "the request failed";
+            return failed;
         }
     }
 
@@ -89,8 +106,10 @@ HttpClient::~HttpClient() {
     _impl->worker.join();
 }
 
-void HttpClient::Get(const std::string& url, Callback callback) {
-    Send(HttpRequest::Get(url), std::move(callback));
+void HttpClient::Get(const std::string& url, Callback callback, std::size_t maxBodyBytes) {
+    HttpRequest request = HttpRequest::Get(url);
+    request.maxBodyBytes = maxBodyBytes;
+    Send(std::move(request), std::move(callback));
 }
 
 void HttpClient::Send(HttpRequest request, Callback callback) {

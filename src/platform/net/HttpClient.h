@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +17,8 @@ namespace Net {
 
 // HTTP requests on libcurl, run one at a time on the client's own worker thread, with the result
 // handed back on the main thread: through Runtime::Post when a runtime is given, else by Poll(). Only
-// http(s) addresses are fetched; others fail with an error response. Destroying the client aborts the
+// http(s) addresses are fetched; others fail with an error response, and so does an answer longer than
+// the request's body limit (HttpTransfer). Destroying the client aborts the
 // transfer in flight and drops queued requests without calling their callbacks.
 class HttpClient {
 public:
@@ -40,8 +42,9 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // Queues a GET of the address; the callback gets the status, body and error text.
-    void Get(const std::string& url, Callback callback);
+    // Queues a GET of the address; the callback gets the status, body and error text. A body longer than
+    // maxBodyBytes (0: the transfer's default limit) fails the request.
+    void Get(const std::string& url, Callback callback, std::size_t maxBodyBytes = 0);
     // Queues any request (method, headers, body, credentials); the callback gets its outcome.
     void Send(HttpRequest request, Callback callback);
     // Without a runtime: calls the callbacks of finished requests on this thread; returns how many ran.

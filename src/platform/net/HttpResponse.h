@@ -12,6 +12,8 @@ struct HttpResponse {
     std::string body;
     // The transport error text; empty when a response arrived.
     std::string error;
+    // The answer was cut off because its body passed the request's size limit (error says so).
+    bool tooLarge = false;
 
     // True for a transport success with a 2xx status.
     bool ok() const { return error.empty() && status >= 200 && status < 300; }

@@ -1,5 +1,6 @@
 #include "platform/net/HttpTransfer.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include <curl/curl.h>
@@ -14,9 +15,22 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
+// Where the answer's body goes: appended until it would pass the limit, then the transfer stops.
+struct BodySink {
+    std::string* body = nullptr;
+    std::size_t limit = 0;
+    bool exceeded = false;
+};
+
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* userData) {
+    auto* sink = static_cast<BodySink*>(userData);
+    const std::size_t bytes = size * count;
+    if (bytes > sink->limit - sink->body->size()) {
+        sink->exceeded = true;
+        return 0; // anything but the byte count aborts the transfer
+    }
+    sink->body->append(data, bytes);
+    return bytes;
 }
 
 int AbortWhenStopping(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -46,11 +60,22 @@ void SetMethodAndBody(CURL* curl, const HttpRequest& request) {
 
 } // namespace
 
+std::size_t HttpTransfer::BodyLimit(const HttpRequest& request, const Limits& limits) {
+    return request.maxBodyBytes == 0 ? limits.maxBodyBytes
+                                     : std::min(request.maxBodyBytes, limits.maxBodyBytes);
+}
+
 HttpResponse HttpTransfer::Perform(const HttpRequest& request, const Limits& limits,
                                    const std::atomic<bool>* stop) {
     HttpResponse response;
     if (!WebUrl::IsHttp(request.url)) {
         response.error = "only http and https addresses can be fetched: " + request.url;
+        return response;
+    }
+    if (request.CarriesSecrets() && !request.allowInsecureSecrets &&
+        !WebUrl::CarriesSecretsSafely(request.url)) {
+        response.error = "credentials are sent only over https or to this machine, not to http://" +
+                         WebUrl::Host(request.url);
         return response;
     }
     InitCurlOnce();
@@ -64,13 +89,16 @@ HttpResponse HttpTransfer::Perform(const HttpRequest& request, const Limits& lim
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    // A redirect could take the credentials elsewhere: requests that carry them go only where they were sent.
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.CarriesSecrets() ? 0L : 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTimeout.count()));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    BodySink sink{&response.body, BodyLimit(request, limits)};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.limit));
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenStopping);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, stop);
@@ -87,6 +115,12 @@ HttpResponse HttpTransfer::Perform(const HttpRequest& request, const Limits& lim
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
     curl_slist_free_all(headers);
+    if (sink.exceeded || code == CURLE_FILESIZE_EXCEEDED) {
+        response.body = std::string();
+        response.tooLarge = true;
+        response.error = "the answer is larger than " + std::to_string(sink.limit) + " bytes";
+        return response;
+    }
     if (code != CURLE_OK) {
         response.body.clear();
         response.error = curl_easy_strerror(code);

@@ -8,7 +8,9 @@ namespace Sdk {
 // A cloud JSON database addressed by slash-separated paths ("Users/<id>", "Settings/AppVersion"): sign
 // in, read a path once, replace a path's value (carrying the revision last read, so a stale write is
 // refused as a conflict), and add new documents to a collection ("Events"). Calls complete before they
-// return, so a store that talks to a server is only used from a worker thread.
+// return, so a store that talks to a server is only used from a worker thread. A failure says whether
+// trying again later may help (transient), so callers can retry what a busy or briefly unreachable
+// server refused and give up on what it will always refuse.
 class CloudStore {
 public:
     // Outcome of a sign-in.
@@ -23,13 +25,15 @@ public:
         std::optional<std::string> value; // the stored JSON text; nothing when the path holds no value
         std::string revision;             // the stored copy's revision; empty for a store without them
         std::string error;                // why the read failed
+        bool transient = false;           // the same read may succeed later (no or a malformed answer)
     };
     // Outcome of a write.
     struct WriteResult {
-        bool ok = false;       // the value was stored
-        bool conflict = false; // refused: the stored copy is newer than the revision given
-        std::string revision;  // the new revision of the stored copy
-        std::string error;     // why the write failed
+        bool ok = false;        // the value was stored
+        bool conflict = false;  // refused: the stored copy is newer than the revision given
+        std::string revision;   // the new revision of the stored copy
+        std::string error;      // why the write failed
+        bool transient = false; // the same write may succeed later (no answer, a conflict, a server error)
     };
 
     virtual ~CloudStore() = default;

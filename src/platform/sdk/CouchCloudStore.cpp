@@ -3,25 +3,20 @@
 #include <algorithm>
 #include <cctype>
 
-#include <nlohmann/json.hpp>
+#include "platform/sdk/CouchAnswer.h"
+#include "platform/sdk/CouchSession.h"
 
 namespace Sdk {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = CouchAnswer::Json;
 
 constexpr const char* VALUE_FIELD = "value";
+constexpr const char* USERS_DATABASE = "users";
 
 bool IsDatabaseSegment(const std::string& segment) {
     return !segment.empty() &&
            std::all_of(segment.begin(), segment.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
-}
-
-// Letters, digits, '_' and '-', starting with a letter or digit (ids starting with '_' are the server's).
-bool IsDocumentId(const std::string& id) {
-    return !id.empty() && id.size() <= 200 && std::isalnum(static_cast<unsigned char>(id.front())) != 0 &&
-           std::all_of(id.begin(), id.end(),
-                       [](unsigned char c) { return std::isalnum(c) != 0 || c == '_' || c == '-'; });
 }
 
 std::string Lower(std::string text) {
@@ -30,40 +25,56 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The failure as one short line: the transport error, or the status with the server's reason.
-std::string Describe(const Net::HttpResponse& response) {
-    if (!response.error.empty()) {
-        return response.error;
-    }
-    std::string text = "HTTP " + std::to_string(response.status);
-    const Json body = Json::parse(response.body, nullptr, false);
-    if (body.is_object() && body.contains("reason") && body["reason"].is_string()) {
-        text += ": " + body["reason"].get<std::string>();
-    }
-    return text;
-}
-
 // The stored value of a document: the document without its own fields, or its "value" field.
 std::string ValueOf(Json document) {
-    document.erase("_id");
-    document.erase("_rev");
+    for (auto it = document.begin(); it != document.end();) {
+        it = it.key().starts_with('_') ? document.erase(it) : std::next(it);
+    }
     if (document.size() == 1 && document.contains(VALUE_FIELD)) {
         return document[VALUE_FIELD].dump();
     }
     return document.dump();
 }
 
-} // namespace
-
-CouchCloudStore::CouchCloudStore(std::string baseUrl, std::string user, std::string password,
-                                 Net::HttpTransfer::Limits limits)
-    : _baseUrl(std::move(baseUrl)), _user(std::move(user)), _password(std::move(password)), _limits(limits) {
-    while (!_baseUrl.empty() && _baseUrl.back() == '/') {
-        _baseUrl.pop_back();
-    }
+// The body limit of a read of the database: the version document is tiny, a saved game may be large.
+std::size_t ReadLimit(const std::string& database) {
+    return database == "settings" ? CouchCloudStore::SETTINGS_MAX_BYTES : 0;
 }
 
-std::string CouchCloudStore::DocumentUrl(const std::string& path) const {
+// A write's outcome from the server's answer, which must be {"ok": true, "rev": "<string>"}.
+CloudStore::WriteResult WriteOutcome(const Net::HttpResponse& response, bool needsRevision) {
+    CloudStore::WriteResult result;
+    result.conflict = response.status == 409;
+    result.transient = CouchAnswer::IsTransient(response);
+    if (!response.ok()) {
+        result.error = result.conflict ? "the stored copy is newer" : CouchAnswer::Describe(response);
+        return result;
+    }
+    const std::optional<Json> answer = CouchAnswer::Object(response);
+    const std::optional<std::string> revision = answer ? CouchAnswer::String(*answer, "rev") : std::nullopt;
+    if (needsRevision && !revision) {
+        // Stored or not, the copy's revision is unknown: the next write finds it out through a conflict.
+        result.error = "the server's answer carries no revision string";
+        result.transient = true;
+        return result;
+    }
+    result.ok = true;
+    result.revision = revision.value_or("");
+    return result;
+}
+
+} // namespace
+
+CouchCloudStore::CouchCloudStore(CouchSession& session) : _session(session) {}
+
+bool CouchCloudStore::IsDocumentId(const std::string& id) {
+    // Letters, digits, '_' and '-', starting with a letter or digit (ids starting with '_' are the server's).
+    return !id.empty() && id.size() <= 200 && std::isalnum(static_cast<unsigned char>(id.front())) != 0 &&
+           std::all_of(id.begin(), id.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0 || c == '_' || c == '-'; });
+}
+
+std::string CouchCloudStore::DocumentPath(const std::string& path) const {
     const std::size_t slash = path.find('/');
     if (slash == std::string::npos) {
         return {};
@@ -73,78 +84,62 @@ std::string CouchCloudStore::DocumentUrl(const std::string& path) const {
     if (!IsDatabaseSegment(database) || !IsDocumentId(id)) {
         return {};
     }
-    return DatabaseUrl(Lower(database)) + "/" + id;
-}
-
-Net::HttpResponse CouchCloudStore::Send(const std::string& method, const std::string& url,
-                                        const std::string& body) const {
-    Net::HttpRequest request = Net::HttpRequest::Json(method, url, body);
-    request.headers.emplace_back("Accept", "application/json");
-    request.user = _user;
-    request.password = _password;
-    return Net::HttpTransfer::Perform(request, _limits);
-}
-
-bool CouchCloudStore::EnsureDatabase(const std::string& database, std::string& error) const {
-    const Net::HttpResponse response = Send("PUT", DatabaseUrl(database), "");
-    // 412: it exists already.
-    if (response.ok() || response.status == 412) {
-        return true;
+    const std::string name = Lower(database);
+    if (name == USERS_DATABASE && !_session.UserDatabase().empty()) {
+        return "/" + _session.UserDatabase() + "/" + id;
     }
-    error = Describe(response);
-    return false;
+    return "/" + name + "/" + id;
 }
 
-Net::HttpResponse CouchCloudStore::SendCreatingDatabase(const std::string& method, const std::string& url,
-                                                        const std::string& body,
-                                                        const std::string& database) const {
-    Net::HttpResponse response = Send(method, url, body);
-    std::string error;
-    if (response.status == 404 && EnsureDatabase(database, error)) {
-        response = Send(method, url, body);
-    }
-    return response;
+std::string CouchCloudStore::DocumentUrl(const std::string& path) const {
+    const std::string documentPath = DocumentPath(path);
+    return documentPath.empty() ? std::string() : _session.BaseUrl() + documentPath;
 }
 
 CloudStore::SignInResult CouchCloudStore::SignIn() {
+    const CouchSession::SignInResult signIn = _session.SignIn();
     SignInResult result;
-    const Net::HttpResponse response = Send("GET", _baseUrl + "/_session", "");
-    const Json body = Json::parse(response.body, nullptr, false);
-    if (!response.ok() || !body.is_object()) {
-        result.error = response.ok() ? "the server's answer is not a JSON object" : Describe(response);
-        return result;
-    }
-    const auto context = body.find("userCtx");
-    const bool named = context != body.end() && context->is_object() && context->contains("name") &&
-                       (*context)["name"].is_string();
-    result.displayName = named ? (*context)["name"].get<std::string>() : "anonymous";
-    for (const char* database : {"users", "events"}) {
-        std::string ignored;
-        EnsureDatabase(database, ignored);
-    }
-    result.ok = true;
+    result.ok = signIn.ok;
+    result.error = signIn.error;
+    result.displayName = _session.Name() + (signIn.signedUp ? ", registered now" : "");
     return result;
 }
 
 CloudStore::ReadResult CouchCloudStore::Read(const std::string& path) {
     ReadResult result;
-    const std::string url = DocumentUrl(path);
-    if (url.empty()) {
+    const std::string documentPath = DocumentPath(path);
+    if (documentPath.empty()) {
         result.error = "invalid path \"" + path + "\"";
         return result;
     }
-    const Net::HttpResponse response = Send("GET", url, "");
+    if (!_session.EnsureSignedIn(result.error, result.transient)) {
+        return result;
+    }
+    const Net::HttpResponse response =
+        _session.Send("GET", documentPath, "", ReadLimit(Lower(path.substr(0, path.find('/')))));
     if (response.status == 404) {
         result.ok = true;
         return result;
     }
-    const Json document = Json::parse(response.body, nullptr, false);
-    if (!response.ok() || !document.is_object()) {
-        result.error = response.ok() ? "the stored document is not a JSON object" : Describe(response);
+    result.transient = CouchAnswer::IsTransient(response);
+    if (!response.ok()) {
+        result.error = CouchAnswer::Describe(response);
         return result;
     }
-    result.revision = document.value("_rev", "");
-    result.value = ValueOf(document);
+    const std::optional<Json> document = CouchAnswer::Object(response);
+    if (!document) {
+        result.error = "the stored document is not a JSON object";
+        result.transient = true;
+        return result;
+    }
+    const std::optional<std::string> revision = CouchAnswer::String(*document, "_rev");
+    if (document->contains("_rev") && !revision) {
+        result.error = "the stored document's _rev is not a string";
+        result.transient = true;
+        return result;
+    }
+    result.revision = revision.value_or("");
+    result.value = ValueOf(*document);
     result.ok = true;
     return result;
 }
@@ -152,10 +147,13 @@ CloudStore::ReadResult CouchCloudStore::Read(const std::string& path) {
 CloudStore::WriteResult CouchCloudStore::Write(const std::string& path, const std::string& json,
                                                const std::string& revision) {
     WriteResult result;
-    const std::string url = DocumentUrl(path);
+    const std::string documentPath = DocumentPath(path);
     Json value = Json::parse(json, nullptr, false);
-    if (url.empty() || value.is_discarded()) {
-        result.error = url.empty() ? "invalid path \"" + path + "\"" : "the value is not valid JSON";
+    if (documentPath.empty() || value.is_discarded()) {
+        result.error = documentPath.empty() ? "invalid path \"" + path + "\"" : "the value is not valid JSON";
+        return result;
+    }
+    if (!_session.EnsureSignedIn(result.error, result.transient)) {
         return result;
     }
     Json document = value.is_object() ? std::move(value) : Json{{VALUE_FIELD, std::move(value)}};
@@ -164,17 +162,7 @@ CloudStore::WriteResult CouchCloudStore::Write(const std::string& path, const st
     if (!revision.empty()) {
         document["_rev"] = revision;
     }
-    const Net::HttpResponse response =
-        SendCreatingDatabase("PUT", url, document.dump(), Lower(path.substr(0, path.find('/'))));
-    result.conflict = response.status == 409;
-    const Json answer = Json::parse(response.body, nullptr, false);
-    if (!response.ok() || !answer.is_object()) {
-        result.error = result.conflict ? "the stored copy is newer" : Describe(response);
-        return result;
-    }
-    result.revision = answer.value("rev", "");
-    result.ok = true;
-    return result;
+    return WriteOutcome(_session.Send("PUT", documentPath, document.dump(), ACK_MAX_BYTES), true);
 }
 
 CloudStore::WriteResult CouchCloudStore::Add(const std::string& collection, const std::string& json) {
@@ -184,15 +172,10 @@ CloudStore::WriteResult CouchCloudStore::Add(const std::string& collection, cons
         result.error = "expected a collection name and a JSON object";
         return result;
     }
-    const std::string database = Lower(collection);
-    const Net::HttpResponse response =
-        SendCreatingDatabase("POST", DatabaseUrl(database), value.dump(), database);
-    if (!response.ok()) {
-        result.error = Describe(response);
+    if (!_session.EnsureSignedIn(result.error, result.transient)) {
         return result;
     }
-    result.ok = true;
-    return result;
+    return WriteOutcome(_session.Send("POST", "/" + Lower(collection), value.dump(), ACK_MAX_BYTES), false);
 }
 
 } // namespace Sdk

@@ -1,53 +1,53 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
-#include "platform/net/HttpTransfer.h"
 #include "platform/sdk/CloudStore.h"
 
 namespace Sdk {
 
-// The cloud JSON database on a CouchDB-compatible server (Apache CouchDB, a CouchDB cluster, or
-// pouchdb-server) over its document API. Path "Users/abc" is document "abc" of database "users" (the
-// first segment in lower case); an object value is the document itself, any other value is kept in
-// the document's field "value" ("Settings/AppVersion" is {"value": "1.2.0"} in database "settings").
-// Writes carry the revision last read as `_rev`, and the server's 409 comes back as a conflict. Every
-// call blocks until the server answers or a limit passes, so it is used from a worker thread. The
-// credentials go only into the Authorization header; no error text repeats them.
+class CouchSession;
+
+// The cloud JSON database on a CouchDB-compatible server, through the session's account. Path
+// "Users/abc" is document "abc" of database "users" (the first segment in lower case), or of the
+// account's own database where the server keeps one; an object value is the document itself, any other
+// value is kept in the document's field "value" ("Settings/AppVersion" is {"value": "1.2.0"} in database
+// "settings"). Writes carry the revision last read as `_rev`; the server's 409 comes back as a conflict.
+// The databases are made by the operator (scripts/backend-setup.sh), never by the game. Every answer is
+// type-checked: a revision that is not a string, a document that is not an object or an answer over its
+// size limit is a failed call with a reason. Every call blocks until the server answers or a limit
+// passes, so it is used from the session's worker thread.
 class CouchCloudStore : public CloudStore {
 public:
-    // Talks to the server at baseUrl (http or https, no trailing slash needed), with HTTP basic auth
-    // when user is not empty.
-    CouchCloudStore(std::string baseUrl, std::string user, std::string password,
-                    Net::HttpTransfer::Limits limits);
+    // Largest answer to a document read of "Settings": the published version is one short string.
+    static constexpr std::size_t SETTINGS_MAX_BYTES = 4096;
+    // Largest answer to a write or an added document: the server's short acknowledgement.
+    static constexpr std::size_t ACK_MAX_BYTES = 64 * 1024;
 
-    // Asks the server who we are (GET /_session) and makes sure the "users" and "events" databases exist
-    // (a server that refuses to create them is not a failure: they may exist under other rights).
+    // Works through the session, which must outlive the store.
+    explicit CouchCloudStore(CouchSession& session);
+
+    // Signs the session's account in (registering a per-player account on first contact).
     SignInResult SignIn() override;
     // GET of the document; 404 is a completed read without a value.
     ReadResult Read(const std::string& path) override;
-    // PUT of the document with the revision as `_rev`; a 404 for a missing database creates it once.
+    // PUT of the document with the revision as `_rev`.
     WriteResult Write(const std::string& path, const std::string& json, const std::string& revision) override;
-    // POST of the object to the collection's database (created when missing).
+    // POST of the object to the collection's database.
     WriteResult Add(const std::string& collection, const std::string& json) override;
 
     // The address of a path's document, or empty when the path is not "Segment/document-id" with a
     // database segment of letters and a document id of letters, digits, '_' and '-' that starts with a
     // letter or digit.
     std::string DocumentUrl(const std::string& path) const;
+    // The server path ("/users/abc") of a path's document, or empty when the path is refused.
+    std::string DocumentPath(const std::string& path) const;
+    // True for a document id the store accepts (see DocumentUrl).
+    static bool IsDocumentId(const std::string& id);
 
 private:
-    Net::HttpResponse Send(const std::string& method, const std::string& url, const std::string& body) const;
-    // Sends, and on a 404 (a database not made yet) creates the database and sends once more.
-    Net::HttpResponse SendCreatingDatabase(const std::string& method, const std::string& url,
-                                           const std::string& body, const std::string& database) const;
-    bool EnsureDatabase(const std::string& database, std::string& error) const;
-    std::string DatabaseUrl(const std::string& database) const { return _baseUrl + "/" + database; }
-
-    std::string _baseUrl;
-    std::string _user;
-    std::string _password;
-    Net::HttpTransfer::Limits _limits;
+    CouchSession& _session;
 };
 
 } // namespace Sdk

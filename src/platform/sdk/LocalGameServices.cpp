@@ -76,31 +76,46 @@ LocalGameServices::OpenResult LocalGameServices::Open(const std::string& name) c
     }
     const auto metaJson = nlohmann::json::parse(meta, nullptr, false);
     const auto played = metaJson.is_object() ? metaJson.find("playedTimeSeconds") : metaJson.end();
+    const auto revision = metaJson.is_object() ? metaJson.find("revision") : metaJson.end();
     if (metaJson.is_discarded() || !metaJson.is_object() || played == metaJson.end() ||
-        !played->is_number_integer()) {
-        result.error = MetaFile(name).string() + ": expected {\"playedTimeSeconds\": integer}";
+        !played->is_number_integer() || (revision != metaJson.end() && !revision->is_number_integer())) {
+        result.error =
+            MetaFile(name).string() + ": expected {\"playedTimeSeconds\": integer, \"revision\": integer}";
         return result;
     }
     result.ok = true;
     result.game =
-        SavedGame{std::vector<std::uint8_t>(bytes.begin(), bytes.end()), played->get<std::int64_t>()};
+        SavedGame{std::vector<std::uint8_t>(bytes.begin(), bytes.end()), played->get<std::int64_t>(),
+                  revision == metaJson.end() ? 0 : revision->get<std::int64_t>()};
     return result;
 }
 
-bool LocalGameServices::Commit(const std::string& name, const std::vector<std::uint8_t>& data,
-                               std::int64_t playedSeconds, std::string& error) {
+LocalGameServices::CommitOutcome LocalGameServices::Commit(const std::string& name,
+                                                           const std::vector<std::uint8_t>& data,
+                                                           std::int64_t playedSeconds,
+                                                           std::int64_t& baseRevision, std::string& error) {
+    const OpenResult stored = Open(name);
+    const std::int64_t storedRevision = stored.game ? stored.game->revision : 0;
+    if (stored.game && storedRevision != baseRevision && stored.game->playedSeconds > playedSeconds) {
+        return CommitOutcome::KeptLonger;
+    }
     std::error_code code;
     std::filesystem::create_directories(_root, code);
     if (code) {
         error = code.message();
-        return false;
+        return CommitOutcome::Failed;
     }
-    const nlohmann::json meta = {{"playedTimeSeconds", playedSeconds}};
+    const std::int64_t revision = std::max(storedRevision, baseRevision) + 1;
+    const nlohmann::json meta = {{"playedTimeSeconds", playedSeconds}, {"revision", revision}};
     const std::string bytes(data.begin(), data.end());
     // The metadata goes second: a crash between the two writes leaves new bytes with the old time,
     // which only makes this copy look older than it is.
-    return Toolkit::AtomicFile::Write(DataFile(name), bytes, error) &&
-           Toolkit::AtomicFile::Write(MetaFile(name), meta.dump(), error);
+    if (!Toolkit::AtomicFile::Write(DataFile(name), bytes, error) ||
+        !Toolkit::AtomicFile::Write(MetaFile(name), meta.dump(), error)) {
+        return CommitOutcome::Failed;
+    }
+    baseRevision = revision;
+    return CommitOutcome::Written;
 }
 
 } // namespace Sdk

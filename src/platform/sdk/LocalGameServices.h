@@ -9,15 +9,23 @@
 namespace Sdk {
 
 // The platform game-services profile of this machine: a signed-in local player, saved games kept in a
-// folder (`<name>.bin` with the bytes, `<name>.meta.json` with the played time), and the player's
-// achievements (`achievements.json`) and best leaderboard scores (`leaderboards.json`); every file is
-// written atomically.
+// folder (`<name>.bin` with the bytes, `<name>.meta.json` with the played time and a revision counter),
+// and the player's achievements (`achievements.json`) and best leaderboard scores (`leaderboards.json`);
+// every file is written atomically. Like a platform's saved games, a commit made from an outdated copy
+// (another game committed since it was opened) is resolved by keeping the copy with the longer played time.
 class LocalGameServices {
 public:
     // A saved game as read back.
     struct SavedGame {
         std::vector<std::uint8_t> data; // the saved bytes
         std::int64_t playedSeconds = 0; // the played-time metadata
+        std::int64_t revision = 0;      // counts the commits; a commit names the one it was made from
+    };
+    // What a commit did.
+    enum class CommitOutcome {
+        Written,    // the bytes and played time are stored
+        KeptLonger, // another commit since the base has a longer played time: it stays
+        Failed,     // nothing could be written (the previous copy stays)
     };
     // An achievement the player has made progress on.
     struct Achievement {
@@ -47,10 +55,11 @@ public:
     bool IsSignedIn() const { return _signedIn; }
     // Opens and reads the saved game of that name.
     OpenResult Open(const std::string& name) const;
-    // Replaces the saved game's bytes and played time; false with the reason when it cannot be written
-    // (the previous copy then stays).
-    bool Commit(const std::string& name, const std::vector<std::uint8_t>& data, std::int64_t playedSeconds,
-                std::string& error);
+    // Replaces the saved game's bytes and played time. baseRevision is the revision the caller last read
+    // or wrote (0 for none): when the stored copy has moved on since and was played longer, it is kept.
+    // A written commit sets baseRevision to the new revision; a failure gives the reason in error.
+    CommitOutcome Commit(const std::string& name, const std::vector<std::uint8_t>& data,
+                         std::int64_t playedSeconds, std::int64_t& baseRevision, std::string& error);
 
     // Records achievement progress (0..100, clamped; progress never goes back) for a signed-in player;
     // false with the reason when not signed in or not written.

@@ -1,6 +1,6 @@
 #include "platform/secure/SecurePrefs.h"
 
-#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -23,22 +23,38 @@ void InitSodium() {
     }
 }
 
-// Creates the key file with owner-only permissions; it must not exist yet.
-void WriteNewKey(const std::filesystem::path& path, const unsigned char* key, std::size_t size) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+// The most the sealed store may take on disk: far above any save, so a file grown from outside cannot
+// exhaust memory.
+constexpr std::size_t MAX_STORE_BYTES = AtomicFile::DEFAULT_MAX_BYTES;
+
+// Refuses a store file that is a symbolic link: the store is read and replaced only as files of its own.
+void RefuseLink(const std::filesystem::path& path) {
+    std::error_code code;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, code))) {
+        throw std::runtime_error(std::string(LOG_PREFIX) + path.string() +
+                                 " is a symbolic link; the store's files must be files of their own (replace "
+                                 "the link with the file it points to)");
+    }
+}
+
+// Makes the key file readable by its owner only when others could read it (a copy made with a loose
+// umask); logs when it had to.
+void KeepOwnerOnly(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info {};
     if (fd < 0) {
-        throw std::runtime_error(std::string(LOG_PREFIX) + "cannot create key file " + path.string() + ": " +
-                                 std::strerror(errno));
+        return;
     }
-    const bool ok =
-        ::fchmod(fd, 0600) == 0 && ::write(fd, key, size) == static_cast<ssize_t>(size) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
+    if (::fstat(fd, &info) == 0 && (info.st_mode & 077) != 0) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+        const bool fixed = ::fchmod(fd, 0600) == 0;
+        Engine::Log::Warning(
+            std::string(LOG_PREFIX) + "key file " + path.string() + " could be read by " +
+            "other users (mode " + mode + ")" +
+            (fixed ? "; it is now readable by its owner only" : "; it could not be changed"));
+    }
     ::close(fd);
-    if (!ok) {
-        ::unlink(path.c_str());
-        throw std::runtime_error(std::string(LOG_PREFIX) + "cannot write key file " + path.string() + ": " +
-                                 std::strerror(savedErrno));
-    }
 }
 
 } // namespace
@@ -49,20 +65,25 @@ SecurePrefs::SecurePrefs(std::filesystem::path dir)
     InitSodium();
     std::error_code ignored;
     std::filesystem::create_directories(_dir, ignored);
+    RefuseLink(_keyPath);
+    RefuseLink(_dataPath);
     LoadKey();
     Load();
 }
 
 void SecurePrefs::LoadKey() {
     std::string bytes, error;
-    if (std::filesystem::exists(_keyPath)) {
-        if (!AtomicFile::Read(_keyPath, bytes, error)) {
-            throw std::runtime_error(std::string(LOG_PREFIX) + error);
-        }
-        if (bytes.size() == _key.size()) {
-            std::memcpy(_key.data(), bytes.data(), _key.size());
-            return;
-        }
+    const AtomicFile::ReadResult read =
+        AtomicFile::ReadUpTo(_keyPath, _key.size(), bytes, error, AtomicFile::Links::Refuse);
+    if (read == AtomicFile::ReadResult::Read && bytes.size() == _key.size()) {
+        std::memcpy(_key.data(), bytes.data(), _key.size());
+        KeepOwnerOnly(_keyPath);
+        return;
+    }
+    if (read == AtomicFile::ReadResult::Refused || read == AtomicFile::ReadResult::Failed) {
+        throw std::runtime_error(std::string(LOG_PREFIX) + error);
+    }
+    if (read != AtomicFile::ReadResult::Missing) {
         // A damaged key cannot open the store anyway; keep it aside rather than destroy it.
         std::filesystem::path aside = _keyPath;
         aside += ".corrupt";
@@ -70,24 +91,49 @@ void SecurePrefs::LoadKey() {
         Engine::Log::Error(std::string(LOG_PREFIX) + "key file " + _keyPath.string() +
                            " has the wrong size; it was moved to " + aside.string() + " and a new key made");
     }
+    MakeKey();
+}
+
+void SecurePrefs::MakeKey() {
     randombytes_buf(_key.data(), _key.size());
-    WriteNewKey(_keyPath, _key.data(), _key.size());
+    const std::string_view bytes(reinterpret_cast<const char*>(_key.data()), _key.size());
+    std::string error;
+    switch (AtomicFile::CreateNew(_keyPath, bytes, error)) {
+    case AtomicFile::CreateResult::Created:
+        return;
+    case AtomicFile::CreateResult::Exists: {
+        // Another start on this folder made it first: its key is the installation's.
+        std::string stored;
+        if (AtomicFile::ReadUpTo(_keyPath, _key.size(), stored, error, AtomicFile::Links::Refuse) ==
+                AtomicFile::ReadResult::Read &&
+            stored.size() == _key.size()) {
+            std::memcpy(_key.data(), stored.data(), _key.size());
+            return;
+        }
+        throw std::runtime_error(std::string(LOG_PREFIX) + "key file " + _keyPath.string() +
+                                 " appeared while it was being made and cannot be read: " + error);
+    }
+    case AtomicFile::CreateResult::Failed:
+        break;
+    }
+    throw std::runtime_error(std::string(LOG_PREFIX) + "cannot create the key file: " + error);
 }
 
 void SecurePrefs::Load() {
-    if (!std::filesystem::exists(_dataPath)) {
+    std::string sealed, error;
+    const AtomicFile::ReadResult read =
+        AtomicFile::ReadUpTo(_dataPath, MAX_STORE_BYTES, sealed, error, AtomicFile::Links::Refuse);
+    if (read == AtomicFile::ReadResult::Missing) {
         return;
     }
-    std::string sealed, error;
     std::optional<nlohmann::json> values;
-    if (AtomicFile::Read(_dataPath, sealed, error)) {
+    if (read == AtomicFile::ReadResult::Read) {
         values = Open(sealed);
+        error = _dataPath.string() + " cannot be decrypted";
     }
     if (!values) {
         _loadFailed = true;
-        const std::string what =
-            std::filesystem::is_directory(_dataPath) ? " is a folder, not a file" : " cannot be decrypted";
-        Engine::Log::Error(std::string(LOG_PREFIX) + _dataPath.string() + what +
+        Engine::Log::Error(std::string(LOG_PREFIX) + error +
                            "; the store is treated as empty and the file is kept until the next save");
         return;
     }

@@ -14,14 +14,16 @@ namespace Toolkit {
 
 // An encrypted key-value store for one installation. The whole store is one JSON object sealed with
 // libsodium's secretbox in `secure_prefs.dat` (24-byte nonce followed by the box); the 32-byte key is
-// random per installation and lives in `secure_prefs.key`, readable by its owner only. Saves write a
+// random per installation and lives in `secure_prefs.key`, readable by its owner only (a key found readable
+// by others is made owner-only, and the log says so). Saves write a
 // temporary file, flush it to disk and rename it over the old one, so a crash never leaves half a
 // store. A store that cannot be read or decrypted is logged, treated as empty, and kept on disk: the
 // first successful Save first copies it to `secure_prefs.dat.corrupt`.
 class SecurePrefs : public Engine::PrefsValues {
 public:
-    // Opens (or creates) the store in the directory, creating the directory and key file as needed.
-    // Throws std::runtime_error when the key file can neither be read nor created.
+    // Opens (or creates) the store in the directory, creating the directory and key file as needed (two
+    // first starts at once end with one key). Throws std::runtime_error when the key file can neither be
+    // read nor created, or when the key or the store is a symbolic link.
     explicit SecurePrefs(std::filesystem::path dir);
 
     // Encrypts and writes the store; false (logged, old file untouched, reason in LastError) when
@@ -48,6 +50,7 @@ private:
     using Key = std::array<unsigned char, 32>;
 
     void LoadKey();
+    void MakeKey();
     void Load();
     std::optional<nlohmann::json> Open(const std::string& sealed) const;
     bool KeepCorruptCopy();

@@ -146,4 +146,11 @@ std::string SecureString::DecryptFromString(const std::string& maskedUtf8, const
     return MaskUtf8(maskedUtf8, key);
 }
 
+std::string SecureString::DecryptFromString(std::string&& maskedUtf8, const std::string& key) {
+    if (IsAscii(maskedUtf8) && IsAscii(key)) {
+        return MaskAscii(std::move(maskedUtf8), key);
+    }
+    return MaskUtf8(maskedUtf8, key);
+}
+
 } // namespace Toolkit

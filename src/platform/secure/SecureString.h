@@ -19,6 +19,8 @@ public:
     static std::string EncryptToString(const std::string& utf8Text, const std::string& key);
     // Unmasks the UTF-8 form made by EncryptToString.
     static std::string DecryptFromString(const std::string& maskedUtf8, const std::string& key);
+    // The same, unmasking a text no longer needed in place where it can (ASCII text with an ASCII key).
+    static std::string DecryptFromString(std::string&& maskedUtf8, const std::string& key);
 
     // Decodes UTF-8 into code points, replacing each invalid byte by U+FFFD.
     static std::u32string DecodeUtf8(const std::string& utf8);

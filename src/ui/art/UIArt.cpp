@@ -515,4 +515,19 @@ Engine::SpritePtr UIArt::Glow(int size) {
     });
 }
 
+Engine::SpritePtr UIArt::AppIcon(int size) {
+    return CachedPainting("app-icon:" + std::to_string(size), size, size, [size](PixelCanvas& c) {
+        // Drawn on the 96-pixel grid of the other icons, scaled to the size asked for.
+        const float s = static_cast<float>(size) / ICON;
+        c.FillRoundedRect(3 * s, 3 * s, 93 * s, 93 * s, 20 * s, {0.27f, 0.31f, 0.42f, 1},
+                          {0.10f, 0.11f, 0.16f, 1});
+        c.FillRoundedRect(14 * s, 50 * s, 82 * s, 86 * s, 8 * s, {0.55f, 0.50f, 0.46f, 1},
+                          {0.33f, 0.30f, 0.28f, 1});
+        c.FillRoundedRect(14 * s, 50 * s, 82 * s, 58 * s, 6 * s, {0.66f, 0.61f, 0.56f, 1},
+                          {0.58f, 0.53f, 0.49f, 1});
+        DrawGem(c, 50 * s, 70 * s, 26 * s, {0.30f, 0.82f, 0.95f, 1});
+        DrawPickaxe(c, PICKAXE_IRON, 12 * s, 0, 0.82f * s);
+    });
+}
+
 } // namespace Brannok::UI

@@ -88,6 +88,9 @@ public:
     static Engine::SpritePtr DiamondTexture();
     // A soft round glow used as the tutorial spotlight's rim.
     static Engine::SpritePtr Glow(int size);
+    // The game's own icon, size x size pixels: a pickaxe over a gem in a stone block on a rounded
+    // square (the window's icon and the icons an installation puts in the desktop's menu).
+    static Engine::SpritePtr AppIcon(int size);
 };
 
 } // namespace Brannok::UI

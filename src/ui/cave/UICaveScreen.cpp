@@ -11,12 +11,14 @@
 #include "mining/Pickaxe.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/PointerEvent.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Task.h"
 #include "platform/engine/Text.h"
 #include "platform/localization/Localization.h"
 #include "platform/tween/Tween.h"
+#include "services/BackendManager.h"
 #include "ui/UIManager.h"
 #include "ui/art/UIArt.h"
 #include "ui/art/UIBuilder.h"
@@ -398,6 +400,33 @@ void UICaveScreen::OnShown() {
         return;
     }
     StartTask(TryShowTutorialLater());
+    // Each of these steps runs on its own: one that fails is reported and the others still run.
+    RunReported(
+        "2", [this] { return std::string("GameManager null: ") + (_gameManager ? "False" : "True"); },
+        [this] { SubscribeWhileShown(); });
+    RunReported(
+        "3",
+        [this] {
+            return _uiManager == nullptr ? std::string("UIManager null")
+                                         : std::string("UIManager null: False : NavigationPanel null: False");
+        },
+        [this] {
+            _healthBar->Show();
+            _depthBar->Show();
+        });
+    UpdatePickaxeIcon();
+    UpdateBoostersNotifications();
+    RunReported(
+        "4", [] { return std::string(); },
+        [this] {
+            const PlayerState& player = _gameManager->GameState().PlayerState;
+            const bool lastCave = player.CaveLevel >= static_cast<int>(_gameManager->Caves().size());
+            ShowUpCaveButton(!lastCave && player.Experience >= _actions.GetExperienceCountToNextLevel(),
+                             false);
+        });
+}
+
+void UICaveScreen::SubscribeWhileShown() {
     _shownSubscriptions.Add(
         _gameManager->onExperienceChanged.Subscribe([this](int count) { OnExperienceChanged(count); }));
     if (_gameManager->Pickaxe != nullptr) {
@@ -406,13 +435,21 @@ void UICaveScreen::OnShown() {
     }
     _shownSubscriptions.Add(
         _gameManager->onActiveBoostersChanged.Subscribe([this] { UpdateBoostersNotifications(); }));
-    _healthBar->Show();
-    _depthBar->Show();
-    UpdatePickaxeIcon();
-    UpdateBoostersNotifications();
-    const PlayerState& player = _gameManager->GameState().PlayerState;
-    const bool lastCave = player.CaveLevel >= static_cast<int>(_gameManager->Caves().size());
-    ShowUpCaveButton(!lastCave && player.Experience >= _actions.GetExperienceCountToNextLevel(), false);
+}
+
+void UICaveScreen::RunReported(const char* step, const std::function<std::string()>& context,
+                               const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        const std::string state = context();
+        const std::string what = (state.empty() ? "" : state + " : ") + error.what();
+        if (_gameManager != nullptr) {
+            _gameManager->Services().backend.Report("UICaveScreen", step, what);
+        } else {
+            Engine::Log::Error("UICaveScreen : " + std::string(step) + " : " + what);
+        }
+    }
 }
 
 void UICaveScreen::OnHidden() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -153,6 +154,12 @@ private:
     bool SoundsOn() const;
     void PlayClick();
     Engine::Task TryShowTutorialLater();
+    // The shown screen's subscriptions to the experience, the pickaxe and the boosters.
+    void SubscribeWhileShown();
+    // Runs one step of showing the screen; a step that throws is sent as a non-fatal report naming the
+    // screen, the step, the state context() describes and the error.
+    void RunReported(const char* step, const std::function<std::string()>& context,
+                     const std::function<void()>& work);
 
     CaveActions& _actions;
     GameManager* _gameManager = nullptr;

@@ -9,6 +9,14 @@
 
 namespace Brannok::UI {
 
+namespace {
+
+// Side of a cave's picture in pixels: the largest it is shown (the cave upgrade panel), so no icon is
+// ever stretched up.
+constexpr int ICON_PIXELS = 170;
+
+} // namespace
+
 std::string CaveTexts::TwoDecimalsAtMost(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.2f", value);
@@ -40,7 +48,7 @@ Engine::SpritePtr CaveTexts::Icon(const CaveData& cave) {
     if (cave.BlocksDatas.empty() || cave.BlocksDatas.front().BlockData == nullptr) {
         return UIArt::Circle(64, UIArt::BUTTON_GREY);
     }
-    return BlockArt::Pieces(*cave.BlocksDatas.front().BlockData, 1)->whole;
+    return BlockArt::Icon(*cave.BlocksDatas.front().BlockData, ICON_PIXELS);
 }
 
 } // namespace Brannok::UI

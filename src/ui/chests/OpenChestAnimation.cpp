@@ -6,8 +6,8 @@
 #include "content/ItemData.h"
 #include "content/SoundData.h"
 #include "core/GameManager.h"
+#include "platform/engine/Focus.h"
 #include "platform/engine/Image.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/ParticleEmitter.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Text.h"
@@ -30,11 +30,10 @@ constexpr float FINAL_ITEM_SIZE = 170;
 constexpr Engine::Vec2 FINAL_SLOTS[OpenChestAnimation::FINAL_ITEMS] = {{0, 0}, {-230, 0}, {230, 0}};
 constexpr Engine::Vec2 FINAL_ITEMS_POSITION{0, 120};
 
-// True once the first touch on the screen has ended this frame.
+// True once the first touch on the screen has ended this frame, or a confirm key went down.
 bool TapEnded() {
     Engine::Runtime* runtime = Engine::Runtime::Current();
-    return runtime != nullptr && runtime->GetInput().TouchCount() > 0 &&
-           runtime->GetInput().FirstTouchPhase() == Engine::TouchPhase::Ended;
+    return runtime != nullptr && runtime->GetFocus().TappedThisFrame();
 }
 
 } // namespace

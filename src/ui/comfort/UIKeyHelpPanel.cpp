@@ -9,13 +9,15 @@ namespace Brannok::UI {
 
 namespace {
 
-constexpr float ROW_PITCH = 104;
+// Twelve rows, the keyboard's and the gamepad's, fit the portrait canvas.
+constexpr float ROW_PITCH = 86;
 constexpr float TITLE_SPACE = 130;
-constexpr float BOTTOM_MARGIN = 40;
-constexpr Engine::Vec2 KEY_CAP{180, 70};
+constexpr float BOTTOM_MARGIN = 36;
+constexpr Engine::Vec2 KEY_CAP{190, 64};
 constexpr float KEY_CAP_X = -190;
-constexpr Engine::Vec2 ACTION_BOX{375, 96};
+constexpr Engine::Vec2 ACTION_BOX{375, 80};
 constexpr float ACTION_X = 102;
+constexpr float FONT_SIZE = 24;
 
 float WindowHeight() {
     return TITLE_SPACE + ROW_PITCH * static_cast<float>(UIKeyHelpPanel::Rows().size()) + BOTTOM_MARGIN;
@@ -25,9 +27,18 @@ float WindowHeight() {
 
 const std::vector<UIKeyHelpPanel::Row>& UIKeyHelpPanel::Rows() {
     static const std::vector<Row> rows = {
-        {"KeyHelp/key_escape", "KeyHelp/escape"}, {"KeyHelp/key_digits", "KeyHelp/digits"},
-        {"KeyHelp/key_space", "KeyHelp/space"},   {"KeyHelp/key_fullscreen", "KeyHelp/fullscreen"},
-        {"KeyHelp/key_help", "KeyHelp/help"},     {"KeyHelp/key_wheel", "KeyHelp/wheel"},
+        {"KeyHelp/key_escape", "KeyHelp/escape"},
+        {"KeyHelp/key_digits", "KeyHelp/digits"},
+        {"KeyHelp/key_space", "KeyHelp/space"},
+        {"KeyHelp/key_focus", "KeyHelp/focus"},
+        {"KeyHelp/key_press", "KeyHelp/press"},
+        {"KeyHelp/key_fullscreen", "KeyHelp/fullscreen"},
+        {"KeyHelp/key_help", "KeyHelp/help"},
+        {"KeyHelp/key_wheel", "KeyHelp/wheel"},
+        {"KeyHelp/key_pad_move", "KeyHelp/pad_move"},
+        {"KeyHelp/key_pad_press", "KeyHelp/pad_press"},
+        {"KeyHelp/key_pad_trigger", "KeyHelp/pad_trigger"},
+        {"KeyHelp/key_pad_back", "KeyHelp/pad_back"},
     };
     return rows;
 }
@@ -40,9 +51,9 @@ UIKeyHelpPanel::UIKeyHelpPanel() : UITitledPanel(NAME, {640, WindowHeight()}, "K
         row.AnchoredPosition = {0, y};
         UIBuilder::AddBox(row, "KeyCap", {KEY_CAP_X, 0}, KEY_CAP, UIArt::INSET);
         _keyTexts.push_back(&UIBuilder::AddText(row, "Key", "", {KEY_CAP_X, 0}, KEY_CAP - Engine::Vec2{12, 8},
-                                                26, UIArt::GOLD, true));
+                                                FONT_SIZE, UIArt::GOLD, true));
         Engine::Text& action =
-            UIBuilder::AddText(row, "Action", "", {ACTION_X, 0}, ACTION_BOX, 26, UIArt::TEXT_LIGHT);
+            UIBuilder::AddText(row, "Action", "", {ACTION_X, 0}, ACTION_BOX, FONT_SIZE, UIArt::TEXT_LIGHT);
         action.SetAlignment(Engine::TextAlign::Left);
         _actionTexts.push_back(&action);
         y -= ROW_PITCH;

@@ -13,14 +13,18 @@ UIKeyHelpShortcut::UIKeyHelpShortcut(UIManager& uiManager)
 
 void UIKeyHelpShortcut::Update(float dt) {
     Engine::Node::Update(dt);
+    // The keys first: looking the panel up costs a search every frame, and most frames press nothing.
     Engine::Runtime* runtime = GetRuntime();
-    UIKeyHelpPanel* help = _uiManager.Panel<UIKeyHelpPanel>();
-    if (runtime == nullptr || help == nullptr || _uiManager.GetGameManager() == nullptr) {
+    if (runtime == nullptr) {
         return;
     }
     const Engine::Input& input = runtime->GetInput();
     if (!input.IsKeyPressedThisFrame(Engine::Key::F1) &&
         !input.IsKeyPressedThisFrame(Engine::Key::Question)) {
+        return;
+    }
+    UIKeyHelpPanel* help = _uiManager.Panel<UIKeyHelpPanel>();
+    if (help == nullptr || _uiManager.GetGameManager() == nullptr) {
         return;
     }
     if (help->IsOpened()) {

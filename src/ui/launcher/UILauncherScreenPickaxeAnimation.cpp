@@ -45,10 +45,9 @@ void UILauncherScreenPickaxeAnimation::PlayParticle() {
 
 void UILauncherScreenPickaxeAnimation::OnShown() {
     Engine::Node::OnShown();
-    if (_swinging) {
+    if (_swing && _swing->IsActive()) {
         return;
     }
-    _swinging = true;
     auto swing = Tween::NewSequence();
     swing->Append(Tween::Rotate(*_pickaxe, STRIKE_ANGLE, 0.12f)->SetEase(Tween::Ease::InQuad));
     swing->AppendCallback([this] { PlayParticle(); });
@@ -56,6 +55,16 @@ void UILauncherScreenPickaxeAnimation::OnShown() {
     swing->AppendInterval(0.35f);
     swing->SetLoops(-1);
     swing->SetLink(*_pickaxe);
+    _swing = swing;
+}
+
+void UILauncherScreenPickaxeAnimation::OnHidden() {
+    Engine::Node::OnHidden();
+    if (_swing) {
+        _swing->Kill();
+        _swing.reset();
+    }
+    _pickaxe->Rotation = REST_ANGLE;
 }
 
 } // namespace Brannok::UI

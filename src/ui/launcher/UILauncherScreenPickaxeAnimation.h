@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Node.h"
+#include "platform/tween/Tweener.h"
 
 namespace Engine {
 class Image;
@@ -20,11 +21,13 @@ public:
     void PlayParticle();
     // Starts the swing loop.
     void OnShown() override;
+    // Stops the swing loop: once the game is handed over nobody sees it.
+    void OnHidden() override;
 
 private:
     Engine::Image* _pickaxe = nullptr;
     Engine::ParticleEmitter* _sparks = nullptr;
-    bool _swinging = false;
+    Tween::TweenHandle _swing;
 };
 
 } // namespace Brannok::UI

@@ -152,12 +152,11 @@ void UIOfflineIncomePanel::Show(const OfflineIncomeState& state) {
 
 void UIOfflineIncomePanel::ShowRecycling(const Recycling::CatchUp& recycling) {
     _recycling = recycling;
-    if (recycling.Units <= 0) {
+    if (IsOpened()) {
+        Open(_shown); // the rows follow the latest report, also one that found nothing
         return;
     }
-    if (IsOpened()) {
-        Open(_shown);
-    } else if (!_pending) {
+    if (recycling.Units > 0 && !_pending) {
         // Nothing else was earned: the panel tells only what the recycler did.
         Show(OfflineIncomeState{});
     }

@@ -74,11 +74,11 @@ void ProgressionInterface::RegisterTasks() {
     // added after the panels' layer, it draws after them at the same order.
     notifications.SortingOrder = UIManager::OVERLAY_ORDER + UIManager::FLYING_ITEM_LAYERS + 1;
     notifications.Init(_gameManager, _uiManager);
-    _subscriptions.Add(
-        _progression.Tasks().onTaskCompleted.Subscribe([this](const TaskData& data, const TaskState& state) {
-            _uiManager.TaskCompleted(
-                TaskNames::GetTaskName(_uiManager.GetLocalization(), _gameManager.Content(), data, state));
-        }));
+    _subscriptions.Add(_progression.Tasks().onTaskCompleted.Subscribe([this](const TaskData& data,
+                                                                             const TaskState& state) {
+        _uiManager.TaskCompleted(TaskNames::GetTaskName(_uiManager.GetLocalization(), _gameManager.Content(),
+                                                        data, state, &_gameManager.Services().backend));
+    }));
 }
 
 void ProgressionInterface::DrawTasksAfterTheirTutorial() {

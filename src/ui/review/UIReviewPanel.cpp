@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Text.h"
 #include "platform/localization/Localization.h"
 #include "platform/tween/Tween.h"
@@ -23,7 +24,7 @@ const Engine::Color UNLIT{0.33f, 0.35f, 0.42f, 1};
 
 } // namespace
 
-UIReviewPanel::UIReviewPanel(std::function<void()> openStorePage)
+UIReviewPanel::UIReviewPanel(std::function<bool()> openStorePage)
     : UIPanelBase("ReviewPanel"), _openStorePage(std::move(openStorePage)) {
     Engine::Node& window = BuildWindow(WINDOW_SIZE);
     _starsPart = &window.Add<Engine::Node>("StarsPart");
@@ -112,7 +113,7 @@ Engine::Task UIReviewPanel::StarAnimation(int index) {
         LightStar(i);
     }
     co_await Engine::Wait(1.0f);
-    if (index < STAR_COUNT - 1) {
+    if (index < STAR_COUNT - 1 || !_openStorePage) {
         _gameManager->GameState().IsRated = true;
         _gameManager->SaveGame();
         Close();
@@ -129,10 +130,13 @@ void UIReviewPanel::OnNo() {
 
 void UIReviewPanel::OnYes() {
     _uiManager->ButtonClickSound();
-    if (_openStorePage) {
-        _openStorePage();
-    }
+    const bool opened = _openStorePage && _openStorePage();
     Close();
+    if (!opened) {
+        // Nothing was reviewed: no reward, and the question comes again at a later level-up.
+        Engine::Log::Warning("Review: the store page did not open; the game stays unrated");
+        return;
+    }
     // The panel is closing, so the wait runs on the interface root, which stays.
     _uiManager->StartTask(RewardLater());
 }

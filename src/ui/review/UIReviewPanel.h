@@ -16,10 +16,11 @@ class Text;
 namespace Brannok::UI {
 
 // Asks for a star rating once the player passes cave level 4. One to four stars light up one by one, then
-// the panel closes and the game counts as rated. Five stars turn the panel into a question: "yes" opens the
-// game's store page, closes the panel and, a second later, marks the game rated and pays the one-time
-// REVIEW_REWARD; "no" (or Esc) closes it and leaves the game unrated, so it is asked again later, with
-// fresh stars.
+// the panel closes and the game counts as rated. Five stars turn the panel into a question when the game
+// has a store page: "yes" opens it, closes the panel and, a second later and only when the page did open,
+// marks the game rated and pays the one-time REVIEW_REWARD; "no" (or Esc), or a page that would not open,
+// closes it and leaves the game unrated, so it is asked again later, with fresh stars. Without a store page
+// five stars close the panel like fewer do: nothing to review, nothing paid.
 class UIReviewPanel : public UIPanelBase {
 public:
     // Money paid once for a five-star rating followed by "yes".
@@ -27,8 +28,9 @@ public:
     // Number of stars.
     static constexpr int STAR_COUNT = 5;
 
-    // Builds the hidden panel; openStorePage opens the store page (it may do nothing without one).
-    explicit UIReviewPanel(std::function<void()> openStorePage);
+    // Builds the hidden panel; openStorePage opens the store page and tells whether it opened (empty when
+    // the game has none).
+    explicit UIReviewPanel(std::function<bool()> openStorePage);
 
     // Wires "no", "yes" and the stars.
     void Init(GameManager& gameManager, UIManager& uiManager) override;
@@ -59,7 +61,7 @@ private:
     Engine::Task StarAnimation(int index);
     Engine::Task RewardLater();
 
-    std::function<void()> _openStorePage;
+    std::function<bool()> _openStorePage;
     GameManager* _gameManager = nullptr;
     UIManager* _uiManager = nullptr;
     Engine::Node* _starsPart = nullptr;

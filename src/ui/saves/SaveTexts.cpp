@@ -48,6 +48,8 @@ const char* SaveTexts::ProblemTerm(SaveTransfer::Problem problem) {
         return "Saves/problem_empty";
     case SaveTransfer::Problem::TooLarge:
         return "Saves/problem_too_large";
+    case SaveTransfer::Problem::Unreadable:
+        return "Saves/problem_unreadable";
     case SaveTransfer::Problem::NotASave:
         return "Saves/problem_not_a_save";
     case SaveTransfer::Problem::NewerFormat:

@@ -8,7 +8,6 @@
 #include "core/AntiCheatManager.h"
 #include "core/GameManager.h"
 #include "platform/engine/Log.h"
-#include "platform/secure/AtomicFile.h"
 #include "platform/secure/SecurePrefs.h"
 #include "ui/UIManager.h"
 #include "ui/saves/SaveTexts.h"
@@ -55,22 +54,11 @@ fs::path UISaveFilesPanel::Folder(const GameManager& gameManager) {
 }
 
 SaveTransfer::Result UISaveFilesPanel::Check(const fs::path& file) {
-    SaveTransfer::Result refused;
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (!ec && size > SaveTransfer::MAX_TEXT_BYTES) {
-        refused.problem = SaveTransfer::Problem::TooLarge;
-        refused.message = "the file is larger than any save";
-        return refused;
+    SaveTransfer::Result checked = SaveTransfer::ReadFile(file, Secure::AntiCheatManager::Hash());
+    if (checked.problem == SaveTransfer::Problem::Unreadable) {
+        Engine::Log::Warning("Can't read " + file.string() + ": " + checked.message);
     }
-    std::string text, error;
-    if (ec || !Toolkit::AtomicFile::Read(file, text, error)) {
-        Engine::Log::Warning("Can't read " + file.string() + ": " + (ec ? ec.message() : error));
-        refused.problem = SaveTransfer::Problem::Empty;
-        refused.message = "the file cannot be read";
-        return refused;
-    }
-    return SaveTransfer::Read(text, Secure::AntiCheatManager::Hash());
+    return checked;
 }
 
 void UISaveFilesPanel::Open() {

@@ -10,6 +10,7 @@
 #include "core/TaskState.h"
 #include "platform/engine/Log.h"
 #include "platform/localization/Localization.h"
+#include "services/BackendManager.h"
 
 namespace Brannok::UI {
 
@@ -88,13 +89,18 @@ std::string Build(const Texts& localization, const GameContent& content, const T
 } // namespace
 
 std::string TaskNames::GetTaskName(const Localization::Localization& localization, const GameContent& content,
-                                   const TaskData& data, const TaskState& state) {
+                                   const TaskData& data, const TaskState& state, BackendManager* reporter) {
     try {
         return Build(localization, content, data, state);
     } catch (const std::exception& error) {
-        Engine::Log::Error(Localization::Localization::Localization::Format(
+        const std::string message = Localization::Localization::Localization::Format(
             "{0} : UIManager.GetTaskName : {1} : {2} : {3} : {4}", error.what(), EnumName(data.TaskType),
-            state.NeedValue, state.Id, state.TargetValue));
+            state.NeedValue, state.Id, state.TargetValue);
+        if (reporter != nullptr) {
+            reporter->Report("UIManager", "GetTaskName", message);
+        } else {
+            Engine::Log::Error(message);
+        }
         return "MISSING NAME";
     }
 }

@@ -7,6 +7,7 @@ class Localization;
 }
 
 namespace Brannok {
+class BackendManager;
 class GameContent;
 struct TaskData;
 struct TaskState;
@@ -21,9 +22,11 @@ public:
     // Colour tag of the highlighted parts.
     static constexpr const char* GREEN = "<color=#0BCF25>";
 
-    // The task's name; "MISSING NAME" (logged as an error) when its look-ups fail.
+    // The task's name; "MISSING NAME" when its look-ups fail, which is reported as a non-fatal error to
+    // the reporter (when given) or logged.
     static std::string GetTaskName(const Localization::Localization& localization, const GameContent& content,
-                                   const TaskData& data, const TaskState& state);
+                                   const TaskData& data, const TaskState& state,
+                                   BackendManager* reporter = nullptr);
 };
 
 } // namespace Brannok::UI

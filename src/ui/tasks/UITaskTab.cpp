@@ -110,8 +110,8 @@ void UITaskTab::UpdateVisual() {
     const Brannok::TaskState* state = TaskState();
     const TaskData* data = state != nullptr ? _gameManager->Content().FindTask(state->Id) : nullptr;
     if (data != nullptr) {
-        _nameText->SetText(
-            TaskNames::GetTaskName(_uiManager->GetLocalization(), _gameManager->Content(), *data, *state));
+        _nameText->SetText(TaskNames::GetTaskName(_uiManager->GetLocalization(), _gameManager->Content(),
+                                                  *data, *state, &_gameManager->Services().backend));
     }
     UpdateProgressBar();
 }

@@ -6,8 +6,8 @@
 
 #include "platform/engine/Button.h"
 #include "platform/engine/CanvasGroup.h"
+#include "platform/engine/Focus.h"
 #include "platform/engine/Image.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Text.h"
@@ -108,9 +108,10 @@ std::string Translate(const std::string& term) {
     return ui != nullptr ? ui->GetLocalization().Translate(term) : term;
 }
 
+// A tap on the screen, or the keyboard's or a gamepad's confirm key.
 bool TouchEnded() {
     Engine::Runtime* runtime = Engine::Runtime::Current();
-    return runtime != nullptr && runtime->GetInput().FirstTouchPhase() == Engine::TouchPhase::Ended;
+    return runtime != nullptr && runtime->GetFocus().TappedThisFrame();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "ui/tutorials/TutorialBase.h"
 
-#include "platform/engine/Input.h"
+#include "platform/engine/Focus.h"
 #include "platform/engine/Runtime.h"
 
 namespace Brannok {
@@ -34,7 +34,7 @@ Engine::Task TutorialBase::WaitScreenTap() {
     co_await Engine::Wait(0.5f);
     auto tapEnded = [] {
         Engine::Runtime* runtime = Engine::Runtime::Current();
-        return runtime != nullptr && runtime->GetInput().FirstTouchPhase() == Engine::TouchPhase::Ended;
+        return runtime != nullptr && runtime->GetFocus().TappedThisFrame();
     };
     co_await Engine::WaitUntil(tapEnded);
     co_await Engine::FixedStep();

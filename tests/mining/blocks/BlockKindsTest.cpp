@@ -77,6 +77,23 @@ TEST_F(BlockKindsTest, PictureIsCutIntoOpaqueShardsThatTileTheBlock) {
               std::hypot(cut->pieces.front().position.x, cut->pieces.front().position.y));
 }
 
+TEST_F(BlockKindsTest, IconIsThePictureMadeSmallerWithItsClearCorners) {
+    const Engine::SpritePtr icon = BlockArt::Icon(block, 64);
+    ASSERT_EQ(icon->Width(), 64);
+    ASSERT_EQ(icon->Height(), 64);
+    EXPECT_EQ(BlockArt::Icon(block, 64), icon); // made once
+    const Engine::Sprite& whole = *BlockArt::Pieces(block, 1)->whole;
+    const int middle = BlockArt::PICTURE_PIXELS / 2;
+    // Each channel near the picture's own: an average of the pixels it covers.
+    for (int shift : {8, 16, 24}) {
+        const int small = static_cast<int>((icon->GetPixel(32, 32) >> shift) & 0xFF);
+        const int large = static_cast<int>((whole.GetPixel(middle, middle) >> shift) & 0xFF);
+        EXPECT_NEAR(small, large, 40) << shift;
+    }
+    EXPECT_EQ(icon->GetPixel(32, 32) & 0xFF, 0xFFu);
+    EXPECT_EQ(icon->GetPixel(0, 0) & 0xFF, 0u);
+}
+
 TEST_F(BlockKindsTest, PartsBreakInOrderAsHealthFalls) {
     auto object = Make("ShadowOreBlock", 10);
     object->SetDestroy(1.0f, false);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <SDL_audio.h>
 #include <gtest/gtest.h>
 
@@ -77,7 +78,8 @@ TEST(Synth, EveryGameClipIsAudibleAndBounded) {
 
 TEST(Audio, PlaysKnownClipsUnlessMuted) {
     Audio audio;
-    audio.Open(); // falls back to the dummy driver or no sound; playing must behave the same
+    audio.Open(); // the sound device or, without one, no sound; playing must behave the same
+    audio.WaitUntilOpened();
     std::vector<std::string> played;
     auto sub = audio.onPlayed.Subscribe([&](const std::string& name) { played.push_back(name); });
     EXPECT_TRUE(audio.HasClip("click"));
@@ -126,14 +128,20 @@ TEST(Audio, SilentOutputNeverProbesADeviceAndAMissingDeviceIsSaidOnce) {
     {
         Engine::LogCapture log;
         Audio audio;
-        EXPECT_TRUE(audio.Open(Engine::AudioOutput::Silent));
-        EXPECT_EQ(audio.DriverName(), "dummy");
+        EXPECT_FALSE(audio.Open(Engine::AudioOutput::Silent));
+        audio.WaitUntilOpened();
+        EXPECT_FALSE(audio.HasSound());
+        EXPECT_EQ(audio.DriverName(), "");
         EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
     }
     Engine::LogCapture log;
     Audio audio;
+    // The device is probed while the caller goes on; without one, nothing of SDL's audio keeps running.
     EXPECT_TRUE(audio.Open(Engine::AudioOutput::Device));
-    EXPECT_EQ(audio.DriverName(), "dummy");
+    audio.WaitUntilOpened();
+    EXPECT_FALSE(audio.HasSound());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_FALSE(audio.Play("click"));
     audio.Close();
     EXPECT_EQ(audio.DriverName(), "");
     ASSERT_EQ(log.Lines().size(), 1u);

@@ -35,6 +35,12 @@ private:
     std::function<void()> _onUpdate;
 };
 
+// A recorder by inheritance only: its Update is its parent class's.
+class InheritedRecorder : public Recorder {
+public:
+    using Recorder::Recorder;
+};
+
 struct NodeFixture : ::testing::Test {
     Runtime runtime{true};
     std::vector<std::string> log;
@@ -69,9 +75,11 @@ TEST_F(NodeFixture, UpdateRunsForActiveNodesInTreeOrder) {
     a.Add<Recorder>("A1", log);
     Recorder& b = runtime.Root().Add<Recorder>("B", log);
     b.SetActive(false);
+    // A plain node has no per-frame work of its own; what lies below it still updates.
+    runtime.Root().Add<Node>("Plain").Add<InheritedRecorder>("P1", log);
     log.clear();
     runtime.AdvanceFrames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"A update", "A1 update"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"A update", "A1 update", "P1 update"}));
 }
 
 TEST_F(NodeFixture, KeptUpdateOrderFollowsChangesMadeDuringAndBetweenPasses) {

@@ -1,7 +1,10 @@
 #include "platform/engine/OpenGlProbe.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,31 @@ TEST(OpenGlProbe, AnswersNothingWhereNoOpenGlWindowCanBeMade) {
         GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
     }
     EXPECT_EQ(OpenGlProbe::RendererName(), std::nullopt);
+}
+
+TEST(OpenGlProbe, AGraphicsDeviceIsADrmNodeOrNvidiasDriver) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "brannok-devices";
+    struct Case {
+        std::vector<const char*> files; // under the device folder
+        bool device;
+    };
+    const Case cases[] = {
+        {{}, false},           {{"null", "dri/by-path/x"}, false}, // no card or render node
+        {{"dri/card0"}, true}, {{"dri/renderD128"}, true},         {{"nvidiactl"}, true},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        std::string listed;
+        for (const char* file : c.files) {
+            fs::create_directories((root / file).parent_path());
+            std::ofstream(root / file).put('x');
+            listed += std::string(file) + " ";
+        }
+        EXPECT_EQ(OpenGlProbe::HasGraphicsDevice(root.string()), c.device) << listed;
+    }
+    fs::remove_all(root);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/secure/FileSizeLimit.h"
 
 using Engine::Prefs;
 
@@ -58,6 +59,20 @@ TEST_F(PrefsFixture, ValuesSurviveReopeningWithTheirTypes) {
     EXPECT_EQ(nlohmann::json::parse(ReadFile(file))["language"], "de");
 }
 
+TEST_F(PrefsFixture, NumbersBeyondTheirTypeReadAsTheFallback) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << R"({"big": 4294967296, "negative": -2147483649, "unsigned": 2147483648,
+                               "huge": 1e300, "lowest": -2147483648, "float": -3.5e38})";
+    const Prefs prefs(file);
+    EXPECT_EQ(prefs.GetInt("big", 7), 7);
+    EXPECT_EQ(prefs.GetInt("negative", 7), 7);
+    EXPECT_EQ(prefs.GetInt("unsigned", 7), 7);
+    EXPECT_EQ(prefs.GetInt("lowest", 7), -2147483648);
+    EXPECT_EQ(prefs.GetFloat("huge", 0.5f), 0.5f);
+    EXPECT_EQ(prefs.GetFloat("float", 0.5f), 0.5f);
+    EXPECT_EQ(prefs.GetFloat("big", 0.5f), 4294967296.0f);
+}
+
 TEST_F(PrefsFixture, UnreadableFileIsLoggedKeptAndBackedUpOnSave) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << "{not json";
@@ -77,10 +92,12 @@ TEST_F(PrefsFixture, FailedWriteKeepsTheOldFile) {
     Prefs prefs(file);
     prefs.SetString("language", "en");
     ASSERT_TRUE(prefs.Save());
-    std::filesystem::create_directory(file.string() + ".tmp");
     Engine::LogCapture log;
-    prefs.SetString("language", "fr");
-    EXPECT_FALSE(prefs.Save());
+    prefs.SetString("language", std::string(1000, 'f'));
+    {
+        const Brannok::Testing::FileSizeLimit full(100); // a full disk
+        EXPECT_FALSE(prefs.Save());
+    }
     EXPECT_TRUE(log.ContainsFragment("save failed"));
     EXPECT_EQ(Prefs(file).GetString("language"), "en");
 }

@@ -9,7 +9,10 @@
 #include <sys/stat.h>
 
 #include "platform/engine/Log.h"
+#include "platform/secure/AtomicFile.h"
+#include "platform/secure/FileSizeLimit.h"
 
+using Toolkit::AtomicFile;
 using Toolkit::SecurePrefs;
 
 namespace {
@@ -120,16 +123,19 @@ TEST_F(SecurePrefsFixture, FailedWriteReturnsFalseAndKeepsOldFile) {
     ASSERT_TRUE(prefs.Save());
     const std::string before = ReadFile(prefs.DataPath());
 
-    // A directory in the temporary file's place makes the write fail even for root.
-    std::filesystem::create_directory(prefs.DataPath().string() + ".tmp");
+    // A full disk makes the write fail even for root.
     Engine::LogCapture log;
-    prefs.SetString("game_state", "new");
-    EXPECT_FALSE(prefs.Save());
+    prefs.SetString("game_state", std::string(1000, 'n'));
+    {
+        const Brannok::Testing::FileSizeLimit full(100);
+        EXPECT_FALSE(prefs.Save());
+    }
     EXPECT_TRUE(log.ContainsFragment("save failed"));
     EXPECT_EQ(ReadFile(prefs.DataPath()), before);
     EXPECT_EQ(SecurePrefs(dir).GetString("game_state"), "old");
+    EXPECT_EQ(AtomicFile::RemoveLeftovers(dir), 0) << "the failed write left its temporary";
 
-    std::filesystem::remove(prefs.DataPath().string() + ".tmp");
+    prefs.SetString("game_state", "new");
     EXPECT_TRUE(prefs.Save());
     EXPECT_EQ(SecurePrefs(dir).GetString("game_state"), "new");
 }

@@ -9,6 +9,7 @@
 #include "content/RebirthUpgrade.h"
 #include "core/helpers/NumberToString.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Text.h"
 #include "platform/sdk/RewardedAds.h"
 #include "progression/CaveTasks.h"
@@ -257,6 +258,32 @@ TEST(TaskNames, EveryBlockAndGeodeHasItsPluralInEveryLanguage) {
                 << language.code << " " << cave.Geode->Id;
         }
     }
+}
+
+TEST(TaskNames, AMissingNameIsReportedOnceAsANonFatalError) {
+    Testing::GameManagerHarness game;
+    const Localization::Localization localization(std::string(BRANNOK_CONTENT_DIR) + "/Localization");
+    const GameContent& content = Testing::SharedContent();
+    TaskState state;
+    state.Id = "T001";
+    state.NeedValue = "B999";
+    state.TargetValue = 40;
+    Engine::LogCapture capture;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(
+            UI::TaskNames::GetTaskName(localization, content, *content.FindTask("T001"), state, game.backend),
+            "MISSING NAME");
+    }
+    int reports = 0;
+    for (const Engine::LogLine& line : capture.Lines()) {
+        if (line.text.starts_with("Non-fatal error report: UIManager : GetTaskName : ")) {
+            ++reports;
+            EXPECT_NE(line.text.find(" : UIManager.GetTaskName : DestroyBlocks : B999 : T001 : 40"),
+                      std::string::npos)
+                << line.text;
+        }
+    }
+    EXPECT_EQ(reports, 1);
 }
 
 } // namespace
