@@ -2,6 +2,8 @@
 
 #include "app/MiningCommands.h"
 #include "app/ScriptDriver.h"
+#include "app/TapperCommands.h"
+#include "app/TutorialCommands.h"
 #include "core/GameManager.h"
 #include "core/GameScene.h"
 #include "economy/EconomySystem.h"
@@ -9,22 +11,21 @@
 #include "mining/MiningSystem.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/engine/Random.h"
+#include "progression/ProgressionSystem.h"
 #include "services/AnalyticsManager.h"
 #include "services/SponsorRewardedAds.h"
 #include "ui/ServicesScreenSetup.h"
-#include "progression/ProgressionSystem.h"
 #include "ui/UIManager.h"
 #include "ui/cave/CaveScreenSetup.h"
 #include "ui/cave/UICavePresentation.h"
-#include "ui/comfort/ComfortSetup.h"
 #include "ui/caves/GameManagerCaveActions.h"
+#include "ui/comfort/ComfortSetup.h"
 #include "ui/economy/EconomyInterface.h"
 #include "ui/inventory/UIInventoryScreen.h"
-#include "ui/offline/UIOfflineIncomePanel.h"
 #include "ui/keys/KeysSetup.h"
-#include "ui/runes/RunesSetup.h"
+#include "ui/offline/UIOfflineIncomePanel.h"
 #include "ui/progression/ProgressionInterface.h"
-#include "app/TutorialCommands.h"
+#include "ui/runes/RunesSetup.h"
 #include "ui/upgrades/UIUpgradesScreen.h"
 #include "ui/widgets/UIOfflineMark.h"
 #include "ui/widgets/UISaveFailedNotice.h"
@@ -54,6 +55,7 @@ GameSession::GameSession(GameScene& scene, Engine::Node& canvas, Engine::Audio& 
     if (script != nullptr) {
         TutorialCommands::Register(*script, *_ui);
         MiningCommands::Register(*script);
+        TapperCommands::Register(*script, *_ui, gameManager);
     }
 }
 

@@ -52,7 +52,8 @@ int SimulateCommand::Run(const AppOptions& options, std::ostream& out, std::ostr
         err << "cannot load the content: " << e.what() << '\n';
         return 1;
     }
-    Engine::LogCapture log;
+    // Only the errors are kept: a long run writes far more lines than it needs remembered.
+    Engine::LogCapture log(Engine::LogLevel::Error);
     Engine::Log::SetEcho(false);
     const auto start = std::chrono::steady_clock::now();
     const SimulationReport report =

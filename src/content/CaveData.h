@@ -29,6 +29,9 @@ struct CaveData {
     const GeodeItemData* Geode = nullptr;
     // Growth of block experience per cave level above 1.
     float BlockExperienceMultiplierPerLevel = 0;
+    // Minerals of one money drop in this cave as a multiple of the base drop, and the scale of the
+    // minerals chests, gifts, geodes and tasks pay while it is the current cave.
+    float BlockMineralsMultiplier = 1;
 
     // The number of cave levels.
     int MaxLevel() const { return static_cast<int>(CaveLevels.size()); }

@@ -271,7 +271,14 @@ private:
             auto item = MakeItem(type, reader);
             item->ItemType = type;
             item->Id = std::move(id);
-            item->FilterType = ReadEnum<FilterType>(reader, "FilterType");
+            // Resources live in the resources panel, never in the backpack, so they have no backpack
+            // category.
+            if (type != ItemType::Resource) {
+                item->FilterType = ReadEnum<FilterType>(reader, "FilterType");
+            } else if (reader.Present("FilterType")) {
+                reader.Fail("FilterType", "expected no backpack category on a resource (resources are kept "
+                                          "in the resources panel, not the backpack)");
+            }
             item->HaveDescription = reader.Bool("HaveDescription");
             item->CanUse = reader.Bool("CanUse");
             item->CanRemove = reader.Bool("CanRemove");
@@ -447,6 +454,7 @@ private:
                 FailReference(reader, "Geode", geodeId, "expected the id of a Geode item in Data/Items");
             }
             cave.BlockExperienceMultiplierPerLevel = reader.Float("BlockExperienceMultiplierPerLevel", 0);
+            cave.BlockMineralsMultiplier = reader.Float("BlockMineralsMultiplier", 0);
             reader.RejectUnknownKeys();
             _content._caves.push_back(std::move(cave));
         }
@@ -634,10 +642,12 @@ private:
         g.CaveLevelMulptiplier = r.Float("CaveLevelMulptiplier", 1);
         g.PriceEveryDepth = r.Int("PriceEveryDepth", 1);
         g.CaveDifficultyMultiplierPerTenDepth = r.Float("CaveDifficultyMultiplierPerTenDepth", 0);
+        g.MaxCaveDifficultyMultiplier = r.Float("MaxCaveDifficultyMultiplier", 1);
         g.ChanceToDropGeode = r.Float("ChanceToDropGeode", 0, MAX_CHANCE);
         g.MaxRebirthLevel = r.Int("MaxRebirthLevel", 1, MAX_TRACK_LEVEL);
         g.BaseExperienceToRebirth = r.Int("BaseExperienceToRebirth", 1);
         g.ExperienceToRebirthMultiplierPerLevel = r.Float("ExperienceToRebirthMultiplierPerLevel", 1);
+        g.IncomeBonusPerRebirth = r.Float("IncomeBonusPerRebirth", 0);
         g.PriceToUpdateGameShop = r.Int("PriceToUpdateGameShop", 0);
         g.AutoUpdateGameShopTime = r.Int("AutoUpdateGameShopTime", 1);
         g.SellItemPriceMultiplier = r.Float("SellItemPriceMultiplier", 0);

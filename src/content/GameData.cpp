@@ -1,8 +1,11 @@
 #include "content/GameData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
+#include "content/CaveData.h"
 #include "content/DesignerDecimal.h"
 #include "platform/engine/SaturatingCast.h"
 
@@ -42,6 +45,16 @@ int GameData::GetExperienceCountToRebirth(int rebirthCount) const {
     // Widened so that a product beyond the int range saturates below instead of wrapping.
     const std::int64_t product = static_cast<std::int64_t>(BaseExperienceToRebirth) * (rebirthCount + 1);
     return Engine::SaturatingInt(power * static_cast<float>(product));
+}
+
+float GameData::RebirthIncomeFactor(int rebirthCount) const {
+    return static_cast<float>(1.0 +
+                              DesignerDecimal(IncomeBonusPerRebirth) * std::max(0, rebirthCount) / 100.0);
+}
+
+float GameData::MineralsScale(const CaveData* currentCave, int rebirthCount) const {
+    const float cave = currentCave != nullptr ? currentCave->BlockMineralsMultiplier : 1.0f;
+    return cave * RebirthIncomeFactor(rebirthCount);
 }
 
 int GameData::MoneyDoublingAttempts(int wealthLevel) {

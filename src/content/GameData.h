@@ -7,6 +7,10 @@
 #include "content/TextColorData.h"
 #include "platform/tween/AnimationCurve.h"
 
+namespace Brannok {
+struct CaveData;
+}
+
 namespace Brannok::Settings {
 
 // Every balance number not tied to one cave, block or item. Chances are percentages (0-100).
@@ -61,6 +65,8 @@ struct GameData {
     int PriceEveryDepth = 1;
     // Added to a cave's difficulty multiplier every 10 depth.
     float CaveDifficultyMultiplierPerTenDepth = 0;
+    // The highest a cave's difficulty multiplier grows to in one run.
+    float MaxCaveDifficultyMultiplier = 1;
     // Chance that a destroyed block drops a geode.
     float ChanceToDropGeode = 0;
     // Rebirths after which the rebirth button stays disabled.
@@ -69,6 +75,9 @@ struct GameData {
     int BaseExperienceToRebirth = 1;
     // Growth factor of the rebirth requirement.
     float ExperienceToRebirthMultiplierPerLevel = 1;
+    // Percent that every rebirth done adds to the experience and minerals blocks give (and to the
+    // minerals of chests, gifts, geodes and tasks): the permanent lever a rebirth puts on income.
+    float IncomeBonusPerRebirth = 0;
     // Money price of refreshing the game shop by hand.
     int PriceToUpdateGameShop = 0;
     // Seconds between automatic game-shop refreshes.
@@ -116,6 +125,11 @@ struct GameData {
     // Experience for the next rebirth after rebirthCount rebirths (base for none, else
     // truncate(multiplier^(count+1) x base x (count+1))), held at the int range's top instead of wrapping.
     int GetExperienceCountToRebirth(int rebirthCount) const;
+    // 1 + IncomeBonusPerRebirth x the rebirths done / 100.
+    float RebirthIncomeFactor(int rebirthCount) const;
+    // What minerals are scaled by while a cave is the current one: its BlockMineralsMultiplier (1 for
+    // none) times RebirthIncomeFactor. Block drops, chests, gifts, the daily calendar and tasks use it.
+    float MineralsScale(const CaveData* currentCave, int rebirthCount) const;
     // Number of doubling attempts of a money drop at a wealth level: floor((level - 1) / 1.4), at least 1.
     static int MoneyDoublingAttempts(int wealthLevel);
     // Automatic hits per minute at an auto-click level: the curve at level / 15 times the top rate,

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "content/BlockData.h"
 #include "content/BoosterItemData.h"
+#include "content/CaveData.h"
 #include "content/GameContent.h"
 #include "content/RuneItemData.h"
 #include "platform/engine/SaturatingCast.h"
@@ -70,6 +72,7 @@ public:
         BlockExperience();
         TracksDoSomething();
         AutoClicks();
+        MineralsGrowWithTheCave();
         return std::move(_problems);
     }
 
@@ -154,11 +157,14 @@ private:
         for (int i = 0; i < doublings; ++i) {
             count *= 2.0f;
         }
-        if (Engine::SaturatingInt(StrongestBooster(_content, true) * count) == TOP) {
+        const CaveData* deepest = _content.Caves().empty() ? nullptr : &_content.Caves().back();
+        const float scale = _data.MineralsScale(deepest, _data.MaxRebirthLevel);
+        if (Engine::SaturatingInt(StrongestBooster(_content, true) * scale * count) == TOP) {
             Report(GAME_DATA, "/BaseDroppedMoneyCount",
                    "expected the largest money drop (doubled " + std::to_string(doublings) +
                        " times at wealth level " + std::to_string(wealth) +
-                       ", with the strongest money booster) below " + TOP_TEXT);
+                       ", with the strongest money booster, in the last cave after every rebirth) below " +
+                       TOP_TEXT);
         }
     }
 
@@ -170,6 +176,7 @@ private:
         if (const auto* rune = _content.FindItemAs<RuneItemData>("IF005")) {
             multiplier += std::max(0.0f, rune->GetSecondValue(rune->MaxLevel));
         }
+        multiplier *= _data.RebirthIncomeFactor(_data.MaxRebirthLevel);
         for (const auto& cave : _content.Caves()) {
             const auto* richest = cave.GetRichestExperienceBlockData();
             if (richest == nullptr) {
@@ -181,7 +188,7 @@ private:
                 Report("Data/Caves/" + cave.Id + ".json", "/BlockExperienceMultiplierPerLevel",
                        "expected the experience of block " + richest->Id + " at cave level " +
                            std::to_string(cave.MaxLevel()) + " (the top), with the top pickaxe experience " +
-                           "level, booster and rune, below " + TOP_TEXT);
+                           "level, booster, rune and every rebirth, below " + TOP_TEXT);
             }
         }
     }
@@ -220,6 +227,22 @@ private:
                            "; level " + std::to_string(level) + " gives " + std::to_string(now) + " after " +
                            std::to_string(before));
                 return;
+            }
+        }
+    }
+
+    // The shop prices follow the deepest cave ever opened and chests the current one, so a cave that paid
+    // less than the one before would let keys bought there be opened for more elsewhere.
+    void MineralsGrowWithTheCave() {
+        const auto& caves = _content.Caves();
+        for (std::size_t i = 0; i < caves.size(); ++i) {
+            const float before = i > 0 ? caves[i - 1].BlockMineralsMultiplier : 1.0f;
+            if (caves[i].BlockMineralsMultiplier < before) {
+                std::ostringstream least;
+                least << before;
+                Report("Data/Caves/" + caves[i].Id + ".json", "/BlockMineralsMultiplier",
+                       "expected at least " + std::string(i > 0 ? "the cave before's (" : "") + least.str() +
+                           (i > 0 ? ")" : "") + ", so minerals never shrink deeper in");
             }
         }
     }

@@ -14,6 +14,7 @@
 #include "economy/EconomyMath.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/SaturatingCast.h"
 #include "platform/secure/SecurePrefs.h"
 #include "services/BackendManager.h"
@@ -351,12 +352,27 @@ void GameManager::Update(float dt) {
 }
 
 Engine::Task GameManager::StorageExperienceRoutine(StorageState& storage) {
+    const Engine::Runtime* runtime = GetRuntime();
+    if (runtime == nullptr) {
+        co_return;
+    }
+    // The payouts keep to a schedule of real seconds from the start, so the frame rate never changes how
+    // many a minute brings, and the part of the rate below a whole point is carried to the next second
+    // (a rate of 1.5 pays 1, 2, 1, 2 ...) instead of being dropped.
+    double next = runtime->RealtimeSinceStartup() + 1.0;
+    const auto due = [runtime, &next] { return runtime->RealtimeSinceStartup() >= next; };
+    double carry = 0.0;
     while (true) {
-        co_await Engine::WaitRealtime(1.0f);
-        // The crafted objects pay on top of the storage's own rate.
-        const int crafted = GetCraftedExperiencePerSecond();
-        if (storage.ExperiencePerSecond > 0.0f || crafted > 0) {
-            AddExperience(EconomyMath::Add(EconomyMath::ToInt(storage.ExperiencePerSecond.Value()), crafted));
+        co_await Engine::WaitUntil(due);
+        for (; due(); next += 1.0) {
+            carry += std::max(0.0, static_cast<double>(storage.ExperiencePerSecond.Value()));
+            const int whole = EconomyMath::ToInt(carry);
+            carry -= whole;
+            // The crafted objects pay on top of the storage's own rate.
+            const int paid = EconomyMath::Add(whole, GetCraftedExperiencePerSecond());
+            if (paid > 0) {
+                AddExperience(paid);
+            }
         }
     }
 }

@@ -19,8 +19,7 @@ void GameManager::CalculateOfflineIncome(float offlineTime, bool limitMaxOffline
         Engine::Log::Warning("OfflineIncome: no pickaxe in this scene; nothing is paid");
         return;
     }
-    _offlineIncome = Brannok::OfflineIncome::Calculate(*Mining, offlineTime, limitMaxOfflineTime,
-                                                       ExperiencePerSecondMultiplier);
+    _offlineIncome = Brannok::OfflineIncome::Calculate(*Mining, offlineTime, limitMaxOfflineTime);
     if (_offlineIncome && Progression.OpenOfflineIncomePanel) {
         Progression.OpenOfflineIncomePanel(*_offlineIncome);
     }

@@ -11,8 +11,8 @@
 #include "content/ResourceItemData.h"
 #include "core/GameState.h"
 #include "core/helpers/TruncateToInt.h"
-#include "mining/CaveController.h"
 #include "mining/MiningGame.h"
+#include "mining/MiningRates.h"
 #include "mining/Pickaxe.h"
 #include "platform/engine/Log.h"
 
@@ -29,46 +29,29 @@ std::string ShortNumber(float value) {
     return std::string(buffer, end);
 }
 
-// Blocks the automatic hits break in t seconds in the cave.
-int BlocksMined(MiningGame& game, const CaveData& cave, float t) {
-    const Pickaxe& pickaxe = game.Pickaxe();
-    const float speed = game.RebirthUpgradeBonus("offline_pickaxe_speed_multiplier") / 100.0f + 1.0f;
-    const float multiplier = pickaxe.GetPickaxeMultiplier() * speed;
-    const float health = static_cast<float>(cave.GetAverageHealthPerBlock());
-    const float damage = CaveController::GetCurrentBlockDamage(multiplier, health);
-    const int hitsPerBlock = damage > 0.0f ? TruncateToInt(std::ceil(health / damage)) : 0;
-    const float perMinute = static_cast<float>(pickaxe.GetAutoClickPerMinute());
+// Blocks the automatic hits break in t seconds in the cave, hit for hit as the rates have it.
+int BlocksMined(MiningGame& game, const MiningRates& rates, float t) {
+    const float perMinute = static_cast<float>(game.Pickaxe().GetAutoClickPerMinute());
     const int hits = perMinute > 0.0f ? TruncateToInt(t / (60.0f / perMinute)) : 0;
-    return hitsPerBlock > 0 ? hits / hitsPerBlock : 0;
+    return rates.HitsPerBlock() > 0.0 ? TruncateToInt(hits / rates.HitsPerBlock()) : 0;
 }
 
-// Money of `blocks` blocks: the drop chance times the expected doubling of the wealth level.
-int MineralsOf(MiningGame& game, float m, int blocks) {
-    const Settings::GameData& data = game.GameData();
-    const int wealth = game.State().PlayerState.PickaxeState->WealthLevel;
-    const int n = Settings::GameData::MoneyDoublingAttempts(wealth);
-    const float q = data.BaseChanceToMoreMoneyCountDropped +
-                    data.MoreMoneyCountDroppedChanceMultiplierPerWealthLevel * static_cast<float>(wealth - 1);
-    const float c = game.Pickaxe().MoneyDropChance();
-    const float doubled = std::pow(q * 0.01f, static_cast<float>(n)) * std::pow(2.0f, static_cast<float>(n));
-    return TruncateToInt(m * (c * 0.01f * (doubled * static_cast<float>(blocks))));
-}
-
-void AddResources(const CaveData& cave, float m, int blocks, OfflineIncomeState& income) {
-    for (const BlockDataPercentage& entry : cave.BlocksDatas) {
-        const float share = (entry.SpawnPercentage.y - entry.SpawnPercentage.x) * 0.01f;
-        const int count = TruncateToInt(std::ceil(m * (share * static_cast<float>(blocks))));
-        if (count > 0 && entry.BlockData->ResourceItemData != nullptr) {
-            income.Resources.push_back({entry.BlockData->ResourceItemData->Id, count});
+void AddResources(const CaveData& cave, const MiningRates& rates, float m, int blocks,
+                  OfflineIncomeState& income) {
+    for (std::size_t i = 0; i < cave.BlocksDatas.size(); ++i) {
+        const BlockData& block = *cave.BlocksDatas[i].BlockData;
+        const int count = TruncateToInt(std::ceil(m * rates.Shares()[i] * blocks));
+        if (count > 0 && block.ResourceItemData != nullptr) {
+            income.Resources.push_back({block.ResourceItemData->Id, count});
         }
     }
 }
 
-void AddKeys(MiningGame& game, float m, int blocks, OfflineIncomeState& income) {
+void AddKeys(MiningGame& game, const MiningRates& rates, float m, int blocks, OfflineIncomeState& income) {
     if (game.RebirthUpgradeLevel("offline_can_drop_key") <= 0) {
         return;
     }
-    const int keys = TruncateToInt(m * (game.Pickaxe().KeyDropChance() * 0.01f * static_cast<float>(blocks)));
+    const int keys = TruncateToInt(m * rates.KeysPerBlock() * blocks);
     std::int32_t* counts[] = {&income.CommonKey, &income.RareKey, &income.EpicKey, &income.MythicalKey,
                               &income.LegendaryKey};
     for (int i = 0; i < keys; ++i) {
@@ -108,8 +91,7 @@ int OfflineIncome::StorageExperience(MiningGame& game, float offlineTime) {
 }
 
 std::optional<OfflineIncomeState> OfflineIncome::Calculate(MiningGame& game, float offlineTime,
-                                                           bool limitMaxOfflineTime,
-                                                           float experiencePerSecondMultiplier) {
+                                                           bool limitMaxOfflineTime) {
     Engine::Log::Info("OfflineTime: " + ShortNumber(offlineTime));
     if (offlineTime < 0.0f) {
         Engine::Log::Warning("OfflineIncome: the trusted clock is behind the last save; nothing is paid");
@@ -124,19 +106,20 @@ std::optional<OfflineIncomeState> OfflineIncome::Calculate(MiningGame& game, flo
     const float m = IncomeMultiplier(game);
     const float tMax = MaxOfflineTime(game);
     const float t = limitMaxOfflineTime ? std::max(std::min(offlineTime, tMax), 0.0f) : offlineTime;
+    // The automatic hits mine the current cave by the same per-block rules as play: each block's health
+    // at the cave's difficulty, the cave and pickaxe experience levels, the money drop's doublings.
+    const float speed = game.RebirthUpgradeBonus("offline_pickaxe_speed_multiplier") / 100.0f + 1.0f;
+    const MiningRates rates(game, *cave, *caveState, speed);
     OfflineIncomeState income;
-    income.Experience = StorageExperience(game, t);
-    const int blocks = BlocksMined(game, *cave, t);
-    const float perBlock = static_cast<float>(cave->GetAveragePricePerBlock(caveState->Level));
-    income.Experience = Helpers::SaturatingAdd(
-        income.Experience,
-        TruncateToInt(experiencePerSecondMultiplier * (m * (perBlock * static_cast<float>(blocks)))));
-    income.Minerals = MineralsOf(game, m, blocks);
+    const int blocks = BlocksMined(game, rates, t);
+    income.Experience = Helpers::SaturatingAdd(StorageExperience(game, t),
+                                               TruncateToInt(m * rates.ExperiencePerBlock() * blocks));
+    income.Minerals = TruncateToInt(m * rates.MoneyPerBlock() * blocks);
     if (blocks <= 0 && income.Experience <= 0 && income.Minerals <= 0) {
         return std::nullopt;
     }
-    AddResources(*cave, m, blocks, income);
-    AddKeys(game, m, blocks, income);
+    AddResources(*cave, rates, m, blocks, income);
+    AddKeys(game, rates, m, blocks, income);
     Pay(game, income, blocks);
     income.OfflineTime = t;
     income.MaxOfflineTime = tMax;

@@ -8,10 +8,11 @@ namespace Brannok {
 
 class MiningGame;
 
-// What the pickaxe's automatic hits and the storage earned while the game was closed: a closed formula
-// over averages of the current cave (no block is simulated), with key rarities drawn at random. The
-// rebirth upgrades "max_offline_time", "offline_income_multiplier", "offline_pickaxe_speed_multiplier"
-// and "offline_can_drop_key" raise the cap, the income, the offline damage and allow keys.
+// What the pickaxe's automatic hits and the storage earned while the game was closed, worked out from
+// averages over the current cave by the same per-block rules as play (MiningRates; no block is mined one
+// by one), with key rarities drawn at random. The rebirth upgrades "max_offline_time",
+// "offline_income_multiplier", "offline_pickaxe_speed_multiplier" and "offline_can_drop_key" raise the
+// cap, the income, the offline damage and allow keys.
 class OfflineIncome {
 public:
     // Offline periods up to this many seconds earn nothing.
@@ -29,10 +30,9 @@ public:
     // Works out the income of offlineTime seconds (cut to the cap when limitMaxOfflineTime), pays it
     // (keys, money, experience, resources, in that order), counts the blocks as destroyed and returns
     // the record; nothing (and nothing paid) for 120 s or less, for a negative time (logged: the clock
-    // went back) or when nothing was earned. experiencePerSecondMultiplier is the storage upgrade's.
+    // went back) or when nothing was earned.
     static std::optional<OfflineIncomeState> Calculate(MiningGame& game, float offlineTime,
-                                                       bool limitMaxOfflineTime,
-                                                       float experiencePerSecondMultiplier);
+                                                       bool limitMaxOfflineTime);
 };
 
 } // namespace Brannok

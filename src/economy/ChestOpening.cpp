@@ -1,9 +1,11 @@
 #include "economy/ChestOpening.h"
 
 #include "content/ChestData.h"
+#include "content/GameContent.h"
 #include "content/GameData.h"
 #include "content/KeyItemData.h"
 #include "core/GameManager.h"
+#include "economy/EconomyMath.h"
 #include "economy/RuneChance.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -24,6 +26,14 @@ const ItemData* DrawItem(const DropData& table, Engine::Random& random) {
         item = table.ItemDropDatas.back().ItemData;
     }
     return item;
+}
+
+// A chest's minerals, scaled like the current cave's blocks (its minerals multiplier and the rebirths).
+int MineralsOf(GameManager& gameManager, int drawn) {
+    const PlayerState& player = gameManager.GameState().PlayerState;
+    const float scale = gameManager.GameData().MineralsScale(
+        gameManager.Content().FindCave(player.CurrentCave), player.Stats.RebirthCount);
+    return EconomyMath::ToInt(static_cast<double>(scale) * drawn);
 }
 
 // The custom value a drawn item carries: a chance for runes and hammers, else nothing.
@@ -86,7 +96,7 @@ ChestOpening::Drop ChestOpening::DrawAndGrant(GameManager& gameManager, const Ch
     drop.CustomValue = CustomValueOf(item, gameManager.GameData(), random);
     switch (item.ItemType) {
     case ItemType::Mineral:
-        drop.Count = table.GetMoneyDropCount(random);
+        drop.Count = MineralsOf(gameManager, table.GetMoneyDropCount(random));
         gameManager.AddMoney(drop.Count);
         break;
     case ItemType::Dynamite:

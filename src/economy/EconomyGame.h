@@ -14,6 +14,7 @@ class Random;
 
 namespace Brannok {
 
+struct CaveData;
 struct CraftItemData;
 struct GameState;
 struct ItemData;
@@ -47,6 +48,8 @@ public:
     virtual const ResourceItemData* FindResourceItem(std::string_view id) const = 0;
     // The crafting recipes, in panel order.
     virtual const std::vector<CraftItemData>& CraftItems() const = 0;
+    // The caves in opening order.
+    virtual const std::vector<CaveData>& Caves() const = 0;
     // The rebirth upgrade definition with the id; null when none has it.
     virtual const RebirthUpgrade* FindRebirthUpgrade(std::string_view id) const = 0;
     // The game's random source (float draws include both ends, integer draws exclude the upper one).

@@ -32,6 +32,10 @@ const std::vector<CraftItemData>& GameManagerEconomyGame::CraftItems() const {
     return _gameManager.Content().Scene().CraftItems;
 }
 
+const std::vector<CaveData>& GameManagerEconomyGame::Caves() const {
+    return _gameManager.Caves();
+}
+
 const RebirthUpgrade* GameManagerEconomyGame::FindRebirthUpgrade(std::string_view id) const {
     return _gameManager.Content().FindRebirthUpgrade(id);
 }

@@ -20,6 +20,7 @@ public:
     const ItemData* FindItem(std::string_view id) const override;
     const ResourceItemData* FindResourceItem(std::string_view id) const override;
     const std::vector<CraftItemData>& CraftItems() const override;
+    const std::vector<CaveData>& Caves() const override;
     const RebirthUpgrade* FindRebirthUpgrade(std::string_view id) const override;
     Engine::Random& Random() override;
     // ServerTimeManager::ServerTime of the game manager's services.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/CaveData.h"
 #include "content/GameData.h"
 #include "content/ItemData.h"
 #include "content/KeyItemData.h"
@@ -101,9 +102,20 @@ int GameShop::SecondsToNextUpdate() const {
         std::clamp<std::int64_t>(next - _game.Now(), 0, _game.GameData().AutoUpdateGameShopTime));
 }
 
+float GameShop::PriceScale() const {
+    const PlayerState& player = _game.State().PlayerState;
+    const auto& caves = _game.Caves();
+    const auto opened = std::find_if(caves.rbegin(), caves.rend(), [&](const CaveData& cave) {
+        return std::any_of(player.CaveStates.begin(), player.CaveStates.end(),
+                           [&](const CaveState& state) { return state.Id == cave.Id; });
+    });
+    return _game.GameData().MineralsScale(opened != caves.rend() ? &*opened : nullptr,
+                                          player.Stats.RebirthCount);
+}
+
 int GameShop::Price(const ShopItemState& offer) const {
     const double factor = 1.0 - EconomyMath::Decimal(_game.RebirthUpgradeBonus(PRICES_UPGRADE_ID)) / 100.0;
-    return std::max(0, EconomyMath::ToInt(factor * offer.Price.Value()));
+    return std::max(0, EconomyMath::ToInt(factor * offer.Price.Value() * PriceScale()));
 }
 
 bool GameShop::CanBuy(int index) const {

@@ -31,7 +31,12 @@ public:
     // Seconds until the scheduled regeneration (never negative).
     int SecondsToNextUpdate() const;
 
-    // The price of one unit of an offer after the rebirth discount.
+    // What offer prices are scaled by: the minerals scale of the deepest cave the player has ever
+    // opened (its minerals multiplier times the rebirths' factor). It only grows, and is never below the
+    // scale of any cave the player can mine in, so nothing bought here pays more minerals where it is
+    // used than it cost.
+    float PriceScale() const;
+    // The price of one unit of an offer: its drawn price times PriceScale() after the rebirth discount.
     int Price(const ShopItemState& offer) const;
     // True while the offer has units left and the player has the price.
     bool CanBuy(int index) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/GameData.h"
 #include "content/GeodeItemData.h"
 #include "core/GameState.h"
 #include "economy/EconomyGame.h"
@@ -100,7 +101,11 @@ GeodeBreaking::Drop GeodeBreaking::BreakGeode() {
         _lastDrop.Amount = geode->DropData.GetResourceDropCount(_game.Random());
         _game.AddResourceItem(item->Id, _lastDrop.Amount);
     } else if (item->ItemType == ItemType::Mineral) {
-        const int money = geode->DropData.GetMoneyDropCount(_game.Random());
+        // A geode's minerals are its cave's; the rebirths raise them as they raise the cave's blocks.
+        const float rebirths =
+            _game.GameData().RebirthIncomeFactor(_game.State().PlayerState.Stats.RebirthCount);
+        const int money = EconomyMath::ToInt(static_cast<double>(rebirths) *
+                                             geode->DropData.GetMoneyDropCount(_game.Random()));
         _lastDrop.Amount = EconomyMath::Fit(_game.State().PlayerState.Money, money);
         _game.AddMoney(_lastDrop.Amount);
     }

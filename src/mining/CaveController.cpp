@@ -19,6 +19,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PointerEvent.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/SaturatingCast.h"
 
 namespace Brannok {
@@ -154,11 +155,19 @@ void CaveController::UpdateAutoClickSpeed() {
 
 void CaveController::Update(float dt) {
     _gameTime += dt;
-    if (_gameManager == nullptr || !_haveAutoClick || _gameTime < _time) {
+    if (_gameManager == nullptr || !_haveAutoClick) {
         return;
     }
-    _time = _gameTime + _autoClickTime;
-    OnHit(nullptr, 1.0f);
+    // Each hit is due one interval after the one before, not after the frame it landed in, so the frame
+    // rate never changes the hits a minute brings. When the clicks have just started, or a frame took
+    // longer than an interval, the schedule starts again from now instead of catching up in a burst.
+    if (_time < _gameTime - _autoClickTime) {
+        _time = _gameTime;
+    }
+    while (_gameTime >= _time) {
+        _time += _autoClickTime;
+        OnHit(nullptr, 1.0f);
+    }
 }
 
 void CaveController::OnBlockClick(const Engine::PointerEvent& event, int touchCount) {
@@ -183,12 +192,16 @@ Engine::Task CaveController::HoldAutoHit() {
     if (_gameManager->RebirthUpgradeLevel("hold_click_speed") <= 0) {
         co_return;
     }
-    co_await Engine::Wait(0.25f);
-    const float waitTime = 60.0f / _gameManager->RebirthUpgradeBonus("hold_click_speed");
+    const double waitTime = 60.0 / _gameManager->RebirthUpgradeBonus("hold_click_speed");
     const float multiplier = _gameManager->RebirthUpgradeBonus("hold_click_damage") * 0.01f + 1.0f;
+    // The hits keep to a schedule from the press, checked every frame, so the frame rate never changes
+    // how many a held second brings.
+    double next = GetRuntime()->Time() + HOLD_DELAY;
     while (true) {
-        OnHit(nullptr, multiplier);
-        co_await Engine::Wait(waitTime);
+        for (; GetRuntime()->Time() >= next; next += waitTime) {
+            OnHit(nullptr, multiplier);
+        }
+        co_await Engine::NextFrame();
     }
 }
 
@@ -289,8 +302,11 @@ void CaveController::AddDepth() {
             _uiManager->PlayDepthPrize();
         }
     }
-    if (depth > 0 && depth % 10 == 0) {
-        _gameManager->AddCaveDifficultyMultiplier(data.CaveDifficultyMultiplierPerTenDepth);
+    // The difficulty grows with the run's depth up to its cap, so a long run never turns a cave into
+    // a wall; a rebirth puts it back to 1.
+    const float room = data.MaxCaveDifficultyMultiplier - cave.DifficultyMultiplier;
+    if (depth > 0 && depth % 10 == 0 && room > 0.0f) {
+        _gameManager->AddCaveDifficultyMultiplier(std::min(data.CaveDifficultyMultiplierPerTenDepth, room));
     }
 }
 

@@ -38,6 +38,8 @@ public:
     static constexpr int POOL_SIZE = 4;
     // Drawing order given to the first destroyed block object; counts down to 3, then starts again.
     static constexpr int FIRST_DESTROY_ORDER = 32766;
+    // Seconds a touch is held before its first held hit.
+    static constexpr double HOLD_DELAY = 0.25;
 
     CaveController();
     ~CaveController() override;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/BoosterItemData.h"
+#include "content/CaveData.h"
 #include "content/GameData.h"
 #include "core/GameState.h"
 #include "mining/AnalyticsSink.h"
@@ -80,23 +81,38 @@ bool Pickaxe::MoneyDropped() const {
     return Roll() <= MoneyDropChance();
 }
 
-int Pickaxe::GetDroppedMoneyCount() const {
+int Pickaxe::MoneyDoublingAttempts() const {
+    return Settings::GameData::MoneyDoublingAttempts(Levels(_gameManager).WealthLevel);
+}
+
+float Pickaxe::MoneyDoublingChance() const {
     const auto& data = GameData();
-    const float factor = ActiveMoneyBoosterFactor();
     const int wealthLevel = Levels(_gameManager).WealthLevel;
-    const int attempts = Settings::GameData::MoneyDoublingAttempts(wealthLevel);
-    const float chance =
-        data.BaseChanceToMoreMoneyCountDropped +
-        data.MoreMoneyCountDroppedChanceMultiplierPerWealthLevel * static_cast<float>(wealthLevel - 1);
+    return data.BaseChanceToMoreMoneyCountDropped +
+           data.MoreMoneyCountDroppedChanceMultiplierPerWealthLevel * static_cast<float>(wealthLevel - 1);
+}
+
+float Pickaxe::RebirthIncomeFactor() const {
+    return GameData().RebirthIncomeFactor(_gameManager.State().PlayerState.Stats.RebirthCount);
+}
+
+float Pickaxe::MoneyDropScale() const {
+    const PlayerState& player = _gameManager.State().PlayerState;
+    return GameData().MineralsScale(_gameManager.FindCave(player.CurrentCave), player.Stats.RebirthCount);
+}
+
+int Pickaxe::GetDroppedMoneyCount() const {
+    const int attempts = MoneyDoublingAttempts();
+    const float chance = MoneyDoublingChance();
     // Doubled as a float, which holds powers of two exactly and cannot wrap.
-    float count = static_cast<float>(data.BaseDroppedMoneyCount);
+    float count = static_cast<float>(GameData().BaseDroppedMoneyCount);
     for (int i = 0; i < attempts; ++i) {
         if (Roll() > chance) {
             break;
         }
         count *= 2.0f;
     }
-    return Engine::SaturatingInt(factor * count);
+    return Engine::SaturatingInt(ActiveMoneyBoosterFactor() * MoneyDropScale() * count);
 }
 
 float Pickaxe::KeyDropChance() const {
@@ -136,17 +152,19 @@ bool Pickaxe::GeodeDropped() const {
     return Roll() <= GeodeDropChance();
 }
 
-float Pickaxe::GetExperienceMultiplier() const {
+float Pickaxe::ExperienceLevelFactor() const {
     const int experienceLevel = Levels(_gameManager).ExperienceLevel;
-    float multiplier =
-        ActiveExperienceBoosterFactor() *
-        (static_cast<float>(experienceLevel - 1) * GameData().ExperienceMultiplierPerExpLevel + 1.0f);
+    return static_cast<float>(experienceLevel - 1) * GameData().ExperienceMultiplierPerExpLevel + 1.0f;
+}
+
+float Pickaxe::GetExperienceMultiplier() const {
+    float multiplier = ActiveExperienceBoosterFactor() * ExperienceLevelFactor();
     if (const auto rune = _gameManager.FindPlacedRune("IF005"); rune.data != nullptr) {
         if (Roll() <= rune.FirstValue() + _gameManager.RebirthUpgradeBonus("activate_rune_chance")) {
             multiplier += rune.SecondValue();
         }
     }
-    return multiplier;
+    return multiplier * RebirthIncomeFactor();
 }
 
 float Pickaxe::BoosterFactor(bool money) const {

@@ -38,8 +38,17 @@ public:
     // A roll at or below MoneyDropChance().
     bool MoneyDropped() const;
     // The money of one drop: the base count doubled for each consecutive successful roll, up to the
-    // attempts the wealth level allows, times the money booster.
+    // attempts the wealth level allows, times the money booster and MoneyDropScale().
     int GetDroppedMoneyCount() const;
+    // The doubling attempts of a money drop at the wealth level.
+    int MoneyDoublingAttempts() const;
+    // Chance (percent) of each doubling of a money drop at the wealth level.
+    float MoneyDoublingChance() const;
+    // What the doubled count of a money drop is multiplied by besides the booster: the current cave's
+    // minerals multiplier times the rebirths' income factor.
+    float MoneyDropScale() const;
+    // The rebirths' income factor: the tuning's multiplier per rebirth to the power of the rebirths done.
+    float RebirthIncomeFactor() const;
     // The base key chances plus the rebirth bonus and the key-keeper rune.
     float KeyDropChance() const;
     // A roll strictly below KeyDropChance().
@@ -52,9 +61,11 @@ public:
     float GeodeDropChance() const;
     // A roll at or below GeodeDropChance().
     bool GeodeDropped() const;
-    // Experience multiplier of one destroyed block: booster x level factor, plus the sharpening rune's
-    // value when its roll succeeds (so call it once per block).
+    // Experience multiplier of one destroyed block: (booster x level factor, plus the sharpening rune's
+    // value when its roll succeeds) x the rebirths' income factor, so call it once per block.
     float GetExperienceMultiplier() const;
+    // The experience level's factor: (level - 1) x the tuning's step + 1.
+    float ExperienceLevelFactor() const;
     // The first active booster's money factor (1 when none touches money); boosters do not stack.
     float ActiveMoneyBoosterFactor() const;
     // The first active booster's experience factor (1 when none touches experience).

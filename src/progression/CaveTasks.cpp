@@ -7,6 +7,7 @@
 #include "content/BlockData.h"
 #include "content/CaveData.h"
 #include "content/GameContent.h"
+#include "content/GameData.h"
 #include "content/GeodeItemData.h"
 #include "content/ResourceItemData.h"
 #include "core/GameState.h"
@@ -33,6 +34,17 @@ constexpr int TASK_RARITY_COUNT = 3;
 
 bool IsRecycleTask(const TaskData& data) {
     return data.TaskType == TaskType::RecycleAnyResources || data.TaskType == TaskType::RecycleFixedResources;
+}
+
+// True when a record of the same cave already asks for the same thing (the same kind and the same block,
+// resource, geode or rarity), so a cave never shows one goal twice.
+bool SameGoalOpen(const std::vector<TaskState>& tasks, const GameContent& content, const TaskData& data,
+                  const TaskState& record) {
+    return std::any_of(tasks.begin(), tasks.end(), [&](const TaskState& open) {
+        const TaskData* openData = content.FindTask(open.Id);
+        return open.FilterType == record.FilterType && open.NeedValue == record.NeedValue &&
+               openData != nullptr && openData->TaskType == data.TaskType;
+    });
 }
 
 } // namespace
@@ -83,7 +95,7 @@ void CaveTasks::GenerateNewCaveTasks(const std::string& caveId, int count) {
         if (data.TaskType != TaskType::ReachCaveDepth || depthAllowed) {
             record = NewRecord(data, *cave, *filter);
         }
-        if (!record) {
+        if (!record || SameGoalOpen(tasks, _game.Content(), data, *record)) {
             ++misses;
             continue;
         }
@@ -105,10 +117,7 @@ std::optional<TaskState> CaveTasks::NewRecord(const TaskData& data, const CaveDa
     TaskState record;
     record.Id = data.Id;
     record.FilterType = filter;
-    const bool scaled =
-        data.RewardType == TaskRewardType::Experience || data.RewardType == TaskRewardType::Minerals;
-    const float m = scaled ? static_cast<float>(n) * static_cast<float>(n) : 1.0f;
-    record.RewardValue = TruncateToInt(m * static_cast<float>(data.Reward(random)));
+    const int reward = data.Reward(random);
     const int t = data.TargetValue(random);
     switch (data.TaskType) {
     case TaskType::DestroyBlocks: {
@@ -160,7 +169,32 @@ std::optional<TaskState> CaveTasks::NewRecord(const TaskData& data, const CaveDa
         break;
     }
     }
+    // A depth task asks for t more metres; every other task for its whole target.
+    const int asked = data.TaskType == TaskType::ReachCaveDepth ? t : record.TargetValue;
+    record.RewardValue = RewardValue(data, cave, reward, asked);
     return record;
+}
+
+int CaveTasks::RewardValue(const TaskData& data, const CaveData& cave, int reward, int asked) {
+    const PlayerState& player = _game.State().PlayerState;
+    const Settings::GameData& tuning = _game.Content().GameData();
+    const float rebirths = tuning.RebirthIncomeFactor(player.Stats.RebirthCount);
+    // Experience and minerals pay the drawn percentage of what the target is worth in the cave's own
+    // blocks: its average block experience at its level, or its base money drop.
+    switch (data.RewardType) {
+    case TaskRewardType::Experience: {
+        const CaveState* state = _game.GetCaveState(cave.Id);
+        const double perBlock = cave.GetAveragePricePerBlock(state != nullptr ? state->Level.Value() : 1);
+        return TruncateToInt(reward / 100.0 * perBlock * rebirths * asked);
+    }
+    case TaskRewardType::Minerals: {
+        const double perDrop = static_cast<double>(tuning.BaseDroppedMoneyCount) *
+                               tuning.MineralsScale(&cave, player.Stats.RebirthCount);
+        return TruncateToInt(reward / 100.0 * perDrop * asked);
+    }
+    default:
+        return reward;
+    }
 }
 
 void CaveTasks::RepairCaveTasks() {
@@ -271,9 +305,22 @@ bool CaveTasks::TakeReward(std::size_t index) {
         if (data != nullptr) {
             GrantReward(data->RewardType, record.RewardValue);
         }
+        Refill(record.FilterType);
     });
     onTasksChanged.Raise();
     return true;
+}
+
+void CaveTasks::Refill(TaskFilterType filter) {
+    // A collected task makes room for a new one of its cave while the cave is open in this run.
+    const auto& caves = _game.Content().Caves();
+    const int opened = std::min<int>(static_cast<int>(caves.size()), _game.State().PlayerState.CaveLevel);
+    for (int i = 0; i < opened; ++i) {
+        if (FilterOf(caves[static_cast<std::size_t>(i)].Id) == filter) {
+            GenerateNewCaveTasks(caves[static_cast<std::size_t>(i)].Id, 1);
+            return;
+        }
+    }
 }
 
 void CaveTasks::GrantReward(TaskRewardType type, int value) {

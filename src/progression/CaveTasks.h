@@ -19,9 +19,10 @@ struct CaveData;
 struct TaskState;
 
 // The cave tasks: three are drawn for a cave when it opens, they advance as the player mines, finds keys,
-// opens chests, recycles and breaks geodes, and their rewards are collected from the tasks panel. Records
-// of every cave advance, not only the current one's; a record that reaches its target raises
-// onTaskCompleted once.
+// opens chests, recycles and breaks geodes, and their rewards are collected from the tasks panel, each
+// collected task making room for a new one of its cave. A cave never shows one goal twice, and a task
+// pays in proportion to what its target is worth in the cave's blocks. Records of every cave advance, not
+// only the current one's; a record that reaches its target raises onTaskCompleted once.
 class CaveTasks {
 public:
     // Tasks drawn for each newly opened cave.
@@ -54,8 +55,8 @@ public:
     void OnRecycleResourceItem(const std::string& resourceId, int count);
 
     // Collects the reward of the record at the position (its target reached): counts it, removes it,
-    // pays it and saves, all in one step. False (nothing changes) for a position out of range or a
-    // record short of its target.
+    // pays it, draws a new task for its cave and saves, all in one step. False (nothing changes) for a
+    // position out of range or a record short of its target.
     bool TakeReward(std::size_t index);
 
     // The task filter of a cave id (the value named like the id in upper case), if any.
@@ -77,6 +78,11 @@ private:
     void AdvanceRarityTasks(TaskType type, RarityType rarity);
     // A new record of the definition for the cave; nothing when its look-ups fail (the caller redraws).
     std::optional<TaskState> NewRecord(const TaskData& data, const CaveData& cave, TaskFilterType filter);
+    // The reward of a new record: for experience and minerals the drawn percentage of what `asked`
+    // units of the target are worth in the cave's blocks, else the drawn count.
+    int RewardValue(const TaskData& data, const CaveData& cave, int reward, int asked);
+    // Draws one new task for the cave of the filter when that cave is open.
+    void Refill(TaskFilterType filter);
     // Pays a reward of the type.
     void GrantReward(TaskRewardType type, int value);
 

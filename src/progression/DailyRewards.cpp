@@ -43,9 +43,10 @@ bool DailyRewards::TryShowDailyReward() {
 }
 
 int DailyRewards::ActiveDay() {
+    // The calendar starts again after its last day, so a long streak walks through every reward again.
     const int days = static_cast<int>(_game.Content().DailyRewards().size());
-    return std::clamp(static_cast<int>(_game.State().PlayerState.DailyRewardStrike), 0,
-                      std::max(days - 1, 0));
+    const int strike = std::max(0, static_cast<int>(_game.State().PlayerState.DailyRewardStrike));
+    return days > 0 ? strike % days : 0;
 }
 
 std::vector<DailyRewardState> DailyRewards::DayStates() {

@@ -29,7 +29,7 @@ public:
     bool TryShowDailyReward();
     // True while a reward is due and not yet collected.
     bool CanTakeReward();
-    // The position of the day collectable now: the streak, held at the last day once complete.
+    // The position of the day collectable now: the streak, starting again at day 1 after the last day.
     int ActiveDay();
     // The look of every day, in calendar order.
     std::vector<DailyRewardState> DayStates();

@@ -3,6 +3,8 @@
 #include "content/DropData.h"
 #include "content/GameContent.h"
 #include "content/ItemData.h"
+#include "core/GameState.h"
+#include "core/helpers/TruncateToInt.h"
 #include "progression/ItemReward.h"
 #include "progression/ProgressionGame.h"
 
@@ -14,8 +16,13 @@ int CountOf(ProgressionGame& game, const DropData& dropData, const ItemData& ite
     switch (item.ItemType) {
     case ItemType::Dynamite:
         return dropData.GetDynamiteDropCount(game.Random());
-    case ItemType::Mineral:
-        return dropData.GetMoneyDropCount(game.Random());
+    case ItemType::Mineral: {
+        // A gift's minerals scale like the current cave's blocks (its minerals multiplier, the rebirths).
+        const PlayerState& player = game.State().PlayerState;
+        const float scale = game.Content().GameData().MineralsScale(
+            game.Content().FindCave(player.CurrentCave), player.Stats.RebirthCount);
+        return Helpers::TruncateToInt(static_cast<double>(scale) * dropData.GetMoneyDropCount(game.Random()));
+    }
     case ItemType::Resource:
         return dropData.GetResourceDropCount(game.Random());
     default:

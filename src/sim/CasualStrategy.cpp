@@ -7,7 +7,10 @@ namespace Brannok {
 
 void CasualStrategy::Decide(PlayerActions& actions, const UpgradeValues&) {
     PlayerRoutine::Progress(actions, "pickaxe_speed_multiplier,eps_multiplier,drop_minerals_chance");
-    PlayerRoutine::Tidy(actions, true);
+    if (--_secondsToTidy <= 0) {
+        _secondsToTidy = TIDY_INTERVAL;
+        PlayerRoutine::Tidy(actions, {});
+    }
     PlayerRoutine::BuyCheapest(actions, PlayerRoutine::ALL_UPGRADES);
 }
 

@@ -32,7 +32,8 @@ void IdlerStrategy::Decide(PlayerActions& actions, const UpgradeValues&) {
     PlayerRoutine::Progress(actions,
                             "max_offline_time,offline_income_multiplier,offline_pickaxe_speed_multiplier,"
                             "offline_can_drop_key,eps_multiplier,pickaxe_speed_multiplier");
-    PlayerRoutine::Tidy(actions, true);
+    // With no taps to spare, geodes are sold.
+    PlayerRoutine::Tidy(actions, {.recycleForMoney = true, .sellGeodes = true});
     using Kind = UpgradeValues::Kind;
     while (actions.CanBuyPickaxe(PickaxeTrack::AutoClick) && actions.BuyPickaxe(PickaxeTrack::AutoClick)) {
     }

@@ -6,8 +6,9 @@ namespace Brannok {
 
 // The idler ("idler"): a first visit of ten minutes of tapping (three a second) to get going, then two
 // short visits a day, twelve hours apart, without a single tap: the game pays the offline income and the
-// recycling of the time away on start, and the idler collects the rewards, uses the items, fills the
-// storage, recycles for money and buys what keeps paying while the game is closed (automatic clicks
+// recycling of the time away on start, and the idler collects the rewards, uses the items (selling its
+// geodes, which it has no taps for), fills the storage, recycles for money and buys what keeps paying
+// while the game is closed (automatic clicks
 // first, then the cheapest of speed, wealth and storage), opens caves and rebirths when it can, and
 // leaves again. Its rebirth points go to the offline upgrades first.
 class IdlerStrategy : public Strategy {

@@ -18,18 +18,13 @@ constexpr int MAX_PURCHASES = 1000;
 } // namespace
 
 void OptimiserStrategy::Decide(PlayerActions& actions, const UpgradeValues& values) {
-    if (actions.Rebirths() != _rebirths) {
-        _rebirths = actions.Rebirths();
-        _runSeconds = 0;
-    }
-    _runSeconds += 1;
-    const double secondsToLevelUp =
-        actions.ExperienceShortOfLevelUp() / std::max(values.ExperienceRate(), 0.01);
     PlayerRoutine::Progress(actions,
                             "pickaxe_speed_multiplier,eps_multiplier,storage_capacity_multiplier,"
-                            "critical_damage_chance,critical_damage_multiplier,drop_minerals_chance",
-                            actions.EveryCaveOpen() || secondsToLevelUp > _runSeconds);
-    PlayerRoutine::Tidy(actions, true);
+                            "critical_damage_chance,critical_damage_multiplier,drop_minerals_chance");
+    if (--_secondsToTidy <= 0) {
+        _secondsToTidy = TIDY_INTERVAL;
+        PlayerRoutine::Tidy(actions, {.recycleForMoney = true, .combineRunes = true, .exchangeKeys = true});
+    }
     for (int purchase = 0; purchase < MAX_PURCHASES; ++purchase) {
         const auto offers = values.Offers();
         if (offers.empty() || !PlayerRoutine::CanBuy(actions, offers.front().kind) ||

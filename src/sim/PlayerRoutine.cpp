@@ -27,11 +27,14 @@ void PlayerRoutine::Progress(PlayerActions& actions, const std::string& rebirthP
     }
 }
 
-void PlayerRoutine::Tidy(PlayerActions& actions, bool recycleForMoney) {
+void PlayerRoutine::Tidy(PlayerActions& actions, const TidyWay& way) {
     actions.EndExpiredBoosters();
     actions.CollectRewards();
-    actions.UseItems();
-    actions.ManageResources(recycleForMoney);
+    if (way.exchangeKeys) {
+        actions.ExchangeKeysUp();
+    }
+    actions.UseItems(way.combineRunes, way.sellGeodes);
+    actions.ManageResources(way.recycleForMoney);
 }
 
 bool PlayerRoutine::CanBuy(const PlayerActions& actions, Kind kind) {

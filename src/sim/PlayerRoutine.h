@@ -19,9 +19,15 @@ public:
     // (spending the points in the preferred order of upgrade ids, comma separated).
     static void Progress(PlayerActions& actions, const std::string& rebirthPreference,
                          bool rebirthWanted = true);
-    // Ends expired boosters, collects rewards, uses items and manages the resources (the recycler making
-    // money or experience).
-    static void Tidy(PlayerActions& actions, bool recycleForMoney);
+    // What a tidy-up does besides the rewards and the items.
+    struct TidyWay {
+        bool recycleForMoney = true; // the recycler makes money (else experience)
+        bool combineRunes = false;   // runes too unsure to feed are melted in pairs before the rest is sold
+        bool sellGeodes = false;     // geodes are sold rather than tapped open
+        bool exchangeKeys = false;   // keys are traded up before the chests are opened
+    };
+    // Ends expired boosters, collects rewards, trades keys (if so), uses items and manages the resources.
+    static void Tidy(PlayerActions& actions, const TidyWay& way);
     // Buys, again and again, the upgrade of the kinds that costs the least money among those it can pay.
     static void BuyCheapest(PlayerActions& actions, const std::vector<UpgradeValues::Kind>& kinds);
     // True when the upgrade of the kind can be paid now.

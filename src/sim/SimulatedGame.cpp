@@ -38,8 +38,8 @@ SimulatedGame::SimulatedGame(const GameContent& content, const std::filesystem::
     _progression = std::make_unique<ProgressionSystem>(*_manager);
     _progression->ConnectMining(_mining->Controller(), _mining->Game());
     _economy = std::make_unique<EconomySystem>(*_manager);
-    _tutorials = std::make_unique<SimulatedTutorials>(*_manager, _progression->Tasks());
-    _screen = std::make_unique<SimulatedScreen>(*_tutorials);
+    _tutorials = std::make_unique<SimulatedTutorials>(*_manager, _progression->Tasks(), _runtime);
+    _screen = std::make_unique<SimulatedScreen>(_runtime, *_tutorials);
     _manager->Start();
     _mining->Init(*_screen);
     _economy->OnGameLoaded();
@@ -54,7 +54,22 @@ void SimulatedGame::Tap() {
     _mining->Controller().OnBlockClick(_tap, 1);
 }
 
+void SimulatedGame::Hold() {
+    if (!_held) {
+        _held = true;
+        _mining->Controller().OnPointerDown(_tap);
+    }
+}
+
+void SimulatedGame::Release() {
+    if (_held) {
+        _held = false;
+        _mining->Controller().OnPointerUp(_tap);
+    }
+}
+
 void SimulatedGame::Frame() {
+    _tutorials->Update(_screen->IsCaveScreenShown());
     _runtime.Frame(1.0f / static_cast<float>(FRAMES_PER_SECOND));
 }
 

@@ -38,8 +38,8 @@ class AntiCheatManager;
 // saves, as quitting does. Time passes only through Run.
 class SimulatedGame {
 public:
-    // Frames per second of game time the simulation runs at.
-    static constexpr int FRAMES_PER_SECOND = 30;
+    // Frames per second of game time the simulation runs at: the headless game's rate.
+    static constexpr int FRAMES_PER_SECOND = 60;
 
     // Starts the game on the content, saving in the folder, with the trusted clock at `now` (Unix
     // seconds) and the random source; all must outlive the game.
@@ -52,7 +52,13 @@ public:
 
     // One tap on the block, released over it with one finger down.
     void Tap();
-    // Runs one frame of 1 / FRAMES_PER_SECOND seconds.
+    // Presses the block and keeps it held (the held-touch hits run) until Release.
+    void Hold();
+    // Lets go of a held block.
+    void Release();
+    // True while the block is held.
+    bool IsHeld() const { return _held; }
+    // Runs one frame of 1 / FRAMES_PER_SECOND seconds, the tutorials' clock included.
     void Frame();
     // The trusted clock now.
     std::int64_t Now() const;
@@ -67,6 +73,8 @@ public:
     ProgressionSystem& Progression() const { return *_progression; }
     // The tutorials as the simulated player meets them.
     SimulatedTutorials& Tutorials() const { return *_tutorials; }
+    // The cave screen as the simulated player has it (where the player is busy).
+    SimulatedScreen& Screen() const { return *_screen; }
 
 private:
     Engine::Runtime _runtime{true};
@@ -84,6 +92,7 @@ private:
     std::unique_ptr<SimulatedTutorials> _tutorials;
     std::unique_ptr<SimulatedScreen> _screen;
     Engine::PointerEvent _tap;
+    bool _held = false;
 };
 
 } // namespace Brannok

@@ -5,16 +5,18 @@
 #include <string>
 
 #include "content/GameContent.h"
+#include "content/RebirthUpgrade.h"
 #include "core/GameManager.h"
 #include "platform/engine/Random.h"
 #include "progression/AdGift.h"
 #include "progression/BonusBox.h"
+#include "progression/CaveScreenTimers.h"
 #include "progression/ProgressionSystem.h"
-#include "sim/CaveScreenOffers.h"
 #include "sim/MilestoneWatch.h"
 #include "sim/PlayerActions.h"
 #include "sim/ScratchFolder.h"
 #include "sim/SimulatedGame.h"
+#include "sim/SimulatedScreen.h"
 #include "sim/SimulatedTutorials.h"
 #include "sim/Strategy.h"
 #include "sim/UpgradeValues.h"
@@ -25,6 +27,8 @@ namespace {
 
 // Mixed into the seed for the cave screen's own random waits, so they draw apart from the game's source.
 constexpr std::uint64_t SCREEN_SEED_MIX = 0x9e3779b97f4a7c15ULL;
+// Seconds of one simulated frame.
+constexpr float FRAME = 1.0f / SimulatedGame::FRAMES_PER_SECOND;
 
 // The player's standing now, as a report row.
 ReportRow RowOf(const GameManager& manager, int minute, bool playing) {
@@ -45,24 +49,27 @@ ReportRow RowOf(const GameManager& manager, int minute, bool playing) {
     return row;
 }
 
-// The cave screen's offers taken the way the strategy takes them; taps pause while a sponsor card plays.
-void TakeOffers(SimulatedGame& game, CaveScreenOffers& offers, const Strategy& strategy, float adWatchSeconds,
-                float& tapPause) {
-    GameManager& manager = game.Manager();
-    const PlayerState& player = manager.GameState().PlayerState;
+bool Completed(const PlayerState& player, const char* tutorial) {
     const auto& done = player.CompletedTutorialsIds;
-    const bool explained = std::find(done.begin(), done.end(), "cave_upgrade_tutorial") != done.end();
-    const CaveScreenOffers::Due due = offers.Advance(1.0f, explained, player.CaveStates.size() > 1);
-    ProgressionGame& progression = game.Progression().Game();
-    if (due.bonusBox && strategy.TakesBonusBoxes()) {
-        const SceneData& scene = manager.Content().Scene();
-        BonusBox::Collect(progression, scene.BonusBoxMinResourceCount, scene.BonusBoxMaxResourceCount);
+    return std::find(done.begin(), done.end(), tutorial) != done.end();
+}
+
+// The held-touch hits a second (with their damage factor) beat the taps: the player holds the block.
+bool HoldingIsStronger(const GameManager& manager, float tapsPerSecond) {
+    const RebirthUpgrade* speed = manager.Content().FindRebirthUpgrade("hold_click_speed");
+    const RebirthUpgrade* damage = manager.Content().FindRebirthUpgrade("hold_click_damage");
+    int speedLevel = 0;
+    int damageLevel = 0;
+    for (const RebirthUpgradeState& state : manager.GameState().PlayerState.RebirthUpgradeStates) {
+        speedLevel = state.Id == "hold_click_speed" ? state.Level.Value() : speedLevel;
+        damageLevel = state.Id == "hold_click_damage" ? state.Level.Value() : damageLevel;
     }
-    if (due.gift && strategy.WatchesAdGifts() && tapPause <= 0.0f) {
-        tapPause = adWatchSeconds;
-        AdGift::Pay(progression, AdGift::Draw(progression));
-        offers.GiftTaken();
+    if (speed == nullptr || speedLevel <= 0) {
+        return false;
     }
+    const double perSecond = speed->Value * speedLevel / 60.0;
+    const double factor = 1.0 + (damage != nullptr ? damage->Value * damageLevel / 100.0 : 0.0);
+    return perSecond * factor > tapsPerSecond;
 }
 
 } // namespace
@@ -102,33 +109,72 @@ SimulationReport Simulator::Run(Strategy& strategy, double hours, std::uint64_t 
     return report;
 }
 
+void Simulator::TakeOffers(SimulatedGame& game, const Strategy& strategy, CaveScreenTimers& timers) const {
+    GameManager& manager = game.Manager();
+    const PlayerState& player = manager.GameState().PlayerState;
+    const SceneData& scene = _content.Scene();
+    const CaveScreenTimers::Waits waits{scene.TimeToShowGift, scene.TimeToShowBonusBoxMin,
+                                        scene.TimeToShowBonusBoxMax};
+    // The cave screen runs its clocks only while it is shown, as the game's does.
+    const CaveScreenTimers::Due due =
+        game.Screen().IsCaveScreenShown()
+            ? timers.Advance(FRAME, waits, Completed(player, "cave_upgrade_tutorial"),
+                             player.CaveStates.size() > 1)
+            : CaveScreenTimers::Due{};
+    const bool free = !game.Screen().IsBusy() && !game.Tutorials().BlocksTaps();
+    const PlayerPace pace = strategy.Pace();
+    ProgressionGame& progression = game.Progression().Game();
+    if (due.bonusBox && free && strategy.TakesBonusBoxes()) {
+        BonusBox::Collect(progression, scene.BonusBoxMinResourceCount, scene.BonusBoxMaxResourceCount);
+        game.Screen().Busy(pace.press, false);
+    }
+    if (timers.HaveGift() && free && strategy.WatchesAdGifts()) {
+        // The gift's button, its panel's watch button and the sponsor card to its end.
+        AdGift::Pay(progression, AdGift::Draw(progression));
+        timers.GiftTaken();
+        game.Screen().Busy(2 * pace.press + _adWatchSeconds, false);
+    }
+}
+
 void Simulator::PlayVisit(SimulatedGame& game, Strategy& strategy, int visit, Engine::Random& screenRandom,
                           long& second, long end, SimulationReport& report,
                           MilestoneWatch& milestones) const {
-    PlayerActions actions(game);
     const float taps = strategy.TapsPerSecond(visit);
+    PlayerActions actions(game, strategy.Pace(), taps);
     UpgradeValues values(game, taps);
-    CaveScreenOffers offers(_content.Scene(), screenRandom);
+    CaveScreenTimers timers(screenRandom);
+    const SceneData& scene = _content.Scene();
+    timers.Start({scene.TimeToShowGift, scene.TimeToShowBonusBoxMin, scene.TimeToShowBonusBoxMax});
+    SimulatedScreen& screen = game.Screen();
+    SimulatedTutorials& tutorials = game.Tutorials();
     float tapCredit = 0;
-    float tapPause = 0;
     for (; second < end; ++second) {
         values.Measure();
-        strategy.Decide(actions, values);
-        game.Tutorials().Update();
-        TakeOffers(game, offers, strategy, _adWatchSeconds, tapPause);
+        if (!screen.IsBusy() && !tutorials.BlocksTaps()) {
+            actions.BeginMoves();
+            strategy.Decide(actions, values);
+        }
         for (int frame = 0; frame < SimulatedGame::FRAMES_PER_SECOND; ++frame) {
-            tapCredit += tapPause > 0.0f ? 0.0f : taps / SimulatedGame::FRAMES_PER_SECOND;
-            for (; tapCredit >= 1.0f; tapCredit -= 1.0f) {
-                game.Tap();
+            TakeOffers(game, strategy, timers);
+            const bool free = !screen.IsBusy() && !tutorials.BlocksTaps() && screen.IsCaveScreenShown();
+            const bool hold = free && strategy.HoldsWhenStronger() && HoldingIsStronger(game.Manager(), taps);
+            if (hold) {
+                game.Hold();
+            } else {
+                game.Release();
+                tapCredit += free ? taps * FRAME : 0.0f;
+                for (; tapCredit >= 1.0f; tapCredit -= 1.0f) {
+                    game.Tap();
+                }
             }
             game.Frame();
         }
-        tapPause = std::max(0.0f, tapPause - 1.0f);
         milestones.Look(game.Manager(), static_cast<double>(second + 1));
         if ((second + 1) % 60 == 0) {
             report.AddRow(RowOf(game.Manager(), static_cast<int>((second + 1) / 60), true));
         }
     }
+    game.Release();
 }
 
 } // namespace Brannok

@@ -3,14 +3,18 @@
 #include "sim/CasualStrategy.h"
 #include "sim/IdlerStrategy.h"
 #include "sim/OptimiserStrategy.h"
+#include "sim/TapperStrategy.h"
 
 namespace Brannok {
 
 std::vector<std::string> Strategies::Names() {
-    return {"casual", "optimiser", "idler"};
+    return {"tapper", "casual", "optimiser", "idler"};
 }
 
 std::unique_ptr<Strategy> Strategies::Make(const std::string& name) {
+    if (name == "tapper") {
+        return std::make_unique<TapperStrategy>();
+    }
     if (name == "casual") {
         return std::make_unique<CasualStrategy>();
     }

@@ -2,14 +2,17 @@
 
 #include <string>
 
+#include "sim/PlayerPace.h"
+
 namespace Brannok {
 
 class PlayerActions;
 class UpgradeValues;
 
 // How a simulated player plays: how long each visit to the game lasts and how often they come back,
-// how fast they tap, whether they take the cave screen's bonus box and watch the ad gift, and the moves
-// they make once a second of play.
+// how fast they tap (and whether they hold the block instead once holding hits harder), how quickly they
+// get about the screens, whether they take the cave screen's bonus box and watch the ad gift, and the
+// moves they make whenever a second of play finds them free.
 class Strategy {
 public:
     // A visit that lasts for the whole simulation.
@@ -29,6 +32,10 @@ public:
     virtual bool TakesBonusBoxes() const = 0;
     // True when the player watches the sponsor card for the ad gift whenever it is offered.
     virtual bool WatchesAdGifts() const = 0;
+    // True when the player holds the block instead of tapping once the held hits do more a second.
+    virtual bool HoldsWhenStronger() const { return false; }
+    // How quickly the player gets about the screens and panels.
+    virtual PlayerPace Pace() const { return {}; }
     // The player's moves in one second of play; values prices the upgrades for players who weigh them.
     virtual void Decide(PlayerActions& actions, const UpgradeValues& values) = 0;
 };

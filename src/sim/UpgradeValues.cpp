@@ -8,10 +8,12 @@
 #include "core/GameManager.h"
 #include "economy/EconomySystem.h"
 #include "economy/Storage.h"
-#include "mining/CaveController.h"
 #include "mining/CaveUpgrade.h"
+#include "mining/GameManagerMiningGame.h"
+#include "mining/MiningRates.h"
+#include "mining/MiningSystem.h"
 #include "mining/Pickaxe.h"
-#include "sim/PlayerActions.h"
+#include "mining/PickaxeUpgrades.h"
 #include "sim/SimulatedGame.h"
 
 namespace Brannok {
@@ -24,21 +26,6 @@ constexpr double MONEY_WEIGHT = 0.5;
 constexpr double RATE_BLEND = 1.0 / 60.0;
 // Smallest income a second a price is divided by.
 constexpr double MIN_RATE = 0.01;
-
-// The expected money of one drop: the base count doubled once per consecutive successful roll.
-double ExpectedDrop(const Settings::GameData& data, int wealthLevel) {
-    const int attempts = Settings::GameData::MoneyDoublingAttempts(wealthLevel);
-    const double chance = (data.BaseChanceToMoreMoneyCountDropped +
-                           data.MoreMoneyCountDroppedChanceMultiplierPerWealthLevel * (wealthLevel - 1)) /
-                          100.0;
-    const double q = std::clamp(chance, 0.0, 1.0);
-    double expected = 0;
-    for (int k = 0; k < attempts; ++k) {
-        expected += std::pow(q, k) * (1.0 - q) * std::pow(2.0, k);
-    }
-    expected += std::pow(q, attempts) * std::pow(2.0, attempts);
-    return expected * data.BaseDroppedMoneyCount;
-}
 
 Toolkit::SecureInt& Track(PickaxeState& pickaxe, UpgradeValues::Kind kind) {
     switch (kind) {
@@ -97,30 +84,17 @@ UpgradeValues::Income UpgradeValues::Expected() const {
     const PlayerState& player = manager.GameState().PlayerState;
     const CaveData* cave = manager.Content().FindCave(player.CurrentCave);
     const CaveState* state = manager.GetCaveState(player.CurrentCave);
-    Pickaxe& pickaxe = *manager.Pickaxe;
     if (cave == nullptr || state == nullptr) {
         return {};
     }
-    const Settings::GameData& data = manager.GameData();
-    const float multiplier = pickaxe.GetPickaxeMultiplier();
-    double hits = 0;
-    double experience = 0;
-    for (const BlockDataPercentage& entry : cave->BlocksDatas) {
-        const double share = (entry.SpawnPercentage.y - entry.SpawnPercentage.x) / 100.0;
-        const float health = entry.BlockData->Health;
-        const float damage = CaveController::GetCurrentBlockDamage(multiplier, health);
-        hits += share * std::ceil(health * state->DifficultyMultiplier / damage);
-        experience += share * entry.BlockData->ExperienceCount;
-    }
-    const double swings = _tapsPerSecond + pickaxe.GetAutoClickPerMinute() / 60.0;
-    const double blocks = hits > 0 ? swings / hits : 0;
-    const double experienceLevel =
-        (player.PickaxeState->ExperienceLevel - 1) * data.ExperienceMultiplierPerExpLevel + 1.0;
+    // The same per-block rates the offline income pays by, at the player's swings a second.
+    const MiningRates rates(_game.Mining().Game(), *cave, *state);
+    const double swings = _tapsPerSecond + manager.Pickaxe->GetAutoClickPerMinute() / 60.0;
+    const double blocks = rates.HitsPerBlock() > 0 ? swings / rates.HitsPerBlock() : 0;
     Income income;
-    income.experience = blocks * experience * cave->GetExperienceMultiplier(state->Level) * experienceLevel +
-                        player.StorageState.ExperiencePerSecond + manager.GetCraftedExperiencePerSecond();
-    income.money =
-        blocks * pickaxe.MoneyDropChance() / 100.0 * ExpectedDrop(data, player.PickaxeState->WealthLevel);
+    income.experience = blocks * rates.ExperiencePerBlock() + player.StorageState.ExperiencePerSecond +
+                        manager.GetCraftedExperiencePerSecond();
+    income.money = blocks * rates.MoneyPerBlock();
     return income;
 }
 
@@ -142,19 +116,20 @@ double UpgradeValues::Value(const Income& before, const Income& after, int money
 }
 
 std::vector<UpgradeValues::Offer> UpgradeValues::Offers() const {
-    PlayerActions actions(_game);
     GameManager& manager = _game.Manager();
+    const PickaxeUpgrades pickaxe(manager);
     const Income before = Expected();
     std::vector<Offer> offers;
     for (Kind kind : {Kind::Speed, Kind::Wealth, Kind::Experience, Kind::AutoClick}) {
-        const int price = actions.PickaxePrice(TrackOf(kind));
-        if (price > 0) {
+        if (!pickaxe.IsMaxLevel(TrackOf(kind))) {
+            const int price = pickaxe.Price(TrackOf(kind));
             offers.push_back({kind, price, 0, Value(before, ExpectedWithPickaxeLevel(kind), price, 0)});
         }
     }
     const Storage& storage = _game.Economy().Storage();
-    if (const int price = actions.StoragePrice(); price > 0) {
+    if (!storage.IsMaxLevel()) {
         const int level = storage.State().Level;
+        const int price = storage.GetStorageUpgradePrice(level);
         const double room =
             storage.GetStorageMaxExperiencePerSecond(level) - storage.State().ExperiencePerSecond;
         Income after = before;
@@ -174,8 +149,9 @@ std::vector<UpgradeValues::Offer> UpgradeValues::Offers() const {
         after.experience +=
             blockShare *
             (cave->GetExperienceMultiplier(level + 1) / cave->GetExperienceMultiplier(level) - 1.0);
-        const int money = actions.CaveUpgradeMoney();
-        const int experience = actions.CaveUpgradeExperience();
+        const CaveLevelData* cost = CaveUpgrade::NextLevelCost(manager, *cave);
+        const int money = cost != nullptr ? std::max(0, cost->MineralsCountToUnlock) : 0;
+        const int experience = cost != nullptr ? std::max(0, cost->ExperienceCountToUnlock) : 0;
         offers.push_back({Kind::Cave, money, experience, Value(before, after, money, experience)});
     }
     std::sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.value > b.value; });

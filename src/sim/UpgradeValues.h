@@ -11,11 +11,10 @@ class SimulatedGame;
 
 // What each upgrade on sale is worth to a player who taps at a given rate: the relative rise in income
 // it brings (experience, plus money at half weight) divided by its price in seconds of the income the
-// game has been paying. The rises come from the game's own numbers with the one level raised (pickaxe
-// multiplier against the current cave's blocks and difficulty, automatic hits, the money chance and its
-// doublings, the experience track, the cave's experience multiplier, the storage capacity: for a
-// pickaxe track the level is raised in the state for the estimate and put back at once); the income is
-// measured as the game pays it, a running average over about a minute.
+// game has been paying. The rises come from the game's own per-block rates (MiningRates, what offline
+// income pays by) with the one level raised (for a pickaxe track the level is raised in the state for the
+// estimate and put back at once), the cave's experience multiplier and the storage capacity; the income
+// is measured as the game pays it, a running average over about a minute.
 class UpgradeValues {
 public:
     // The kinds of upgrade on sale.

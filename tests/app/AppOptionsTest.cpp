@@ -83,7 +83,7 @@ TEST(AppOptions, RejectsBadInputWithAReason) {
          "--export-save, --import-save, --list-backups and --restore-backup cannot be used together"},
         {{"--simulate", "0"}, "--simulate needs a number of hours above 0 and at most 10000, not \"0\""},
         {{"--simulate", "1", "--strategy", "lucky"},
-         "--strategy needs casual, optimiser or idler, not \"lucky\""},
+         "--strategy needs tapper, casual, optimiser or idler, not \"lucky\""},
         {{"--simulate", "1", "--report", "r.txt"},
          "--report needs a file name ending in .csv, not \"r.txt\""},
         {{"--plot", "p.png"}, "--strategy, --report and --plot need --simulate"},

@@ -295,7 +295,7 @@ TEST_F(BrokenContent, TuningThatLeavesTheIntRangeOrStopsGrowingIsRejected) {
          "to level 17 (one level per cave) below 2147483647; level 14 reaches it"},
         {"GameData.json", [](auto& j) { j["ExperienceToRebirthMultiplierPerLevel"] = 1.25; },
          "GameData.json: /ExperienceToRebirthMultiplierPerLevel: expected every rebirth's experience "
-         "requirement up to rebirth 100 (MaxRebirthLevel) below 2147483647; rebirth 33 reaches it"},
+         "requirement up to rebirth 48 (MaxRebirthLevel) below 2147483647; rebirth 32 reaches it"},
         {"Scene/PickaxeUpgrades.json", [](auto& j) { j["ExperienceUpgrade"]["MaxLevel"] = 60; },
          "Scene/PickaxeUpgrades.json: /ExperienceUpgrade/PriceMultiplierPerLevel: expected the price of "
          "every level up to 60 (where the track is full) from 1 to below 2147483647; the level after 37 "
@@ -312,11 +312,15 @@ TEST_F(BrokenContent, TuningThatLeavesTheIntRangeOrStopsGrowingIsRejected) {
          "raise the capacity; level 2 holds 1 like level 1"},
         {"GameData.json", [](auto& j) { j["BaseDroppedMoneyCount"] = 20000000; },
          "GameData.json: /BaseDroppedMoneyCount: expected the largest money drop (doubled 6 times at "
-         "wealth level 10, with the strongest money booster) below 2147483647"},
+         "wealth level 10, with the strongest money booster, in the last cave after every rebirth) below "
+         "2147483647"},
+        {"Data/Caves/C002.json", [](auto& j) { j["BlockMineralsMultiplier"] = 0.5; },
+         "Data/Caves/C002.json: /BlockMineralsMultiplier: expected at least the cave before's (1), so "
+         "minerals never shrink deeper in"},
         {"Data/Caves/C017.json", [](auto& j) { j["BlockExperienceMultiplierPerLevel"] = 1e6; },
          "Data/Caves/C017.json: /BlockExperienceMultiplierPerLevel: expected the experience of block "
-         "B083 at cave level 10 (the top), with the top pickaxe experience level, booster and rune, "
-         "below 2147483647"},
+         "B083 at cave level 10 (the top), with the top pickaxe experience level, booster, rune and every "
+         "rebirth, below 2147483647"},
         {"GameData.json", [&](auto& j) { j["AutoClickPerMinuteCurve"] = clampedAtLevelFifteen; },
          "GameData.json: /AutoClickPerMinuteCurve: expected every auto-click level up to 30 (where the "
          "track is full) to add hits per minute below 2147483647; level 16 gives 240 after 240"},
@@ -398,8 +402,8 @@ TEST_F(BrokenContent, AnUnparsableFileIsReportedOnceAtItsFieldAndTheOthersStillL
          "Data/Items/I003.json: /ShopPriceMax: expected valid JSON (parse error at line 12"},
         {"Data/Items/R001.json", "\"ShopPriceMax\": 2,", "\"ShopPriceMax\": 2e999,",
          "Data/Items/R001.json: /ShopPriceMax: expected a number a double can hold"},
-        {"Data/Caves/C001.json", "\"BlockExperienceMultiplierPerLevel\": 0.06",
-         "\"BlockExperienceMultiplierPerLevel\": 0.06e400",
+        {"Data/Caves/C001.json", "\"BlockExperienceMultiplierPerLevel\": 0.12",
+         "\"BlockExperienceMultiplierPerLevel\": 0.12e400",
          "Data/Caves/C001.json: /BlockExperienceMultiplierPerLevel: expected a number a double can hold"},
         {"Data/RebirthUpgrades/hold_click_speed.json", "\"Value\": 60,", "\"Value\": 60",
          "Data/RebirthUpgrades/hold_click_speed.json: /Value: expected valid JSON"},

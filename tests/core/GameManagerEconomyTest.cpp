@@ -5,19 +5,19 @@
 namespace Brannok::Testing {
 namespace {
 
-TEST(GameManagerEconomyTest, TheStoragePaysTheWholeRateEverySecondPlusTheCraftedObjects) {
+TEST(GameManagerEconomyTest, TheStorageCarriesTheFractionsOfItsRateAndAddsTheCraftedObjects) {
     GameManagerHarness h;
     GameManager& manager = h.Start();
     PlayerState& player = manager.GameState().PlayerState;
-    player.StorageState.ExperiencePerSecond = 0.9f;
-    h.runtime.Advance(3.0);
-    EXPECT_EQ(player.Experience, 0); // a rate below 1 pays nothing
-    player.StorageState.ExperiencePerSecond = 2.7f;
-    h.runtime.Advance(3.0);
-    EXPECT_EQ(player.Experience, 6);
+    player.StorageState.ExperiencePerSecond = 0.5f;
+    h.runtime.Advance(4.0);
+    EXPECT_EQ(player.Experience, 2); // half a point a second: one every other second
+    player.StorageState.ExperiencePerSecond = 2.5f;
+    h.runtime.Advance(2.0);
+    EXPECT_EQ(player.Experience, 2 + 5);                    // 2, then 3 with the half carried over
     player.CraftedItemsIds = {"CR001", "CR002", "UNKNOWN"}; // 1 + 2 exp/s in the content
     h.runtime.Advance(2.0);
-    EXPECT_EQ(player.Experience, 6 + 2 * (2 + 3));
+    EXPECT_EQ(player.Experience, 7 + 5 + 2 * 3);
 }
 
 } // namespace

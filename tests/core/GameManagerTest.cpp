@@ -262,7 +262,7 @@ TEST(GameManagerTest, PeriodicRoutinesRunOnRealTime) {
     h.runtime.Advance(0.02);
     EXPECT_EQ(player.Experience, 2);
     h.runtime.Advance(4.0);
-    EXPECT_EQ(player.Experience, 10);
+    EXPECT_EQ(player.Experience, 2 + 3 + 3 + 2 + 3); // the 0.7 a second carried from payout to payout
     EXPECT_EQ(checks, std::vector<int>{321});
     EXPECT_EQ(player.PlaytimeSeconds, 0.0f);
 }

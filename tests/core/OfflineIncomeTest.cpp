@@ -11,8 +11,9 @@ namespace {
 using Testing::MiningTestGame;
 
 // One block of health 10 worth 1 experience and one resource; the pickaxe's multiplier equals the
-// health (5 hits a block) and auto-clicks once a second; storage empty; M = 0.5, cap 2 hours; money
-// drops with 25 % and doubles with 50 % (an expected factor of 1).
+// health (5 hits a block) and auto-clicks once a second; storage empty; M = 0.5, cap 2 hours; a key drops
+// from 1 % of blocks and money from 25 % of the others, one mineral doubled once with 50 % (1.5 on
+// average): 0.37125 minerals a block.
 struct Offline : MiningTestGame {
     ResourceItemData resource;
     Offline() {
@@ -63,7 +64,7 @@ TEST_P(OfflineIncomeTable, PaysTheClosedFormulaForTheAbsence) {
     const AbsenceCase& c = GetParam();
     Offline game;
     c.setUp(game);
-    const auto income = OfflineIncome::Calculate(game, c.seconds, true, 1.0f);
+    const auto income = OfflineIncome::Calculate(game, c.seconds, true);
     ASSERT_EQ(income.has_value(), c.paid);
     if (!c.paid) {
         EXPECT_TRUE(game.experienceAdded.empty() && game.moneyAdded.empty() && game.resourcesAdded.empty());
@@ -89,8 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AbsenceCase{"TwoMinutesIsNothing", 120, plain, false, 0, 0, 0, 0, 0, 0, 0},
         AbsenceCase{"ClockWentBack", -3600, plain, false, 0, 0, 0, 0, 0, 0, 0},
-        AbsenceCase{"AnHourWithinTheCap", 3600, plain, true, 3600, 7200, 360, 90, 360, 0, 720},
-        AbsenceCase{"TenHoursStopAtTheCap", 36000, plain, true, 7200, 7200, 720, 180, 720, 0, 1440},
+        AbsenceCase{"AnHourWithinTheCap", 3600, plain, true, 3600, 7200, 360, 133, 360, 0, 720},
+        AbsenceCase{"TenHoursStopAtTheCap", 36000, plain, true, 7200, 7200, 720, 267, 720, 0, 1440},
+        // Play's per-block rules: a cave at 1.5 x difficulty needs 7 hits a block, and experience level 3
+        // (+50 % a level) pays 2 a block.
+        AbsenceCase{"DifficultyAndExperienceLevelAsInPlay", 3600,
+                    [](Offline& g) {
+                        g.state.PlayerState.CaveStates.push_back({"C001", 1, 1.5f});
+                        g.data.ExperienceMultiplierPerExpLevel = 0.5f;
+                        g.Levels().ExperienceLevel = 3;
+                    },
+                    true, 3600, 7200, 514, 95, 257, 0, 514},
         AbsenceCase{"NothingToEarnWithoutAutoClicksOrStorage", 3600,
                     [](Offline& g) { g.Levels().AutoClickLevel = 0; }, false, 0, 0, 0, 0, 0, 0, 0},
         AbsenceCase{"StorageAlonePays", 3600,
@@ -100,14 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     true, 3600, 7200, 3600, 0, 0, 0, 0},
         AbsenceCase{"LongerCapUpgrade", 36000, [](Offline& g) { g.Upgrade("max_offline_time", 30, 2); }, true,
-                    10800, 10800, 1080, 270, 1080, 0, 2160},
+                    10800, 10800, 1080, 400, 1080, 0, 2160},
         AbsenceCase{"IncomeUpgrade", 3600, [](Offline& g) { g.Upgrade("offline_income_multiplier", 50, 1); },
-                    true, 3600, 7200, 720, 180, 720, 0, 720},
+                    true, 3600, 7200, 720, 267, 720, 0, 720},
         AbsenceCase{"FasterOfflinePickaxe", 3600,
                     [](Offline& g) { g.Upgrade("offline_pickaxe_speed_multiplier", 100, 1); }, true, 3600,
-                    7200, 600, 150, 600, 0, 1200},
+                    7200, 600, 222, 600, 0, 1200},
         AbsenceCase{"KeysOnlyWithTheirUpgrade", 3600,
-                    [](Offline& g) { g.Upgrade("offline_can_drop_key", 1, 1); }, true, 3600, 7200, 360, 90,
+                    [](Offline& g) { g.Upgrade("offline_can_drop_key", 1, 1); }, true, 3600, 7200, 360, 133,
                     360, 3, 720}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/CaveData.h"
 #include "content/CraftItemData.h"
 #include "content/GameData.h"
 #include "content/GeodeItemData.h"
@@ -92,6 +93,7 @@ public:
         return nullptr;
     }
     const std::vector<CraftItemData>& CraftItems() const override { return recipes; }
+    const std::vector<CaveData>& Caves() const override { return caves; }
     const RebirthUpgrade* FindRebirthUpgrade(std::string_view id) const override {
         for (const RebirthUpgrade& upgrade : upgrades) {
             if (upgrade.Id == id) {
@@ -152,6 +154,7 @@ public:
     std::vector<const ItemData*> itemList;
     std::vector<std::unique_ptr<ResourceItemData>> resources;
     std::vector<CraftItemData> recipes;
+    std::vector<CaveData> caves;
     std::vector<RebirthUpgrade> upgrades;
     Engine::Random random{7};
     int now = START;

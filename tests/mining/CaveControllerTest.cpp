@@ -97,15 +97,17 @@ TEST_F(CaveControllerTest, CriticalHitsUseTheCriticalMultiplierWithItsRebirthBon
     EXPECT_EQ(screen.effects, std::vector<PoolName>{PoolName::CriticalDamageVFX});
 }
 
-TEST_F(CaveControllerTest, DepthPrizeOnlyBeyondMaxDepthAndDifficultyEveryTenDepth) {
+TEST_F(CaveControllerTest, DepthPrizeOnlyBeyondMaxDepthAndDifficultyEveryTenDepthUpToItsCap) {
     struct Case {
         int maxDepth;
         int startDepth;
+        float startDifficulty;
         bool prize;
         float difficulty;
     };
-    const Case table[] = {
-        {7, 9, true, 1.5f}, {12, 9, false, 1.5f}, {7, 14, true, 1.0f}, {7, 12, false, 1.0f}};
+    // The test game steps the difficulty by 0.5 every 10 depth up to 2.
+    const Case table[] = {{7, 9, 1, true, 1.5f},   {12, 9, 1, false, 1.5f},      {7, 14, 1, true, 1.0f},
+                          {7, 12, 1, false, 1.0f}, {25, 19, 1.75f, false, 2.0f}, {35, 29, 2, false, 2.0f}};
     for (const Case& c : table) {
         MiningTestGame local;
         RecordingPresentation view;
@@ -114,6 +116,7 @@ TEST_F(CaveControllerTest, DepthPrizeOnlyBeyondMaxDepthAndDifficultyEveryTenDept
         mine.Init(local, view);
         mine.CaveState()->MaxDepth = c.maxDepth;
         mine.CaveState()->CurrentDepth = c.startDepth;
+        mine.CaveState()->DifficultyMultiplier = c.startDifficulty;
         mine.SpawnRandomBlock();
         mine.DestroyCurrentBlock(true);
         EXPECT_EQ(mine.CaveState()->CurrentDepth, c.startDepth + 1);

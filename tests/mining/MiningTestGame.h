@@ -34,6 +34,7 @@ public:
         data.BaseChanceToDropCommonKey = 0;
         data.PriceEveryDepth = 5;
         data.CaveDifficultyMultiplierPerTenDepth = 0.5f;
+        data.MaxCaveDifficultyMultiplier = 2;
         state.PlayerState.PickaxeState.emplace();
         auto& pickaxeState = *state.PlayerState.PickaxeState;
         pickaxeState.DamageLevel = 1;

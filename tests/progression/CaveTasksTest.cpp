@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "content/BlockData.h"
 #include "content/CaveData.h"
+#include "content/GameContent.h"
+#include "content/GameData.h"
 #include "content/GeodeItemData.h"
 #include "content/ResourceItemData.h"
 #include "progression/AchievementManager.h"
@@ -43,13 +46,18 @@ bool InRange(int value, int low, int high) {
     return value >= low && value <= high;
 }
 
-// Draws many tasks for the third cave and checks each record against its definition's formula.
+// Draws many tasks for the third cave, one at a time, and checks each record against its definition's
+// formula: targets grow with the cave number, and experience and minerals rewards are the drawn
+// percentage of what the target is worth in the cave's blocks.
 TEST(CaveTasks, GeneratedRecordsFollowTheirTypesFormulaForTheCave) {
     Tasks t;
     t.game.state.PlayerState.CaveStates.push_back(ProgressionTestGame::Cave("C003"));
     t.game.CompleteTutorial("depth_bar_tutorial");
     t.game.GetCaveState("C003")->CurrentDepth = 40;
-    const CaveData& cave = *t.game.Content().FindCave("C003");
+    const GameContent& content = t.game.Content();
+    const CaveData& cave = *content.FindCave("C003");
+    const double perBlock = cave.GetAveragePricePerBlock(1);
+    const double perDrop = content.GameData().BaseDroppedMoneyCount * cave.BlockMineralsMultiplier;
     auto caveBlock = [&](const std::string& id) {
         return std::any_of(cave.BlocksDatas.begin(), cave.BlocksDatas.end(),
                            [&](const auto& e) { return e.BlockData->Id == id; });
@@ -59,11 +67,27 @@ TEST(CaveTasks, GeneratedRecordsFollowTheirTypesFormulaForTheCave) {
             return e.BlockData->ResourceItemData != nullptr && e.BlockData->ResourceItemData->Id == id;
         });
     };
+    // The drawn target t and reward r of the record's definition (the target as the formula asks).
+    auto target = [&](const TaskState& r, int t) {
+        const TaskData& d = *content.FindTask(r.Id);
+        return InRange(t, d.MinTargetValue, d.MaxTargetValue);
+    };
+    auto reward = [&](const TaskState& r, double unitWorth, int asked) {
+        const TaskData& d = *content.FindTask(r.Id);
+        const double worth = unitWorth * asked / 100.0;
+        return r.RewardValue >= static_cast<int>(d.MinReward * worth) &&
+               r.RewardValue <= static_cast<int>(d.MaxReward * worth);
+    };
     const std::map<std::string, std::function<bool(const TaskState&)>> formulas = {
         {"T001",
          [&](const TaskState& r) {
-             return caveBlock(r.NeedValue) && r.TargetValue % 3 == 0 && InRange(r.TargetValue / 3, 20, 40) &&
-                    r.RewardValue % 9 == 0 && InRange(r.RewardValue / 9, 30, 60);
+             return caveBlock(r.NeedValue) && r.TargetValue % 3 == 0 && target(r, r.TargetValue / 3) &&
+                    reward(r, perBlock, r.TargetValue);
+         }},
+        {"T002",
+         [&](const TaskState& r) {
+             return caveBlock(r.NeedValue) && target(r, r.TargetValue / 3) &&
+                    reward(r, perDrop, r.TargetValue);
          }},
         {"T003",
          [](const TaskState& r) {
@@ -71,24 +95,31 @@ TEST(CaveTasks, GeneratedRecordsFollowTheirTypesFormulaForTheCave) {
                     r.TargetValue >= 1 && r.RewardValue == 1;
          }},
         {"T005",
-         [](const TaskState& r) {
-             return r.TargetValue % 3 == 0 && InRange(r.TargetValue / 3, 150, 300) &&
-                    InRange(r.RewardValue, 1, 2);
+         [&](const TaskState& r) {
+             const TaskData& d = *content.FindTask(r.Id);
+             return r.TargetValue % 3 == 0 && target(r, r.TargetValue / 3) &&
+                    InRange(r.RewardValue, d.MinReward, d.MaxReward);
          }},
-        {"T007", [](const TaskState& r) { return InRange(r.TargetValue, 50, 125); }},
-        {"T008",
-         [&](const TaskState& r) { return caveResource(r.NeedValue) && InRange(r.TargetValue, 10, 25); }},
+        {"T007",
+         [&](const TaskState& r) {
+             const TaskData& d = *content.FindTask(r.Id);
+             return InRange(r.TargetValue, d.MinTargetValue * 5 / 2, d.MaxTargetValue * 5 / 2) &&
+                    reward(r, perBlock, r.TargetValue);
+         }},
+        {"T008", [&](const TaskState& r) { return caveResource(r.NeedValue) && target(r, r.TargetValue); }},
         {"T009",
-         [](const TaskState& r) {
-             return r.NeedValue == "C003" && r.CurrentValue == 40 && InRange(r.TargetValue - 40, 30, 60);
+         [&](const TaskState& r) {
+             return r.NeedValue == "C003" && r.CurrentValue == 40 && target(r, r.TargetValue - 40);
          }},
         {"T012",
-         [&](const TaskState& r) { return r.NeedValue == cave.Geode->Id && InRange(r.TargetValue, 1, 2); }},
+         [&](const TaskState& r) { return r.NeedValue == cave.Geode->Id && target(r, r.TargetValue); }},
     };
-    t.tasks.GenerateNewCaveTasks("C003", 300);
-    ASSERT_EQ(t.Records().size(), 300u);
     std::map<std::string, int> seen;
-    for (const TaskState& record : t.Records()) {
+    for (int draw = 0; draw < 400; ++draw) {
+        t.Records().clear();
+        t.tasks.GenerateNewCaveTasks("C003", 1);
+        ASSERT_EQ(t.Records().size(), 1u);
+        const TaskState& record = t.Records()[0];
         EXPECT_EQ(record.FilterType, TaskFilterType::C003);
         ++seen[record.Id];
         const auto formula = formulas.find(record.Id);
@@ -102,12 +133,48 @@ TEST(CaveTasks, GeneratedRecordsFollowTheirTypesFormulaForTheCave) {
     }
 }
 
+TEST(CaveTasks, RebirthsRaiseExperienceRewardsAsTheyRaiseTheBlocks) {
+    Tasks t;
+    t.game.state.PlayerState.Stats.RebirthCount = 3;
+    const GameContent& content = t.game.Content();
+    const double perBlock =
+        content.FindCave("C001")->GetAveragePricePerBlock(1) * content.GameData().RebirthIncomeFactor(3);
+    int checked = 0;
+    for (int draw = 0; draw < 300; ++draw) {
+        t.Records().clear();
+        t.tasks.GenerateNewCaveTasks("C001", 1);
+        const TaskState& r = t.Records()[0];
+        const TaskData& d = *content.FindTask(r.Id);
+        if (d.TaskType == TaskType::DestroyBlocks && d.RewardType == TaskRewardType::Experience) {
+            ++checked;
+            const double worth = perBlock * r.TargetValue / 100.0;
+            EXPECT_GE(r.RewardValue, static_cast<int>(d.MinReward * worth));
+            EXPECT_LE(r.RewardValue, static_cast<int>(d.MaxReward * worth));
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(CaveTasks, ACaveNeverShowsOneGoalTwice) {
+    Tasks t;
+    t.game.CompleteTutorial("depth_bar_tutorial");
+    t.tasks.GenerateNewCaveTasks("C001", 12);
+    ASSERT_EQ(t.Records().size(), 12u);
+    std::set<std::pair<int, std::string>> goals;
+    for (const TaskState& record : t.Records()) {
+        const TaskType type = t.game.Content().FindTask(record.Id)->TaskType;
+        EXPECT_TRUE(goals.insert({static_cast<int>(type), record.NeedValue}).second)
+            << "twice: " << EnumName(type) << " " << record.NeedValue;
+    }
+}
+
 TEST(CaveTasks, NoDepthTaskBeforeTheDepthTutorial) {
     Tasks t;
-    t.tasks.GenerateNewCaveTasks("C001", 200);
-    ASSERT_EQ(t.Records().size(), 200u);
-    for (const TaskState& record : t.Records()) {
-        EXPECT_NE(t.game.Content().FindTask(record.Id)->TaskType, TaskType::ReachCaveDepth);
+    for (int draw = 0; draw < 200; ++draw) {
+        t.Records().clear();
+        t.tasks.GenerateNewCaveTasks("C001", 1);
+        ASSERT_EQ(t.Records().size(), 1u);
+        EXPECT_NE(t.game.Content().FindTask(t.Records()[0].Id)->TaskType, TaskType::ReachCaveDepth);
     }
 }
 
@@ -186,10 +253,12 @@ TEST(CaveTasks, CollectingCountsRemovesPaysAndSavesInOneStep) {
         t.Records()[0].CurrentValue = 4;
         EXPECT_TRUE(t.tasks.TakeReward(0)) << c.task;
         EXPECT_TRUE(c.paid(t.game)) << c.task;
-        EXPECT_TRUE(t.Records().empty());
+        ASSERT_EQ(t.Records().size(), 1u) << "a new task of the cave takes the collected one's place";
+        EXPECT_EQ(t.Records()[0].FilterType, TaskFilterType::C001);
+        EXPECT_EQ(t.Records()[0].CurrentValue, 0);
         EXPECT_EQ(t.game.state.PlayerState.Stats.CompletedTasks, 1);
         EXPECT_EQ(t.game.saves, 1);
-        EXPECT_FALSE(t.tasks.TakeReward(0)) << "paid once";
+        EXPECT_EQ(t.game.state.PlayerState.Stats.CompletedTasks, 1) << "paid once";
     }
 }
 

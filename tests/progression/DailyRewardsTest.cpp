@@ -59,21 +59,32 @@ TEST(DailyRewards, ARewardIsPaidOnceAndSavedWithTheCollection) {
     EXPECT_EQ(game.state.PlayerState.DailyRewardStrike, 1);
     EXPECT_EQ(game.state.PlayerState.LastDailyRewardTimestamp, game.now);
     EXPECT_EQ(game.saves, 1);
-    EXPECT_EQ(game.state.PlayerState.Money, 300) << "day 1 of the content pays 300 minerals as money";
+    // Day 1 of the content is a gift, which scales its minerals with the cave when it is opened.
+    ASSERT_EQ(game.items.size(), 1u);
+    EXPECT_EQ(game.items[0].id, "I003");
+    EXPECT_EQ(game.items[0].count, 1);
 }
 
-TEST(DailyRewards, ACompleteCalendarRepeatsItsLastDay) {
-    Calendar calendar;
-    calendar.game.state.PlayerState.DailyRewardStrike = 9;
-    calendar.game.state.PlayerState.LastDailyRewardTimestamp = calendar.game.now - DAY - 10;
-    ASSERT_TRUE(calendar.daily.TryShowDailyReward());
-    const std::vector<State> states = calendar.daily.DayStates();
-    ASSERT_EQ(states.size(), 7u);
-    EXPECT_EQ(states, (std::vector<State>{State::Taken, State::Taken, State::Taken, State::Taken,
-                                          State::Taken, State::Taken, State::Active}));
-    const auto* reward = dynamic_cast<const KeyDailyRewardData*>(calendar.daily.TakeReward());
-    ASSERT_NE(reward, nullptr);
-    EXPECT_EQ(calendar.game.keys, (std::vector<std::pair<RarityType, int>>{{RarityType::Epic, 1}}));
+TEST(DailyRewards, ACompleteCalendarStartsAgainFromItsFirstDay) {
+    for (const auto& [streak, active] : {std::pair{7, 0}, std::pair{9, 2}, std::pair{13, 6}}) {
+        Calendar calendar;
+        calendar.game.state.PlayerState.DailyRewardStrike = streak;
+        calendar.game.state.PlayerState.LastDailyRewardTimestamp = calendar.game.now - DAY - 10;
+        ASSERT_TRUE(calendar.daily.TryShowDailyReward());
+        const std::vector<State> states = calendar.daily.DayStates();
+        ASSERT_EQ(states.size(), 7u);
+        for (int day = 0; day < 7; ++day) {
+            const State expected = day < active    ? State::Taken
+                                   : day == active ? State::Active
+                                                   : State::Closed;
+            EXPECT_EQ(states[static_cast<std::size_t>(day)], expected)
+                << "streak " << streak << " day " << day;
+        }
+        EXPECT_EQ(calendar.daily.TakeReward(),
+                  calendar.game.Content().DailyRewards()[static_cast<std::size_t>(active)]);
+        EXPECT_EQ(calendar.game.state.PlayerState.DailyRewardStrike, streak + 1)
+            << "the streak keeps counting";
+    }
 }
 
 TEST(DailyRewards, AClockBehindTheLastSaveOffersNothing) {

@@ -51,7 +51,9 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::cerr << Prefix(level) << text << '\n';
     }
     for (LogCapture* capture : Captures()) {
-        capture->_lines.push_back({level, std::string(text)});
+        if (level >= capture->_lowest) {
+            capture->_lines.push_back({level, std::string(text)});
+        }
     }
 }
 
@@ -60,7 +62,7 @@ void Log::SetEcho(bool echo) {
     Echo() = echo;
 }
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture(LogLevel lowest) : _lowest(lowest) {
     std::lock_guard lock(LogMutex());
     Captures().push_back(this);
 }

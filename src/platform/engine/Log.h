@@ -31,10 +31,11 @@ public:
     static void SetEcho(bool echo);
 };
 
-// Collects every log line written while it lives; used by tests to check messages word for word.
+// Collects every log line written while it lives, from the given level up (so a long run can keep only
+// its errors); used by tests to check messages word for word.
 class LogCapture {
 public:
-    LogCapture();
+    explicit LogCapture(LogLevel lowest = LogLevel::Info);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -52,6 +53,7 @@ public:
 
 private:
     friend class Log;
+    LogLevel _lowest;
     std::vector<LogLine> _lines;
 };
 

@@ -231,7 +231,8 @@ void UICaveScreen::Init(GameManager& gameManager, UIManager& uiManager) {
     _caveController = uiManager.GetCaveController();
     _keysPanel->Init(gameManager);
     ApplyGiftTimers();
-    _timeToShowBonusBox = uiManager.GetRandom().Range(_timeToShowBonusBoxMin, _timeToShowBonusBoxMax);
+    _timers.emplace(uiManager.GetRandom());
+    _timers->Start(Waits());
     _bonusBox->Init(gameManager, uiManager);
     _quickSlotsTab->Initialize(gameManager, uiManager);
     TranslateTexts(uiManager.GetLocalization());
@@ -299,8 +300,7 @@ void UICaveScreen::ShowTapHint() {
 void UICaveScreen::OnGameStateReplaced() {
     // As at start: no gift waiting, the gift's clock from zero, allowed once a second cave is open.
     CanShowGift = _gameManager->GameState().PlayerState.CaveStates.size() > 1;
-    _giftTime = 0;
-    _haveGift = false;
+    _timers->ResetGift();
     _giftBtn->SetActive(false);
     if (_giftPulse) {
         _giftPulse->Kill();
@@ -331,21 +331,12 @@ void UICaveScreen::Update(float dt) {
     if (_gameManager == nullptr) {
         return;
     }
-    _bonusBoxTime += dt;
-    if (_bonusBoxTime >= _timeToShowBonusBox) {
-        _bonusBoxTime = 0;
-        _timeToShowBonusBox = _uiManager->GetRandom().Range(_timeToShowBonusBoxMin, _timeToShowBonusBoxMax);
-        if (Completed(*_gameManager, "cave_upgrade_tutorial")) {
-            ShowBonusBox();
-        }
+    const CaveScreenTimers::Due due =
+        _timers->Advance(dt, Waits(), Completed(*_gameManager, "cave_upgrade_tutorial"), CanShowGift);
+    if (due.bonusBox) {
+        ShowBonusBox();
     }
-    if (_haveGift || !CanShowGift) {
-        return;
-    }
-    _giftTime += dt;
-    if (_giftTime >= _timeToShowGift) {
-        _giftTime = 0;
-        _haveGift = true;
+    if (due.gift) {
         _giftBtn->SetActive(true);
         _giftBtn->Scale = {1, 1};
         _giftPulse = Pulse(*_giftBtn, 1.15f, 0.95f, 0.25f, Tween::Ease::OutSine);
@@ -357,11 +348,15 @@ void UICaveScreen::OnTakeGift() {
     if (auto* panel = _uiManager->Panel<UIGiftPanel>()) {
         panel->Open();
     }
-    _haveGift = false;
+    _timers->GiftTaken();
     _giftBtn->SetActive(false);
     if (_giftPulse) {
         _giftPulse->Kill();
     }
+}
+
+CaveScreenTimers::Waits UICaveScreen::Waits() const {
+    return {_timeToShowGift, _timeToShowBonusBoxMin, _timeToShowBonusBoxMax};
 }
 
 void UICaveScreen::ApplyGiftTimers() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Event.h"
 #include "platform/tween/Tweener.h"
+#include "progression/CaveScreenTimers.h"
 #include "ui/screens/UIScreenBase.h"
 
 namespace Engine {
@@ -126,7 +128,7 @@ public:
     // True once the player has opened a second cave (the gift may show).
     bool CanShowGift = false;
     // True while the gift button waits to be taken.
-    bool HaveGift() const { return _haveGift; }
+    bool HaveGift() const { return _timers && _timers->HaveGift(); }
 
 private:
     void BuildHud();
@@ -144,6 +146,7 @@ private:
     void WireTasksButton();
     // Takes the gift and bonus-box timers from the content.
     void ApplyGiftTimers();
+    CaveScreenTimers::Waits Waits() const;
     void ShowUpCaveButton(bool show, bool animate);
     void EnsureNotification(std::size_t index);
     // One pass of UpdateBoostersNotifications over the boosters running now.
@@ -183,10 +186,7 @@ private:
     UIBlockHealthBar* _healthBar = nullptr;
     UICaveDepthBar* _depthBar = nullptr;
     UITutorialTab* _depthBarTab = nullptr;
-    float _timeToShowBonusBox = 0;
-    float _bonusBoxTime = 0;
-    float _giftTime = 0;
-    bool _haveGift = false;
+    std::optional<CaveScreenTimers> _timers; // made at Init, with the interface's random source
     bool _updatingBoosters = false;
     bool _boostersChangedMeanwhile = false;
     Tween::TweenHandle _tapHintPulse;

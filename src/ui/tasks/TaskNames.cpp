@@ -38,6 +38,12 @@ const BlockData& BlockOfResource(const GameContent& content, const std::string& 
     throw std::runtime_error("no block yields " + resourceId);
 }
 
+// The name of `count` things under a term ("Blocks/B001"): the term itself for one, its plural
+// ("Plural/Blocks/B001") for any other count, as the language tables spell them.
+std::string CountedName(const Texts& localization, const std::string& term, int count) {
+    return localization.Translate(count == 1 ? term : "Plural/" + term);
+}
+
 std::string Build(const Texts& localization, const GameContent& content, const TaskData& data,
                   const TaskState& state) {
     const std::string target = std::to_string(state.TargetValue);
@@ -51,14 +57,18 @@ std::string Build(const Texts& localization, const GameContent& content, const T
             throw std::runtime_error("no block " + state.NeedValue);
         }
         return Texts::Format(format, green + target,
-                             localization.Translate("Blocks/" + state.NeedValue) + "</color>");
+                             CountedName(localization, "Blocks/" + state.NeedValue, state.TargetValue) +
+                                 "</color>");
     case TaskType::RecycleFixedResources:
-        return Texts::Format(
-            format, green + target,
-            localization.Translate("Blocks/" + BlockOfResource(content, state.NeedValue).Id) + "</color>");
+        return Texts::Format(format, green + target,
+                             CountedName(localization,
+                                         "Blocks/" + BlockOfResource(content, state.NeedValue).Id,
+                                         state.TargetValue) +
+                                 "</color>");
     case TaskType::BreakFixedGeode:
         return Texts::Format(format, green + target,
-                             localization.Translate("Items/" + state.NeedValue) + "</color>");
+                             CountedName(localization, "Items/" + state.NeedValue, state.TargetValue) +
+                                 "</color>");
     case TaskType::DropKeys:
     case TaskType::OpenChests: {
         const std::string rarity =

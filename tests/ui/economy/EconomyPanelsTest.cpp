@@ -175,10 +175,10 @@ TEST_F(EconomyPanelsTest, ShopButtonsFollowTheMoneyAndASingleUnitSellsAtOnce) {
     Frames(1);
     auto& selling = static_cast<UI::UISellItemsPanel&>(shop.Categories()[1]->Panel());
     ASSERT_EQ(selling.ShownTabs().size(), 1u);
-    EXPECT_EQ(selling.ShownTabs()[0]->PriceText().GetText(), "112");
+    EXPECT_EQ(selling.ShownTabs()[0]->PriceText().GetText(), "67"); // 0.3 x the midpoint of 150-300
     selling.ShownTabs()[0]->SellButton().onClick.Raise();
     EXPECT_TRUE(player().Items.empty());
-    EXPECT_EQ(player().Money, 212);
+    EXPECT_EQ(player().Money, 167);
     EXPECT_TRUE(selling.NoItemsText().ActiveSelf());
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "content/BlockData.h"
+#include "content/CaveData.h"
 #include "content/GameContent.h"
+#include "content/GeodeItemData.h"
 #include "content/RebirthUpgrade.h"
 #include "core/helpers/NumberToString.h"
 #include "platform/engine/Button.h"
@@ -76,7 +79,7 @@ TEST_F(ProgressionPanelsTest, OfflineIncomeHandedOverAtStartOpensWithOnlyWhatWas
     EXPECT_FALSE(panel.MineralsText().Parent()->ActiveSelf());
     EXPECT_FALSE(panel.Window().Find("KeysArea")->ActiveSelf());
     EXPECT_EQ(panel.Info().GetText(),
-              "Time away <color=#F1002E>2/2h</color> Income <color=#FFE272>25%</color>");
+              "Time away <color=#F1002E>2/2h</color> Income <color=#FFE272>50%</color>");
     panel.TakeButton().onClick.Raise();
     Frames();
     EXPECT_FALSE(panel.IsOpened());
@@ -125,7 +128,7 @@ TEST_F(ProgressionPanelsTest, TasksAreFilteredByCaveAndACollectedRewardShowsAllA
     EXPECT_EQ(done.ProgressText().GetText(), "Take");
     done.ProgressBar().onClick.Raise();
     EXPECT_EQ(panel.SelectedFilter(), TaskFilterType::All);
-    EXPECT_EQ(tasks.size(), 2u);
+    EXPECT_EQ(tasks.size(), 3u) << "a new task of the first cave takes the collected one's place";
     EXPECT_EQ(player().CommonKeyCount, 2);
     tasks.clear();
     panel.OnTakeReward();
@@ -176,7 +179,7 @@ TEST_F(ProgressionPanelsTest, AnUpgradeShowsItsLockAndCostsOnePoint) {
     panel.UpdateUpgradeInfo();
     panel.UpgradeButton().onClick.Raise();
     EXPECT_EQ(panel.LevelText().GetText(), "Level 1");
-    EXPECT_EQ(panel.EffectText().GetText(), "+10% Damage\nNext level: +20%");
+    EXPECT_EQ(panel.EffectText().GetText(), "+25% Damage\nNext level: +50%");
     EXPECT_FALSE(panel.UpgradeButton().Interactable());
     EXPECT_EQ(player().RebirthPoints, 0);
 }
@@ -207,31 +210,53 @@ TEST_F(ProgressionPanelsTest, TheAdGiftPaysOnceAfterAWatchedAdAndNothingWithoutO
     EXPECT_EQ(testAds.shown, 1);
 }
 
-TEST(TaskNames, EachTypeNamesItsTargetAndWhatItCounts) {
-    const Localization::Localization localization(std::string(BRANNOK_CONTENT_DIR) + "/Localization");
+TEST(TaskNames, EachTypeNamesItsTargetAndWhatItCountsInTheRightNumber) {
+    Localization::Localization localization(std::string(BRANNOK_CONTENT_DIR) + "/Localization");
     const GameContent& content = Testing::SharedContent();
     struct Case {
+        const char* language;
         const char* task;
         const char* need;
         int target;
         const char* name;
     };
     const Case cases[] = {
-        {"T001", "B001", 40, "Destroy <color=#0BCF25>40 Dirt Clod</color>"},
-        {"T003", "Rare", 2, "Find keys: <color=#0BCF25>2 Rare</color>"},
-        {"T005", "", 100, "Tap the block <color=#0BCF25>100</color> times"},
-        {"T008", "R001", 12, "Recycle <color=#0BCF25>12 from Dirt Clod</color>"},
-        {"T009", "C001", 140, "Reach a depth of <color=#0BCF25>140</color> m"},
-        {"T012", "G001", 1, "Break <color=#0BCF25>1 Copper Hollow Geode</color>"},
-        {"T001", "B999", 40, "MISSING NAME"},
+        {"en", "T001", "B001", 40, "Destroy <color=#0BCF25>40 Dirt Clods</color>"},
+        {"en", "T001", "B001", 1, "Destroy <color=#0BCF25>1 Dirt Clod</color>"},
+        {"en", "T003", "Rare", 2, "Find keys: <color=#0BCF25>2 Rare</color>"},
+        {"en", "T005", "", 100, "Tap the block <color=#0BCF25>100</color> times"},
+        {"en", "T008", "R001", 12, "Recycle <color=#0BCF25>12 Dirt Clods</color>"},
+        {"en", "T009", "C001", 140, "Reach a depth of <color=#0BCF25>140</color> m"},
+        {"en", "T012", "G001", 1, "Break <color=#0BCF25>1 Copper Hollow Geode</color>"},
+        {"en", "T012", "G001", 2, "Break <color=#0BCF25>2 Copper Hollow Geodes</color>"},
+        {"de", "T001", "B002", 40, "Zerstöre <color=#0BCF25>40 Kopfsteine</color>"},
+        {"de", "T001", "B002", 1, "Zerstöre <color=#0BCF25>1 Kopfstein</color>"},
+        {"de", "T012", "G001", 3, "Brich <color=#0BCF25>3 Geoden aus Kupfergrube</color> auf"},
+        {"en", "T001", "B999", 40, "MISSING NAME"},
     };
     for (const Case& c : cases) {
+        localization.SetCurrentLanguage(c.language);
         TaskState state;
         state.Id = c.task;
         state.NeedValue = c.need;
         state.TargetValue = c.target;
         EXPECT_EQ(UI::TaskNames::GetTaskName(localization, content, *content.FindTask(c.task), state),
                   c.name);
+    }
+}
+
+TEST(TaskNames, EveryBlockAndGeodeHasItsPluralInEveryLanguage) {
+    Localization::Localization localization(std::string(BRANNOK_CONTENT_DIR) + "/Localization");
+    const GameContent& content = Testing::SharedContent();
+    for (const Localization::LanguageInfo& language : localization.Languages()) {
+        for (const BlockData& block : content.BlockDatas()) {
+            EXPECT_TRUE(localization.LanguageHasTerm(language.code, "Plural/Blocks/" + block.Id))
+                << language.code << " " << block.Id;
+        }
+        for (const CaveData& cave : content.Caves()) {
+            EXPECT_TRUE(localization.LanguageHasTerm(language.code, "Plural/Items/" + cave.Geode->Id))
+                << language.code << " " << cave.Geode->Id;
+        }
     }
 }
 
