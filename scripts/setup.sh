@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs. Safe to run again: it installs only what is missing.
-# With --test-peers it also installs the servers the tests talk to (Node.js and pouchdb-server, and chrony
-# with faketime for the trusted-clock tests).
+# With --test-peers (the test command) it also installs what only the tests use: the servers they talk to
+# (Node.js and pouchdb-server, chrony with faketime for the trusted-clock tests), the install validators
+# and clang for the fuzz targets.
 set -euo pipefail
 
 TEST_PEERS=0
@@ -16,8 +17,6 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth nginx-light
   curl
-  desktop-file-utils appstream dpkg-dev
-  clang-14 libclang-rt-14-dev
 )
 # npm comes with Node.js; Debian's packages are used only where no Node.js is installed yet.
 if [ "$TEST_PEERS" = 1 ] && ! command -v npm >/dev/null 2>&1; then
@@ -27,6 +26,11 @@ fi
 # faketime, which moves the wall clock of one game process.
 if [ "$TEST_PEERS" = 1 ]; then
   PACKAGES+=(chrony faketime)
+fi
+# What only the test command uses: the validators and packager of the install tests, and clang with
+# libFuzzer for the fuzz targets.
+if [ "$TEST_PEERS" = 1 ]; then
+  PACKAGES+=(desktop-file-utils appstream dpkg-dev clang-14 libclang-rt-14-dev)
 fi
 
 # The CouchDB-compatible database the cloud tests talk to, installed into tests/peers (ignored by git).
